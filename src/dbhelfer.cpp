@@ -1,0 +1,82 @@
+#include "dbhelfer.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+bool DbHelfer::ausfuehren(QSqlQuery &q, const QString &sql, const QVariantList &werte, const QString &wer)
+{
+    if (!q.prepare(sql)) {
+        qDebug().noquote() << wer << "prepare fehlgeschlagen:" << q.lastError().text();
+        return false;
+    }
+    for (const QVariant &w : werte)
+        q.addBindValue(w);
+    if (!q.exec()) {
+        qDebug().noquote() << wer << "fehlgeschlagen:" << q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+QVariantList nurWerte(const Spaltenwerte &werte)
+{
+    QVariantList liste;
+    for (const auto &w : werte)
+        liste << w.second;
+    return liste;
+}
+} // namespace
+
+QString DbHelfer::finden(const QString &tabelle, const QString &idSpalte, const Spaltenwerte &werte)
+{
+    QStringList bedingungen;
+    for (const auto &w : werte)
+        bedingungen << w.first + " IS ?";
+    QSqlQuery q;
+    const QString sql = "SELECT " + idSpalte + " FROM " + tabelle
+                        + (bedingungen.isEmpty() ? QString() : " WHERE " + bedingungen.join(" AND "))
+                        + " ORDER BY " + idSpalte + " LIMIT 1";
+    if (!ausfuehren(q, sql, nurWerte(werte), "DbHelfer::finden " + tabelle) || !q.next())
+        return {};
+    return q.value(0).toString();
+}
+
+QString DbHelfer::einfuegen(const QString &tabelle, const QString &idSpalte, const Spaltenwerte &werte)
+{
+    QStringList spalten, platzhalter;
+    for (const auto &w : werte) {
+        spalten << w.first;
+        platzhalter << "?";
+    }
+    QSqlQuery q;
+    const QString sql = "INSERT INTO " + tabelle + " (" + spalten.join(", ") + ") VALUES (" + platzhalter.join(", ")
+                        + ")";
+    if (!ausfuehren(q, sql, nurWerte(werte), "DbHelfer::einfuegen " + tabelle))
+        return {};
+    const QVariant id = q.lastInsertId();
+    if (!id.isValid()) {
+        qDebug().noquote() << "DbHelfer::einfuegen" << tabelle << "ohne neue" << idSpalte;
+        return {};
+    }
+    return id.toString();
+}
+
+QString DbHelfer::findenOderEinfuegen(const QString &tabelle, const QString &idSpalte, const Spaltenwerte &werte)
+{
+    const QString vorhanden = finden(tabelle, idSpalte, werte);
+    if (!vorhanden.isEmpty())
+        return vorhanden;
+    return einfuegen(tabelle, idSpalte, werte);
+}
+
+int DbHelfer::zaehlen(const QString &tabelle, const QString &spalte, const QVariant &wert)
+{
+    QSqlQuery q;
+    if (!ausfuehren(q, "SELECT COUNT(*) FROM " + tabelle + " WHERE " + spalte + " = ?", {wert},
+                    "DbHelfer::zaehlen " + tabelle)
+        || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+class QSqlQuery;
+
+// Column name and value; a null QVariant stands for SQL NULL.
+using Spaltenwerte = QList<QPair<QString, QVariant>>;
+
+// Checked statements on the default connection, and the find-or-insert of value rows
+// (places, costs, refuelling quantities, day trips, photo sets) that several windows share.
+// Table and column names come only from the program's own constants; values are always bound.
+class DbHelfer
+{
+public:
+    // Prepares sql, binds werte in order and runs it. On failure a debug line names wer.
+    static bool ausfuehren(QSqlQuery &q, const QString &sql, const QVariantList &werte, const QString &wer);
+
+    // Id of a row whose columns all equal the given values (NULL equals NULL); empty when none.
+    static QString finden(const QString &tabelle, const QString &idSpalte, const Spaltenwerte &werte);
+    // Id of the new row; empty when the insert failed.
+    static QString einfuegen(const QString &tabelle, const QString &idSpalte, const Spaltenwerte &werte);
+    static QString findenOderEinfuegen(const QString &tabelle, const QString &idSpalte, const Spaltenwerte &werte);
+
+    // Rows of tabelle whose spalte equals wert; -1 when the count failed.
+    static int zaehlen(const QString &tabelle, const QString &spalte, const QVariant &wert);
+
+private:
+    DbHelfer() = delete;
+};

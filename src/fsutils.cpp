@@ -1,0 +1,187 @@
+#include "fsutils.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+const QFile::Permissions kNurLesenDatei = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+const QFile::Permissions kNurLesenOrdner = kNurLesenDatei | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup
+                                           | QFile::ExeOther;
+
+// Files and folders including hidden ones, unsorted; broken links and special files are left out.
+QFileInfoList eintraege(const QString &ordner)
+{
+    return QDir(ordner).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                                      QDir::Unsorted);
+}
+
+// Links to folders are followed, so a link back up the tree would recurse for ever.
+// Each walk keeps the real paths of the folders it is inside and refuses to enter one again.
+class Pfadwaechter
+{
+public:
+    bool betreten(const QString &ordner)
+    {
+        const QString echt = QFileInfo(ordner).canonicalFilePath();
+        if (echt.isEmpty() || m_offen.contains(echt)) {
+            qDebug() << "FsUtils: Ordner-Schleife erkannt, uebersprungen:" << ordner;
+            return false;
+        }
+        m_offen.insert(echt);
+        return true;
+    }
+    void verlassen(const QString &ordner) { m_offen.remove(QFileInfo(ordner).canonicalFilePath()); }
+
+private:
+    QSet<QString> m_offen;
+};
+
+bool kopiereDatei(const QString &s, const QString &d)
+{
+    if (QFile::copy(s, d))
+        return true;
+    qDebug() << "FsUtils::copyDirRecursive: Kopieren fehlgeschlagen:" << s << "->" << d;
+    return false;
+}
+
+bool kopiereBaum(const QString &src, const QString &dst, FsUtils::CopyMode mode, Pfadwaechter &waechter)
+{
+    if (!QFileInfo(src).isDir()) {
+        qDebug() << "FsUtils::copyDirRecursive: Quellordner existiert nicht:" << src;
+        return false;
+    }
+    if (!QFileInfo::exists(dst) && !QDir().mkpath(dst)) {
+        qDebug() << "FsUtils::copyDirRecursive: Zielordner konnte nicht angelegt werden:" << dst;
+        return false;
+    }
+    if (!waechter.betreten(src))
+        return true;
+    bool ok = true;
+    for (const QFileInfo &fi : eintraege(src)) {
+        const QString s = src + "/" + fi.fileName();
+        const QString d = dst + "/" + fi.fileName();
+        if (fi.isDir()) {
+            ok = kopiereBaum(s, d, mode, waechter);
+        } else if (!QFileInfo::exists(d)) {
+            ok = kopiereDatei(s, d);
+        } else if (mode == FsUtils::SkipExisting) {
+            qDebug() << "FsUtils::copyDirRecursive: uebersprungen (Ziel existiert):" << d;
+        } else if (mode == FsUtils::Overwrite) {
+            if (!QFile::remove(d)) {
+                qDebug() << "FsUtils::copyDirRecursive: Ziel konnte nicht entfernt werden (Overwrite):" << d;
+                ok = false;
+            } else {
+                ok = kopiereDatei(s, d);
+            }
+        } else {
+            qDebug() << "FsUtils::copyDirRecursive: Ziel existiert bereits (FailIfExists):" << d;
+            ok = false;
+        }
+        if (!ok)
+            break;
+    }
+    waechter.verlassen(src);
+    return ok;
+}
+
+bool markiereBaum(const QString &path, Pfadwaechter &waechter)
+{
+    if (!QFileInfo(path).isDir())
+        return false;
+    if (!waechter.betreten(path))
+        return true;
+    bool ok = true;
+    for (const QFileInfo &fi : eintraege(path)) {
+        const QString p = path + "/" + fi.fileName();
+        if (fi.isDir()) {
+            if (!markiereBaum(p, waechter)) {
+                ok = false;
+                break;
+            }
+            QFile::setPermissions(p, kNurLesenOrdner);
+        } else {
+            QFile::setPermissions(p, kNurLesenDatei);
+        }
+    }
+    waechter.verlassen(path);
+    if (ok)
+        QFile::setPermissions(path, kNurLesenOrdner);
+    return ok;
+}
+
+// Sums over the files of a tree; the visitor gets each file once.
+template <typename Besucher>
+void besucheDateien(const QString &path, Besucher &&besuch, Pfadwaechter &waechter)
+{
+    if (!QFileInfo(path).isDir() || !waechter.betreten(path))
+        return;
+    for (const QFileInfo &fi : eintraege(path)) {
+        if (fi.isDir())
+            besucheDateien(path + "/" + fi.fileName(), besuch, waechter);
+        else
+            besuch(fi);
+    }
+    waechter.verlassen(path);
+}
+
+} // namespace
+
+bool FsUtils::copyDirRecursive(const QString &src, const QString &dst, CopyMode mode)
+{
+    Pfadwaechter waechter;
+    return kopiereBaum(src, dst, mode, waechter);
+}
+
+bool FsUtils::removeDirRecursive(const QString &path)
+{
+    QDir dir(path);
+    if (!dir.exists())
+        return true;
+    return dir.removeRecursively();
+}
+
+bool FsUtils::setFileReadonly(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    return QFile::setPermissions(path, kNurLesenDatei);
+}
+
+bool FsUtils::setDirReadonlyRecursive(const QString &path)
+{
+    Pfadwaechter waechter;
+    return markiereBaum(path, waechter);
+}
+
+qint64 FsUtils::dirSizeBytes(const QString &path)
+{
+    qint64 summe = 0;
+    Pfadwaechter waechter;
+    besucheDateien(path, [&summe](const QFileInfo &fi) { summe += fi.size(); }, waechter);
+    return summe;
+}
+
+int FsUtils::countFiles(const QString &path)
+{
+    int anzahl = 0;
+    Pfadwaechter waechter;
+    besucheDateien(path, [&anzahl](const QFileInfo &) { ++anzahl; }, waechter);
+    return anzahl;
+}
+
+QString FsUtils::formatBytes(qint64 bytes)
+{
+    if (bytes < 1024)
+        return QString::number(bytes) + " B";
+    const double k = bytes / 1024.0;
+    if (k < 1024.0)
+        return QString::number(k, 'f', 1) + " KB";
+    const double m = k / 1024;
+    if (m < 1024.0)
+        return QString::number(m, 'f', 1) + " MB";
+    return QString::number(m / 1024, 'f', 2) + " GB";
+}

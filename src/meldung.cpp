@@ -1,0 +1,133 @@
+#include "meldung.h"
+#include "ui_meldung.h"
+
+namespace {
+QString knopfStil(const QString &farbe)
+{
+    return QStringLiteral("QPushButton {background-color: %1; color: black; border-style: outset; "
+                          "border-width: 3px; border-color: black; border-radius: 7px; font: bold 20px; "
+                          "padding: 6px;}")
+        .arg(farbe);
+}
+} // namespace
+
+Meldung::Meldung(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::Meldung)
+{
+    ui->setupUi(this);
+    connect(ui->pushBack, &QPushButton::clicked, this, &Meldung::meldung_close);
+    connect(ui->pushWarnungJa, &QPushButton::clicked, this, &Meldung::meldung_close);
+    connect(ui->pushBackWarnung, &QPushButton::clicked, this, &Meldung::warnung_cancel);
+    goBack = false;
+    ui->frameWarnung->hide();
+}
+
+Meldung::~Meldung()
+{
+    delete ui;
+}
+
+void Meldung::meldung_close()
+{
+    hide();
+}
+
+bool Meldung::warnung_cancel()
+{
+    goBack = true;
+    meldung_close();
+    return goBack;
+}
+
+void Meldung::reject()
+{
+    if (frageModus())
+        warnung_cancel();
+    else
+        meldung_close();
+}
+
+bool Meldung::frageModus() const
+{
+    return !ui->frameWarnung->isHidden();
+}
+
+void Meldung::warnung_zeigen()
+{
+    ui->frameWarnung->show();
+    ui->frameMeldung->hide();
+}
+
+void Meldung::warnung_hide()
+{
+    ui->frameWarnung->hide();
+    ui->frameMeldung->show();
+}
+
+void Meldung::setzeKopf(const QString &titel, const QString &kopf, const QString &kopfStil)
+{
+    setWindowTitle(titel);
+    ui->labelMeldungInfo->setText(kopf);
+    ui->labelMeldungInfo->setStyleSheet(kopfStil);
+}
+
+void Meldung::kritisch(const QString &text)
+{
+    setzeKopf(tr("Kritische Warnung"), tr("Kritische Warnung!"), "QLabel {color: #df0000; font: bold 24px;}");
+    ui->labelMeldungText->setText(text);
+    ui->labelMeldungText->setStyleSheet("QLabel {color: #df0000; font: bold 20px;}");
+}
+
+void Meldung::warnung(const QString &text)
+{
+    setzeKopf(tr("Warnung"), tr("Warnung!"), "QLabel {color: #ea9c00; font: bold 24px;}");
+    ui->labelMeldungText->setText(text);
+    ui->labelMeldungText->setStyleSheet("QLabel {color: black; font: bold 18px;}");
+}
+
+void Meldung::info(const QString &text)
+{
+    setzeKopf(tr("Info"), tr("Info"), "QLabel {color: #00a000; font: bold 24px;}");
+    ui->labelMeldungText->setText(text);
+    ui->labelMeldungText->setStyleSheet("QLabel {color: black; font: bold 18px;}");
+}
+
+void Meldung::km_pflicht_warnung()
+{
+    setzeKopf(tr("Eingabe erforderlich"), tr("Bitte Km-Stand eingeben"), "QLabel {color: #df0000; font: bold 24px;}");
+    ui->labelMeldungText->setText(tr("Der Kilometerstand ist ein Pflichtfeld.\n"
+                                     "Ohne Km-Eingabe kann der Datensatz nicht gespeichert werden."));
+    ui->labelMeldungText->setStyleSheet("QLabel {color: #df0000; font: bold 20px;}");
+}
+
+void Meldung::setzeFrage(const QString &frage, const QString &frageStil, const QString &jaStil)
+{
+    ui->labelWarnungText->setText(frage);
+    ui->labelWarnungText->setStyleSheet(frageStil);
+    ui->pushWarnungJa->setStyleSheet(jaStil);
+}
+
+void Meldung::upd_warnung()
+{
+    setzeFrage(tr("Soll das Update wirklich durchgeführt werden?\n Der bisherige Datensatz wird überschrieben"),
+               "QLabel {color: darkblue; font: bold 22px;}", knopfStil("rgb(114, 159, 207)"));
+}
+
+void Meldung::del_warnung()
+{
+    setzeFrage(tr("Soll der Datensatz wirklich gelöscht werden?"), "QLabel {color: darkred; font: bold 22px;}",
+               knopfStil("rgb(232, 147, 133)"));
+}
+
+void Meldung::change_warnung()
+{
+    setzeFrage(tr("Soll die Eingabe wirklich gespeichert werden?\n Dadurch wird das Auswahlmenü um diesen Eintrag "
+                  "ergänzt\n Die bisherigen Einträge bleiben erhalten"),
+               "QLabel {color: darkgreen; font: bold 22px;}", knopfStil("rgb(115, 210, 22)"));
+}
+
+void Meldung::speich_warnung(const QString &text)
+{
+    setzeFrage(text, "QLabel {color: darkgreen; font: bold 22px;}", knopfStil("rgb(115, 210, 22)"));
+}

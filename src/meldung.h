@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+
+namespace Ui {
+class Meldung;
+}
+
+// The one dialog for messages and yes/no questions. After a question the caller reads goBack:
+// true means "Nein und Zurück" (also Escape and the close button); the caller resets it.
+class Meldung : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Meldung(QWidget *parent = nullptr);
+    ~Meldung() override;
+
+    bool goBack = false;
+
+    bool warnung_cancel();
+    void warnung_zeigen();
+    void warnung_hide();
+
+    void kritisch(const QString &text);
+    void warnung(const QString &text);
+    void info(const QString &text);
+    void km_pflicht_warnung();
+
+    void upd_warnung();
+    void del_warnung();
+    void change_warnung();
+    void speich_warnung(const QString &text);
+
+public slots:
+    void meldung_close();
+
+protected:
+    // Escape and the window's close button both arrive here.
+    void reject() override;
+
+private:
+    bool frageModus() const;
+    void setzeKopf(const QString &titel, const QString &kopf, const QString &kopfStil);
+    void setzeFrage(const QString &frage, const QString &frageStil, const QString &jaStil);
+
+    Ui::Meldung *ui;
+};

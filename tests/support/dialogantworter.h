@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QQueue>
+#include <QStringList>
+#include <QTimer>
+
+class Meldung;
+
+// Answers modal dialogs from a script, so that no test hangs on one. Each answer is used for the
+// next modal dialog that comes up, in the order given. A modal dialog that comes up when the script
+// is used up is closed after a short grace time and noted in unerwartet().
+class DialogAntworter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DialogAntworter(QObject *parent = nullptr);
+
+    // A push button of the dialog by object name ("pushWarnungJa", "pushBackWarnung", "pushBack").
+    DialogAntworter &knopf(const QString &objektName);
+    DialogAntworter &ja() { return knopf("pushWarnungJa"); }
+    DialogAntworter &nein() { return knopf("pushBackWarnung"); }
+    DialogAntworter &zurueck() { return knopf("pushBack"); }
+    DialogAntworter &escape();
+    DialogAntworter &schliessen();
+    // QInputDialog: a typed text or a chosen item, then OK; abbrechen() presses Cancel on any dialog.
+    DialogAntworter &text(const QString &text);
+    DialogAntworter &eintrag(const QString &eintrag);
+    DialogAntworter &abbrechen();
+    // QFileDialog: one or more files, or a folder, then accept.
+    DialogAntworter &datei(const QString &pfad);
+    DialogAntworter &dateien(const QStringList &pfade);
+    DialogAntworter &ordner(const QString &pfad);
+    // QMessageBox: one of its standard buttons.
+    DialogAntworter &messageBox(QMessageBox::StandardButton knopf);
+
+    int offen() const { return m_skript.size(); }
+    // One line per answered dialog: class, window title and main text.
+    QStringList protokoll() const { return m_protokoll; }
+    QStringList unerwartet() const { return m_unerwartet; }
+
+    // Texts of a Meldung, for checks.
+    static QString meldungsText(const Meldung *m);
+    // The most recently shown visible Meldung top-level window, or nullptr.
+    static Meldung *sichtbareMeldung();
+
+private:
+    struct Antwort
+    {
+        enum Art { Knopf, Escape, Schliessen, Text, Eintrag, Abbrechen, Dateien, Ordner, MsgBox } art;
+        QString wert;
+        QStringList werte;
+        int knopf = 0;
+    };
+
+    DialogAntworter &plane(const Antwort &a);
+    void pruefe();
+    void beantworte(QWidget *dialog, const Antwort &a);
+    static QString beschreibe(QWidget *dialog);
+
+    QQueue<Antwort> m_skript;
+    QStringList m_protokoll;
+    QStringList m_unerwartet;
+    QTimer m_timer;
+    QPointer<QWidget> m_zuletzt;
+    int m_wartezeit = 0;
+};

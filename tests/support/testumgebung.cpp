@@ -1,0 +1,75 @@
+#include "testumgebung.h"
+
+#include "dbmanager.h"
+#include "fsutils.h"
+#include "pfade.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+
+QTemporaryDir *TestUmgebung::s_dir = nullptr;
+int TestUmgebung::s_zaehler = 0;
+
+TestUmgebung::TestUmgebung()
+{
+    s_dir = new QTemporaryDir(QDir::tempPath() + "/kavi-test-XXXXXX");
+    const QString b = s_dir->path();
+    QDir().mkpath(b + "/home");
+    QDir().mkpath(b + "/config");
+    QDir().mkpath(b + "/appdir");
+    qputenv("HOME", (b + "/home").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (b + "/config").toUtf8());
+    qputenv("APPDIR", (b + "/appdir").toUtf8());
+    qputenv("LANGUAGE", "de_DE");
+    neueDatenwurzel();
+    seedAnlegen(seedOrdner());
+}
+
+TestUmgebung::~TestUmgebung()
+{
+    delete s_dir;
+    s_dir = nullptr;
+}
+
+QString TestUmgebung::basis()
+{
+    return s_dir->path();
+}
+
+QString TestUmgebung::seedOrdner()
+{
+    return basis() + "/appdir/usr/share/kavi-reise/seed";
+}
+
+QString TestUmgebung::gebauterSeed()
+{
+    return QStringLiteral(KAVI_SEED_DIR);
+}
+
+bool TestUmgebung::seedAnlegen(const QString &ziel)
+{
+    return FsUtils::copyDirRecursive(gebauterSeed(), ziel, FsUtils::Overwrite);
+}
+
+QString TestUmgebung::neueDatenwurzel()
+{
+    const QString daten = basis() + "/data" + QString::number(++s_zaehler);
+    QDir().mkpath(daten);
+    qputenv("XDG_DATA_HOME", daten.toUtf8());
+    return daten + "/Kavi-Vivar";
+}
+
+void TestUmgebung::datenbankSchliessen()
+{
+    DbManager().db_close();
+}
+
+bool TestUmgebung::frischeDatenbank()
+{
+    datenbankSchliessen();
+    neueDatenwurzel();
+    if (!Pfade::init())
+        return false;
+    DbManager().db_open();
+    return QSqlDatabase::database().isOpen();
+}

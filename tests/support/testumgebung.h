@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Points HOME, XDG_DATA_HOME, XDG_CONFIG_HOME and APPDIR at fresh temporary folders and lays a copy
+// of the built seed below APPDIR, before the application object exists. Nothing a test does can
+// reach the real user's data or settings.
+class TestUmgebung
+{
+public:
+    TestUmgebung();
+    ~TestUmgebung();
+
+    static QString basis();
+    // The seed folder that the program finds through APPDIR.
+    static QString seedOrdner();
+    // The seed the build made; never changed by tests.
+    static QString gebauterSeed();
+    // Copies the built seed to ziel (a folder); true on success.
+    static bool seedAnlegen(const QString &ziel);
+
+    // A new empty XDG_DATA_HOME, so the next Pfade::init() starts from nothing. Returns the data root
+    // that init() will use.
+    static QString neueDatenwurzel();
+    // Closes the default connection, makes a fresh seeded data root and opens it. True when usable.
+    static bool frischeDatenbank();
+    static void datenbankSchliessen();
+
+private:
+    static QTemporaryDir *s_dir;
+    static int s_zaehler;
+};
+
+#define KAVI_TEST_MAIN(Klasse)                                                                                   \
+    int main(int argc, char **argv)                                                                              \
+    {                                                                                                            \
+        TestUmgebung umgebung;                                                                                   \
+        QApplication app(argc, argv);                                                                            \
+        QApplication::setOrganizationName("ve-dask");                                                            \
+        QApplication::setApplicationName("Kavi-Vivar");                                                          \
+        QApplication::setApplicationVersion("1.0");                                                              \
+        Klasse tc;                                                                                               \
+        return QTest::qExec(&tc, argc, argv);                                                                    \
+    }

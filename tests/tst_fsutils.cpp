@@ -1,0 +1,189 @@
+#include "fsutils.h"
+#include "testumgebung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+void schreibe(const QString &pfad, const QByteArray &inhalt)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+QByteArray lies(const QString &pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<fehlt>";
+    return f.readAll();
+}
+} // namespace
+
+class TestFsUtils : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString m_basis;
+
+    // A small tree: a.txt, .versteckt, unter/b.txt, unter/tief/c.txt
+    QString baum(const QString &name)
+    {
+        const QString b = m_basis + "/" + name;
+        schreibe(b + "/a.txt", "A");
+        schreibe(b + "/.versteckt", "HH");
+        schreibe(b + "/unter/b.txt", "BBB");
+        schreibe(b + "/unter/tief/c.txt", "CCCC");
+        return b;
+    }
+
+private slots:
+    void init()
+    {
+        static int n = 0;
+        m_basis = TestUmgebung::basis() + "/fs" + QString::number(++n);
+        QDir().mkpath(m_basis);
+    }
+
+    void formatBytes_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("null") << qint64(0) << "0 B";
+        QTest::newRow("negativ") << qint64(-5) << "-5 B";
+        QTest::newRow("1023") << qint64(1023) << "1023 B";
+        QTest::newRow("1024") << qint64(1024) << "1.0 KB";
+        QTest::newRow("1536") << qint64(1536) << "1.5 KB";
+        QTest::newRow("knapp unter MB") << qint64(1048575) << "1024.0 KB";
+        QTest::newRow("1 MB") << qint64(1048576) << "1.0 MB";
+        QTest::newRow("1 GB") << qint64(1024) * 1024 * 1024 << "1.00 GB";
+        QTest::newRow("5.5 GB") << qint64(5.5 * 1024 * 1024 * 1024) << "5.50 GB";
+    }
+    void formatBytes()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(FsUtils::formatBytes(bytes), text);
+    }
+
+    void formatBytesUnabhaengigVonSprache()
+    {
+        QLocale::setDefault(QLocale(QLocale::German));
+        QCOMPARE(FsUtils::formatBytes(1536), QString("1.5 KB"));
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void kopieModi_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<bool>("erfolg");
+        QTest::addColumn<QByteArray>("inhaltA");
+        QTest::newRow("SkipExisting behaelt") << int(FsUtils::SkipExisting) << true << QByteArray("ALT");
+        QTest::newRow("Overwrite ersetzt") << int(FsUtils::Overwrite) << true << QByteArray("A");
+        QTest::newRow("FailIfExists scheitert") << int(FsUtils::FailIfExists) << false << QByteArray("ALT");
+    }
+    void kopieModi()
+    {
+        QFETCH(int, modus);
+        QFETCH(bool, erfolg);
+        QFETCH(QByteArray, inhaltA);
+        const QString src = baum("src");
+        const QString dst = m_basis + "/dst";
+        schreibe(dst + "/a.txt", "ALT");
+        QCOMPARE(FsUtils::copyDirRecursive(src, dst, FsUtils::CopyMode(modus)), erfolg);
+        QCOMPARE(lies(dst + "/a.txt"), inhaltA);
+        if (erfolg) {
+            QCOMPARE(lies(dst + "/.versteckt"), QByteArray("HH"));
+            QCOMPARE(lies(dst + "/unter/tief/c.txt"), QByteArray("CCCC"));
+        }
+    }
+
+    void kopieOhneQuelleScheitert()
+    {
+        QVERIFY(!FsUtils::copyDirRecursive(m_basis + "/gibtsnicht", m_basis + "/ziel", FsUtils::SkipExisting));
+        QVERIFY(!QFileInfo::exists(m_basis + "/ziel"));
+    }
+
+    void kopieScheitertMittendrinUndBehaeltKopiertes()
+    {
+        const QString src = m_basis + "/src";
+        schreibe(src + "/a/1.txt", "1");
+        schreibe(src + "/b/2.txt", "2");
+        const QString dst = m_basis + "/dst";
+        // A file where the folder "b" must go stops the copy there.
+        schreibe(dst + "/b", "hindernis");
+        QVERIFY(!FsUtils::copyDirRecursive(src, dst, FsUtils::SkipExisting));
+        const bool aKopiert = QFileInfo::exists(dst + "/a/1.txt");
+        const bool bKopiert = QFileInfo::exists(dst + "/b/2.txt");
+        QVERIFY(!bKopiert);
+        // Whatever was copied before the failure stays; nothing is undone.
+        if (aKopiert)
+            QCOMPARE(lies(dst + "/a/1.txt"), QByteArray("1"));
+        QCOMPARE(lies(dst + "/b"), QByteArray("hindernis"));
+    }
+
+    void groesseUndAnzahlMitVersteckten()
+    {
+        const QString b = baum("mass");
+        QCOMPARE(FsUtils::dirSizeBytes(b), qint64(1 + 2 + 3 + 4));
+        QCOMPARE(FsUtils::countFiles(b), 4);
+        QCOMPARE(FsUtils::dirSizeBytes(m_basis + "/fehlt"), qint64(0));
+        QCOMPARE(FsUtils::countFiles(m_basis + "/fehlt"), 0);
+    }
+
+    void entfernen()
+    {
+        const QString b = baum("weg");
+        QVERIFY(FsUtils::removeDirRecursive(b));
+        QVERIFY(!QFileInfo::exists(b));
+        QVERIFY(FsUtils::removeDirRecursive(m_basis + "/gibtsnicht"));
+    }
+
+    void schreibschutz()
+    {
+        const QString b = baum("ro");
+        QVERIFY(FsUtils::setDirReadonlyRecursive(b));
+        const QFile::Permissions maske = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                         | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                         | QFile::WriteOther | QFile::ExeOther;
+        const QFile::Permissions datei = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const QFile::Permissions ordner = datei | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        for (const char *d : {"/a.txt", "/.versteckt", "/unter/b.txt", "/unter/tief/c.txt"})
+            QCOMPARE(QFile::permissions(b + d) & maske, datei);
+        for (const char *o : {"", "/unter", "/unter/tief"})
+            QCOMPARE(QFile::permissions(b + o) & maske, ordner);
+        QVERIFY(!FsUtils::setDirReadonlyRecursive(m_basis + "/fehlt"));
+        QVERIFY(!FsUtils::setFileReadonly(m_basis + "/fehlt.txt"));
+        // Give write permission back so the temporary folder can be cleaned up.
+        for (const char *o : {"", "/unter", "/unter/tief"})
+            QFile::setPermissions(b + o, QFile::permissions(b + o) | QFile::WriteOwner);
+    }
+
+    void einzelneDateiSchreibgeschuetzt()
+    {
+        schreibe(m_basis + "/x.db", "x");
+        QVERIFY(FsUtils::setFileReadonly(m_basis + "/x.db"));
+        QCOMPARE(QFile::permissions(m_basis + "/x.db") & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions());
+    }
+
+    void linkSchleifeEndet()
+    {
+        const QString b = baum("schleife");
+        QVERIFY(QFile::link(b, b + "/unter/zurueck"));
+        QCOMPARE(FsUtils::countFiles(b), 4);
+        QCOMPARE(FsUtils::dirSizeBytes(b), qint64(10));
+        QVERIFY(FsUtils::copyDirRecursive(b, m_basis + "/kopie", FsUtils::SkipExisting));
+        QCOMPARE(lies(m_basis + "/kopie/unter/tief/c.txt"), QByteArray("CCCC"));
+        QVERIFY(FsUtils::setDirReadonlyRecursive(b));
+        for (const char *o : {"", "/unter", "/unter/tief"})
+            QFile::setPermissions(b + o, QFile::permissions(b + o) | QFile::WriteOwner);
+    }
+};
+
+KAVI_TEST_MAIN(TestFsUtils)
+#include "tst_fsutils.moc"
