@@ -7,23 +7,6 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
-namespace {
-QString schreibe(const QString &pfad, const QByteArray &inhalt)
-{
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile f(pfad);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(inhalt);
-    return pfad;
-}
-
-QByteArray lies(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
-} // namespace
-
 class TestDateiListe : public QObject
 {
     Q_OBJECT
@@ -109,53 +92,53 @@ private slots:
 
     void ablegenNeu()
     {
-        const QString pick = schreibe(m_picks + "tour.gpx", "EINS");
+        const QString pick = TestUmgebung::schreibeDatei(m_picks + "tour.gpx", "EINS");
         QCOMPARE(DateiListe::ablegen(pick, m_ordner), QString("tour.gpx"));
-        QCOMPARE(lies(m_ordner + "tour.gpx"), QByteArray("EINS"));
+        QCOMPARE(TestUmgebung::liesDatei(m_ordner + "tour.gpx"), QByteArray("EINS"));
     }
 
     void ablegenGleicherInhaltWirdWiederverwendet()
     {
-        schreibe(m_ordner + "tour.gpx", "EINS");
-        const QString pick = schreibe(m_picks + "tour.gpx", "EINS");
+        TestUmgebung::schreibeDatei(m_ordner + "tour.gpx", "EINS");
+        const QString pick = TestUmgebung::schreibeDatei(m_picks + "tour.gpx", "EINS");
         QCOMPARE(DateiListe::ablegen(pick, m_ordner), QString("tour.gpx"));
         QCOMPARE(QDir(m_ordner).entryList(QDir::Files).size(), 1);
     }
 
     void ablegenAndererInhaltBekommtFreienNamen()
     {
-        schreibe(m_ordner + "tour.gpx", "EINS");
-        schreibe(m_ordner + "tour_2.gpx", "ZWEI");
-        const QString pick = schreibe(m_picks + "tour.gpx", "DREI");
+        TestUmgebung::schreibeDatei(m_ordner + "tour.gpx", "EINS");
+        TestUmgebung::schreibeDatei(m_ordner + "tour_2.gpx", "ZWEI");
+        const QString pick = TestUmgebung::schreibeDatei(m_picks + "tour.gpx", "DREI");
         QCOMPARE(DateiListe::ablegen(pick, m_ordner), QString("tour_3.gpx"));
-        QCOMPARE(lies(m_ordner + "tour.gpx"), QByteArray("EINS"));
-        QCOMPARE(lies(m_ordner + "tour_2.gpx"), QByteArray("ZWEI"));
-        QCOMPARE(lies(m_ordner + "tour_3.gpx"), QByteArray("DREI"));
+        QCOMPARE(TestUmgebung::liesDatei(m_ordner + "tour.gpx"), QByteArray("EINS"));
+        QCOMPARE(TestUmgebung::liesDatei(m_ordner + "tour_2.gpx"), QByteArray("ZWEI"));
+        QCOMPARE(TestUmgebung::liesDatei(m_ordner + "tour_3.gpx"), QByteArray("DREI"));
         // The same bytes again find their earlier copy under the numbered name.
-        const QString nochmal = schreibe(m_picks + "b/tour.gpx", "ZWEI");
+        const QString nochmal = TestUmgebung::schreibeDatei(m_picks + "b/tour.gpx", "ZWEI");
         QCOMPARE(DateiListe::ablegen(nochmal, m_ordner), QString("tour_2.gpx"));
     }
 
     void ablegenOhneEndung()
     {
-        schreibe(m_ordner + "README", "A");
-        const QString pick = schreibe(m_picks + "README", "B");
+        TestUmgebung::schreibeDatei(m_ordner + "README", "A");
+        const QString pick = TestUmgebung::schreibeDatei(m_picks + "README", "B");
         QCOMPARE(DateiListe::ablegen(pick, m_ordner), QString("README_2"));
     }
 
     void ablegenErsetztKomma()
     {
-        const QString pick = schreibe(m_picks + "Rom, Tag 1.jpg", "F");
+        const QString pick = TestUmgebung::schreibeDatei(m_picks + "Rom, Tag 1.jpg", "F");
         QCOMPARE(DateiListe::ablegen(pick, m_ordner), QString("Rom_ Tag 1.jpg"));
-        QCOMPARE(lies(m_ordner + "Rom_ Tag 1.jpg"), QByteArray("F"));
+        QCOMPARE(TestUmgebung::liesDatei(m_ordner + "Rom_ Tag 1.jpg"), QByteArray("F"));
     }
 
     void ablegenScheitert()
     {
         QVERIFY(DateiListe::ablegen(m_picks + "fehlt.jpg", m_ordner).isEmpty());
         // A file where the folder must go.
-        const QString hindernis = schreibe(TestUmgebung::basis() + "/kein-ordner", "x");
-        const QString pick = schreibe(m_picks + "a.jpg", "A");
+        const QString hindernis = TestUmgebung::schreibeDatei(TestUmgebung::basis() + "/kein-ordner", "x");
+        const QString pick = TestUmgebung::schreibeDatei(m_picks + "a.jpg", "A");
         QVERIFY(DateiListe::ablegen(pick, hindernis + "/").isEmpty());
     }
 

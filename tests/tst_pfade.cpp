@@ -8,19 +8,6 @@
 #include <QSqlQuery>
 
 namespace {
-void schreibe(const QString &pfad, const QByteArray &inhalt)
-{
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
-
-QByteArray lies(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
 
 int anzahlReisen(const QString &dbDatei)
 {
@@ -58,8 +45,8 @@ private slots:
         for (const char *ordner : {"/PDF/Fotos", "/PDF/Texte", "/PDF/Navigation", "/archive", "/backups",
                                    "/pre_restore_backups"})
             QVERIFY2(QFileInfo(wurzel + ordner).isDir(), ordner);
-        QCOMPARE(lies(wurzel + "/PDF/Texte/Anleitung.pdf"),
-                 lies(TestUmgebung::gebauterSeed() + "/PDF/Texte/Anleitung.pdf"));
+        QCOMPARE(TestUmgebung::liesDatei(wurzel + "/PDF/Texte/Anleitung.pdf"),
+                 TestUmgebung::liesDatei(TestUmgebung::gebauterSeed() + "/PDF/Texte/Anleitung.pdf"));
         QVERIFY(QFileInfo(wurzel + "/PDF/Texte/Manual.pdf").size() > 0);
         QVERIFY(!QFileInfo::exists(wurzel + "/.seeding"));
         QVERIFY(QFileInfo(wurzel + "/kavi_reise.db").isWritable());
@@ -71,17 +58,17 @@ private slots:
         const QString wurzel = TestUmgebung::neueDatenwurzel();
         QVERIFY(Pfade::init());
         // A half-finished database, the user's own photo and track, a damaged manual, and the marker.
-        schreibe(wurzel + "/kavi_reise.db", "kaputt");
-        schreibe(wurzel + "/PDF/Fotos/urlaub.jpg", "FOTO");
-        schreibe(wurzel + "/PDF/Navigation/tour.gpx", "GPX");
-        schreibe(wurzel + "/PDF/Texte/Anleitung.pdf", "halb");
-        schreibe(wurzel + "/.seeding", "");
+        TestUmgebung::schreibeDatei(wurzel + "/kavi_reise.db", "kaputt");
+        TestUmgebung::schreibeDatei(wurzel + "/PDF/Fotos/urlaub.jpg", "FOTO");
+        TestUmgebung::schreibeDatei(wurzel + "/PDF/Navigation/tour.gpx", "GPX");
+        TestUmgebung::schreibeDatei(wurzel + "/PDF/Texte/Anleitung.pdf", "halb");
+        TestUmgebung::schreibeDatei(wurzel + "/.seeding", "");
         QVERIFY(Pfade::init());
         QCOMPARE(anzahlReisen(wurzel + "/kavi_reise.db"), 3);
-        QCOMPARE(lies(wurzel + "/PDF/Fotos/urlaub.jpg"), QByteArray("FOTO"));
-        QCOMPARE(lies(wurzel + "/PDF/Navigation/tour.gpx"), QByteArray("GPX"));
-        QCOMPARE(lies(wurzel + "/PDF/Texte/Anleitung.pdf"),
-                 lies(TestUmgebung::gebauterSeed() + "/PDF/Texte/Anleitung.pdf"));
+        QCOMPARE(TestUmgebung::liesDatei(wurzel + "/PDF/Fotos/urlaub.jpg"), QByteArray("FOTO"));
+        QCOMPARE(TestUmgebung::liesDatei(wurzel + "/PDF/Navigation/tour.gpx"), QByteArray("GPX"));
+        QCOMPARE(TestUmgebung::liesDatei(wurzel + "/PDF/Texte/Anleitung.pdf"),
+                 TestUmgebung::liesDatei(TestUmgebung::gebauterSeed() + "/PDF/Texte/Anleitung.pdf"));
         QVERIFY(!QFileInfo::exists(wurzel + "/.seeding"));
     }
 
@@ -89,9 +76,9 @@ private slots:
     {
         const QString wurzel = TestUmgebung::neueDatenwurzel();
         QVERIFY(Pfade::init());
-        schreibe(wurzel + "/PDF/Texte/Manual.pdf", "eigene Fassung");
+        TestUmgebung::schreibeDatei(wurzel + "/PDF/Texte/Manual.pdf", "eigene Fassung");
         QVERIFY(Pfade::init());
-        QCOMPARE(lies(wurzel + "/PDF/Texte/Manual.pdf"), QByteArray("eigene Fassung"));
+        QCOMPARE(TestUmgebung::liesDatei(wurzel + "/PDF/Texte/Manual.pdf"), QByteArray("eigene Fassung"));
     }
 
     void fehlendesHandbuchWirdNachgeholt_data()
@@ -107,15 +94,15 @@ private slots:
         QVERIFY(Pfade::init());
         QVERIFY(QFile::remove(wurzel + "/PDF/Texte/" + datei));
         QVERIFY(Pfade::init());
-        QCOMPARE(lies(wurzel + "/PDF/Texte/" + datei), lies(TestUmgebung::gebauterSeed() + "/PDF/Texte/" + datei));
+        QCOMPARE(TestUmgebung::liesDatei(wurzel + "/PDF/Texte/" + datei), TestUmgebung::liesDatei(TestUmgebung::gebauterSeed() + "/PDF/Texte/" + datei));
     }
 
     void wurzelNichtAnlegbar()
     {
         const QString wurzel = TestUmgebung::neueDatenwurzel();
-        schreibe(wurzel, "eine Datei, wo der Ordner hin muss");
+        TestUmgebung::schreibeDatei(wurzel, "eine Datei, wo der Ordner hin muss");
         QVERIFY(!Pfade::init());
-        QCOMPARE(lies(wurzel), QByteArray("eine Datei, wo der Ordner hin muss"));
+        QCOMPARE(TestUmgebung::liesDatei(wurzel), QByteArray("eine Datei, wo der Ordner hin muss"));
     }
 
     void ordnerDesBaumsNichtAnlegbar()
@@ -123,7 +110,7 @@ private slots:
         const QString wurzel = TestUmgebung::neueDatenwurzel();
         QVERIFY(Pfade::init());
         QVERIFY(QDir(wurzel + "/backups").removeRecursively());
-        schreibe(wurzel + "/backups", "hindernis");
+        TestUmgebung::schreibeDatei(wurzel + "/backups", "hindernis");
         QVERIFY(!Pfade::init());
     }
 
@@ -132,7 +119,7 @@ private slots:
         // The seed tree holds a folder whose place in the root is taken by a file: the copy fails,
         // the marker stays, and the next start seeds again once the obstacle is gone.
         const QString wurzel = TestUmgebung::neueDatenwurzel();
-        schreibe(wurzel + "/PDF/Texte", "hindernis");
+        TestUmgebung::schreibeDatei(wurzel + "/PDF/Texte", "hindernis");
         QVERIFY(!Pfade::init());
         QVERIFY(QFileInfo::exists(wurzel + "/.seeding"));
         QVERIFY(QFile::remove(wurzel + "/PDF/Texte"));
