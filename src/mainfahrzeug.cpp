@@ -25,7 +25,7 @@ bool Fahrzeug::hatGas = false;
 QString Fahrzeug::bemerkung;
 bool Fahrzeug::geladen = false;
 
-bool Fahrzeug::laden()
+void Fahrzeug::leeren()
 {
     geladen = false;
     bezeichnung.clear();
@@ -35,12 +35,17 @@ bool Fahrzeug::laden()
     hatAdblue = false;
     hatGas = false;
     bemerkung.clear();
+}
 
+// Cleared first, so a failed load never leaves an earlier vehicle's values behind.
+bool Fahrzeug::laden()
+{
+    leeren();
     QSqlQuery q;
     if (!q.prepare("SELECT fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul,        kraftstoff_haupt, hat_adblue, "
                    "hat_gas,        fahrzeug_bem FROM tblfahrzeug WHERE fahrzeug_aktiv = 1")
         || !q.exec()) {
-        qDebug().noquote() << "Fahrzeug::laden(): SELECT fehlgeschlagen:" << q.lastError().text();
+        qDebug() << "Fahrzeug::laden(): SELECT fehlgeschlagen:" << q.lastError().text();
         return false;
     }
     if (!q.next()) {

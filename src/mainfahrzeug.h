@@ -4,7 +4,8 @@
 #include <QModelIndex>
 #include <QString>
 
-// Profile of the one active vehicle, shared by every window without a query of its own.
+// Profile of the one active vehicle, loaded at start-up and read by every window that needs it.
+// Only laden() writes these values.
 class Fahrzeug
 {
 public:
@@ -13,14 +14,16 @@ public:
 
     static QString bezeichnung;
     static QString fin;
-    static QString erstzulassung;
-    static QString kraftstoffHaupt;
+    static QString erstzulassung;  // "yyyy-MM-dd" as stored
+    static QString kraftstoffHaupt; // canonical "Diesel" or "Benzin"
     static bool hatAdblue;
     static bool hatGas;
     static QString bemerkung;
 
 private:
     Fahrzeug() = delete;
+    static void leeren();
+
     static bool geladen;
 };
 
