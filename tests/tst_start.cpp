@@ -6,6 +6,11 @@
 #include "testumgebung.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QDebug>
 #include <QDir>
 #include <QLocale>
@@ -38,10 +43,23 @@ QList<T *> sichtbare()
 
 void fensterAufraeumen()
 {
+    QList<QPointer<QWidget>> fenster;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (qobject_cast<MainKaviStart *>(w) || qobject_cast<MainFahrzeug *>(w))
-            delete w; // no close event, so no quit question of the vehicles window
+            fenster << w;
     }
+    for (const QPointer<QWidget> &w : fenster)
+        delete w.data(); // no close event, so no quit question of the vehicles window
+}
+
+// Fills the first-setup input as a user would and submits it; the confirmation comes up modally.
+void ersteEinrichtungAbsenden(MainFahrzeug *f)
+{
+    f->findChild<QLineEdit *>("lineNeuBez")->setText("  Womo  ");
+    f->findChild<QComboBox *>("comboNeuKraftstoff")->setCurrentIndex(1);
+    f->findChild<QRadioButton *>("radioNeuAdblueNein")->click();
+    f->findChild<QRadioButton *>("radioNeuGasJa")->click();
+    f->findChild<QPushButton *>("pushNeuAbsenden")->click();
 }
 
 bool fahrzeugAnlegen()
@@ -120,16 +138,18 @@ private slots:
         QVERIFY(fahrzeug.first()->testAttribute(Qt::WA_DeleteOnClose));
         QCOMPARE(fahrzeug.first()->windowTitle(), QString("Kavi-Vivar — Erst-Einrichtung"));
 
-        QVERIFY(fahrzeugAnlegen());
-        emit fahrzeug.first()->erstEinrichtungFertig();
+        antworter.ja();
+        ersteEinrichtungAbsenden(fahrzeug.first());
+
+        QCOMPARE(antworter.protokoll().size(), 2);
+        QVERIFY(antworter.unerwartet().isEmpty());
         QVERIFY(Fahrzeug::istGeladen());
         QCOMPARE(Fahrzeug::bezeichnung, QString("Womo"));
         const QList<MainKaviStart *> start = sichtbare<MainKaviStart>();
         QCOMPARE(start.size(), 1);
         QVERIFY(start.first()->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY(start.first()->parentWidget() == nullptr);
-        QCOMPARE(antworter.protokoll().size(), 1);
-        QVERIFY(antworter.unerwartet().isEmpty());
+        QVERIFY(sichtbare<MainFahrzeug>().isEmpty());
     }
 
     void mitFahrzeugGleichDieStartseite()
@@ -144,28 +164,34 @@ private slots:
         QVERIFY(antworter.unerwartet().isEmpty());
     }
 
-    // The vehicle does not load after first setup: critical message, then the event loop ends with 0.
+    // The stored vehicle does not load after first setup: critical message, then the event loop ends with 0.
     void erstEinrichtungOhneFahrzeugBeendet()
     {
         QVERIFY(TestUmgebung::frischeDatenbank());
+        // The row is written but at once no longer active, so the profile cannot load it.
+        QSqlQuery q;
+        QVERIFY(q.exec("CREATE TRIGGER nie_aktiv AFTER INSERT ON tblfahrzeug BEGIN "
+                       "UPDATE tblfahrzeug SET fahrzeug_aktiv = 0 WHERE fahrzeug_id = NEW.fahrzeug_id; END"));
         DialogAntworter antworter;
-        antworter.zurueck().zurueck();
+        antworter.zurueck().ja().zurueck();
         zeigeErstesFenster(anwendung());
         const QList<MainFahrzeug *> fahrzeug = sichtbare<MainFahrzeug>();
         QCOMPARE(fahrzeug.size(), 1);
 
         MainFahrzeug *f = fahrzeug.first();
-        QTimer::singleShot(0, f, [f] { emit f->erstEinrichtungFertig(); });
+        QTimer::singleShot(0, f, [f] { ersteEinrichtungAbsenden(f); });
         QTimer::singleShot(20000, [] { QCoreApplication::exit(99); });
         QTest::ignoreMessage(QtDebugMsg, "main: Fahrzeug::laden() nach Erst-Einrichtung fehlgeschlagen — Abbruch");
         const int ergebnis = QApplication::exec();
 
         QCOMPARE(ergebnis, 0);
-        QCOMPARE(antworter.protokoll().size(), 2);
-        QVERIFY2(antworter.protokoll().at(1).startsWith("Meldung | Kritische Warnung | Kritische Warnung!\n"
+        QCOMPARE(antworter.protokoll().size(), 3);
+        QVERIFY2(antworter.protokoll().at(2).startsWith("Meldung | Kritische Warnung | Kritische Warnung!\n"
                                                         "Das angelegte Fahrzeug konnte nicht geladen"),
-                 qPrintable(antworter.protokoll().at(1)));
+                 qPrintable(antworter.protokoll().at(2)));
+        QVERIFY(antworter.unerwartet().isEmpty());
         QVERIFY(sichtbare<MainKaviStart>().isEmpty());
+        QVERIFY(sichtbare<MainFahrzeug>().isEmpty());
         QVERIFY(!Fahrzeug::istGeladen());
     }
 };
