@@ -490,130 +490,6 @@ not be loaded.</translation>
     </message>
 </context>
 <context>
-    <name>Meldung</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt;&quot;&gt;TextLabel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt;&quot;&gt;TextLabel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;TextLabel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;TextLabel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Zurück</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:24pt; font-weight:700; color:#a40000;&quot;&gt;Warnung&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:24pt; font-weight:700; color:#a40000;&quot;&gt;Warning&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;TextLabel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;TextLabel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nein und Zurück</source>
-        <translation>No, go back</translation>
-    </message>
-    <message>
-        <source>Kritische Warnung</source>
-        <translation>Critical warning</translation>
-    </message>
-    <message>
-        <source>Kritische Warnung!</source>
-        <translation>Critical warning!</translation>
-    </message>
-    <message>
-        <source>Warnung</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Warnung!</source>
-        <translation>Warning!</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Eingabe erforderlich</source>
-        <translation>Input required</translation>
-    </message>
-    <message>
-        <source>Bitte Km-Stand eingeben</source>
-        <translation>Please enter odometer reading</translation>
-    </message>
-    <message>
-        <source>Der Kilometerstand ist ein Pflichtfeld.
-Ohne Km-Eingabe kann der Datensatz nicht gespeichert werden.</source>
-        <translation>The odometer reading is a mandatory field.
-Without a km value, the record cannot be saved.</translation>
-    </message>
-    <message>
-        <source>Soll das Update wirklich durchgeführt werden?
- Der bisherige Datensatz wird überschrieben</source>
-        <translation>Really perform the update?
- The previous record will be overwritten</translation>
-    </message>
-    <message>
-        <source>Soll der Datensatz wirklich gelöscht werden?</source>
-        <translation>Really delete this record?</translation>
-    </message>
-    <message>
-        <source>Soll die Eingabe wirklich gespeichert werden?
- Dadurch wird das Auswahlmenü um diesen Eintrag ergänzt
- Die bisherigen Einträge bleiben erhalten</source>
-        <translation>Really save this input?
- This adds the entry to the selection menu
- Existing entries are retained</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>WARNUNG! Die Datenbank konnte nicht geöffnet werden
-%1</source>
-        <translation>WARNING! The database could not be opened
-%1</translation>
-    </message>
-    <message>
-        <source>Das angelegte Fahrzeug konnte nicht geladen
-werden. Bitte App neu starten.</source>
-        <translation>The created vehicle could not be loaded.
-Please restart the app.</translation>
-    </message>
-    <message>
-        <source>Es ist noch kein Fahrzeug angelegt.
-
-Die App benötigt ein konfiguriertes Fahrzeug,
-bevor du mit der Erfassung beginnen kannst.
-
-Bitte im folgenden Dialog dein Fahrzeug anlegen.</source>
-        <translation>No vehicle has been set up yet.
-
-The app requires a configured vehicle
-before you can begin recording data.
-
-Please create your vehicle in the following dialog.</translation>
-    </message>
-    <message>
-        <source>Das Datenverzeichnis konnte nicht initialisiert
-werden. Bitte Schreibrechte pruefen und App neu
-starten.</source>
-        <translation>The data directory could not be initialised.
-Please check write permissions and restart
-the app.</translation>
-    </message>
-</context>
-<context>
     <name>MainFoto</name>
     <message>
         <source>MainWindow</source>
@@ -832,6 +708,130 @@ Overwrite?</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Max:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Max:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Meldung</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt;&quot;&gt;TextLabel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt;&quot;&gt;TextLabel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;TextLabel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;TextLabel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:24pt; font-weight:700; color:#a40000;&quot;&gt;Warnung&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:24pt; font-weight:700; color:#a40000;&quot;&gt;Warning&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;TextLabel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;TextLabel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein und Zurück</source>
+        <translation>No, go back</translation>
+    </message>
+    <message>
+        <source>Kritische Warnung</source>
+        <translation>Critical warning</translation>
+    </message>
+    <message>
+        <source>Kritische Warnung!</source>
+        <translation>Critical warning!</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Warnung!</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Eingabe erforderlich</source>
+        <translation>Input required</translation>
+    </message>
+    <message>
+        <source>Bitte Km-Stand eingeben</source>
+        <translation>Please enter odometer reading</translation>
+    </message>
+    <message>
+        <source>Der Kilometerstand ist ein Pflichtfeld.
+Ohne Km-Eingabe kann der Datensatz nicht gespeichert werden.</source>
+        <translation>The odometer reading is a mandatory field.
+Without a km value, the record cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Soll das Update wirklich durchgeführt werden?
+ Der bisherige Datensatz wird überschrieben</source>
+        <translation>Really perform the update?
+ The previous record will be overwritten</translation>
+    </message>
+    <message>
+        <source>Soll der Datensatz wirklich gelöscht werden?</source>
+        <translation>Really delete this record?</translation>
+    </message>
+    <message>
+        <source>Soll die Eingabe wirklich gespeichert werden?
+ Dadurch wird das Auswahlmenü um diesen Eintrag ergänzt
+ Die bisherigen Einträge bleiben erhalten</source>
+        <translation>Really save this input?
+ This adds the entry to the selection menu
+ Existing entries are retained</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>WARNUNG! Die Datenbank konnte nicht geöffnet werden
+%1</source>
+        <translation>WARNING! The database could not be opened
+%1</translation>
+    </message>
+    <message>
+        <source>Das angelegte Fahrzeug konnte nicht geladen
+werden. Bitte App neu starten.</source>
+        <translation>The created vehicle could not be loaded.
+Please restart the app.</translation>
+    </message>
+    <message>
+        <source>Es ist noch kein Fahrzeug angelegt.
+
+Die App benötigt ein konfiguriertes Fahrzeug,
+bevor du mit der Erfassung beginnen kannst.
+
+Bitte im folgenden Dialog dein Fahrzeug anlegen.</source>
+        <translation>No vehicle has been set up yet.
+
+The app requires a configured vehicle
+before you can begin recording data.
+
+Please create your vehicle in the following dialog.</translation>
+    </message>
+    <message>
+        <source>Das Datenverzeichnis konnte nicht initialisiert
+werden. Bitte Schreibrechte pruefen und App neu
+starten.</source>
+        <translation>The data directory could not be initialised.
+Please check write permissions and restart
+the app.</translation>
     </message>
 </context>
 <context>
