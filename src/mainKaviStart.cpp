@@ -17,6 +17,7 @@
 #include "pfade.h"
 #include "reiseneu.h"
 
+#include <QDebug>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -212,6 +213,11 @@ void MainKaviStart::sprache_zeigen()
         return;
     einstellungen.setValue("language", codes.at(pos));
     einstellungen.sync();
+    if (einstellungen.status() != QSettings::NoError) {
+        qDebug() << "MainKaviStart::sprache_zeigen: Einstellung nicht geschrieben:" << einstellungen.fileName();
+        QMessageBox::warning(this, tr("Sprache wählen"), tr("Die Sprache konnte NICHT gespeichert werden."));
+        return;
+    }
     QMessageBox::information(this, tr("Sprache gewählt"),
                              tr("Die Sprache wurde gespeichert.\n\nBitte die App neu starten, damit die Änderung "
                                 "wirksam wird."));

@@ -97,6 +97,8 @@ void MainAuswahl::eintrag_speichern(QComboBox *combo, const QString &tabelle, co
 {
     melden->change_warnung();
     melden->warnung_zeigen();
+    // A message still on screen is closed first, so the question really runs modally.
+    melden->hide();
     melden->exec();
     if (melden->goBack) {
         melden->goBack = false;

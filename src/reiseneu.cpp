@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardItemModel>
 
@@ -210,7 +211,11 @@ bool ReiseNeu::reiseLoeschen(const QString &reiseId)
     if (!DbHelfer::ausfuehren(reise, "DELETE FROM tblreise WHERE reise_id = ?", {reiseId},
                               "ReiseNeu::zeile_del tblreise"))
         return false;
-    return reise.numRowsAffected() == 1;
+    if (reise.numRowsAffected() != 1) {
+        qDebug().noquote() << "ReiseNeu::zeile_del: keine Vivar mit der Id" << reiseId;
+        return false;
+    }
+    return true;
 }
 
 void ReiseNeu::modellZeileEntfernen(const QString &reiseId)
@@ -227,6 +232,8 @@ void ReiseNeu::zeile_del()
 {
     melden->del_warnung();
     melden->warnung_zeigen();
+    // A message still on screen is closed first, so the question really runs modally.
+    melden->hide();
     melden->exec();
     if (melden->goBack) {
         speichernFreigeben(true);
@@ -243,6 +250,8 @@ void ReiseNeu::zeile_del()
     QSqlDatabase db = QSqlDatabase::database();
     const bool gelungen = db.transaction() && reiseLoeschen(reiseId) && db.commit();
     if (!gelungen) {
+        qDebug().noquote() << "ReiseNeu::zeile_del: Vivar" << reiseId
+                           << "nicht gelöscht:" << db.lastError().text();
         db.rollback();
         melde(tr("Der Datensatz konnte nicht gelöscht werden.\nDie Vivar und ihre Datensätze bleiben "
                  "unverändert."),
