@@ -119,16 +119,328 @@
 <context>
     <name>MainFahrzeug</name>
     <message>
-        <source>Fahrzeuge</source>
-        <translation>Vehicles</translation>
-    </message>
-    <message>
-        <source>Platzhalter: Das Fahrzeugfenster ist noch nicht gebaut.</source>
-        <translation>Placeholder: the vehicles window has not been built yet.</translation>
-    </message>
-    <message>
         <source>Kavi-Vivar — Erst-Einrichtung</source>
         <translation>Kavi-Vivar — initial setup</translation>
+    </message>
+    <message>
+        <source>Fahrzeug-Verwaltung</source>
+        <translation>Vehicle management</translation>
+    </message>
+    <message>
+        <source>Zurück zur Startseite</source>
+        <translation>Back to start page</translation>
+    </message>
+    <message>
+        <source>Das Fahrzeug ist das zentrale Ordnungskriterium der App.
+Eine Datenbank = ein aktives Fahrzeug. Archivierte Fahrzeuge bleiben über das Modul Datenbank-Abfragen zur Einsicht verfügbar.</source>
+        <translation>The vehicle is the central organising criterion of the app.
+One database = one active vehicle. Archived vehicles remain available for viewing via the database queries module.</translation>
+    </message>
+    <message>
+        <source>Aktives Fahrzeug:</source>
+        <translation>Active vehicle:</translation>
+    </message>
+    <message>
+        <source>Neues Fahrzeug anlegen</source>
+        <translation>Create new vehicle</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Wichtig:&lt;/b&gt; Beim Anlegen eines neuen Fahrzeugs wird das aktuelle Fahrzeug archiviert. Alle bisherigen Daten (Reisen, Tankungen, Kosten, Fotos) bleiben über das Modul Datenbank-Abfragen zugänglich.</source>
+        <translation>&lt;b&gt;Important:&lt;/b&gt; When a new vehicle is created, the current vehicle is archived. All previous data (trips, refuellings, costs, photos) remain accessible via the database queries module.</translation>
+    </message>
+    <message>
+        <source>Pflichtfelder *</source>
+        <translation>Mandatory fields *</translation>
+    </message>
+    <message>
+        <source>Bezeichnung &lt;span style=&quot;color:#a51d2d;&quot;&gt;*&lt;/span&gt;</source>
+        <translation>Designation &lt;span style=&quot;color:#a51d2d;&quot;&gt;*&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>FIN (Fahrzeug-Ident-Nr.)</source>
+        <translation>VIN (vehicle identification no.)</translation>
+    </message>
+    <message>
+        <source>Erstzulassung</source>
+        <translation>First registration</translation>
+    </message>
+    <message>
+        <source>Hauptkraftstoff &lt;span style=&quot;color:#a51d2d;&quot;&gt;*&lt;/span&gt;</source>
+        <translation>Main fuel &lt;span style=&quot;color:#a51d2d;&quot;&gt;*&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>AdBlue-System &lt;span style=&quot;color:#a51d2d;&quot;&gt;*&lt;/span&gt;</source>
+        <translation>AdBlue system &lt;span style=&quot;color:#a51d2d;&quot;&gt;*&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Gas-System &lt;span style=&quot;color:#a51d2d;&quot;&gt;*&lt;/span&gt;</source>
+        <translation>LPG system &lt;span style=&quot;color:#a51d2d;&quot;&gt;*&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Daten absenden</source>
+        <translation>Submit data</translation>
+    </message>
+    <message>
+        <source>Neuer Datensatz</source>
+        <translation>New record</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Aktives Fahrzeug bearbeiten</source>
+        <translation>Edit active vehicle</translation>
+    </message>
+    <message>
+        <source>Die beschreibenden Felder (Bezeichnung, FIN, Erstzulassung, Bemerkungen) können geändert werden. Die technischen Felder (Hauptkraftstoff, AdBlue, Gas) sind unveränderlich und werden beim Neuanlegen eines Fahrzeugs festgelegt.</source>
+        <translation>The descriptive fields (designation, VIN, first registration, remarks) can be changed. The technical fields (main fuel, AdBlue, LPG) cannot be changed; they are set when a new vehicle is created.</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Designation</translation>
+    </message>
+    <message>
+        <source>Hauptkraftstoff</source>
+        <translation>Main fuel</translation>
+    </message>
+    <message>
+        <source>AdBlue-System</source>
+        <translation>AdBlue system</translation>
+    </message>
+    <message>
+        <source>Gas-System</source>
+        <translation>LPG system</translation>
+    </message>
+    <message>
+        <source>Update - Daten ändern</source>
+        <translation>Update - change data</translation>
+    </message>
+    <message>
+        <source>Archiviertes Fahrzeug</source>
+        <translation>Archived vehicle</translation>
+    </message>
+    <message>
+        <source>Alle Felder sind schreibgeschützt. Über die Buttons unten können die Daten des archivierten Fahrzeugs im Archivordner angesehen, im Modul Datenbank-Abfragen geladen oder samt Archivdaten gelöscht werden.</source>
+        <translation>All fields are read-only. With the buttons below, the data of the archived vehicle can be viewed in the archive folder, loaded in the database queries module, or deleted together with the archive data.</translation>
+    </message>
+    <message>
+        <source>FIN</source>
+        <translation>VIN</translation>
+    </message>
+    <message>
+        <source>Archiv-DB-Pfad</source>
+        <translation>Archive DB path</translation>
+    </message>
+    <message>
+        <source>Archiviert am</source>
+        <translation>Archived on</translation>
+    </message>
+    <message>
+        <source>Archivordner öffnen</source>
+        <translation>Open archive folder</translation>
+    </message>
+    <message>
+        <source>In Abfragen laden</source>
+        <translation>Load in queries</translation>
+    </message>
+    <message>
+        <source>Fahrzeug-Datensatz löschen</source>
+        <translation>Delete vehicle record</translation>
+    </message>
+    <message>
+        <source>Übersicht aller Fahrzeuge</source>
+        <translation>Overview of all vehicles</translation>
+    </message>
+    <message>
+        <source>Doppelklick auf eine Zeile öffnet den Bearbeitungs-Bereich. Das aktive Fahrzeug ist grün hervorgehoben.</source>
+        <translation>Double-click a row to open the editing area. The active vehicle is highlighted in green.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Kraftstoff</source>
+        <translation>Fuel</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>LPG</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>archiviert</source>
+        <translation>archived</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>(kein aktives Fahrzeug)</source>
+        <translation>(no active vehicle)</translation>
+    </message>
+    <message>
+        <source>Pflichtangabe fehlt:
+
+Bitte eine Fahrzeug-Bezeichnung eingeben.</source>
+        <translation>Mandatory entry missing:
+
+Please enter a vehicle designation.</translation>
+    </message>
+    <message>
+        <source>Pflichtangabe fehlt:
+
+Bitte den Hauptkraftstoff auswählen
+(Diesel oder Benzin).</source>
+        <translation>Mandatory entry missing:
+
+Please select the main fuel
+(diesel or petrol).</translation>
+    </message>
+    <message>
+        <source>Pflichtangabe fehlt:
+
+Bitte beim AdBlue-System &apos;Ja&apos; oder &apos;Nein&apos;
+auswählen.</source>
+        <translation>Mandatory entry missing:
+
+Please select &apos;Yes&apos; or &apos;No&apos;
+for the AdBlue system.</translation>
+    </message>
+    <message>
+        <source>Pflichtangabe fehlt:
+
+Bitte beim Gas-System &apos;Ja&apos; oder &apos;Nein&apos;
+auswählen.</source>
+        <translation>Mandatory entry missing:
+
+Please select &apos;Yes&apos; or &apos;No&apos;
+for the LPG system.</translation>
+    </message>
+    <message>
+        <source>Der Fahrzeug-Wechsel ist in dieser Version noch nicht verfügbar.
+
+Es wurde nichts gespeichert.</source>
+        <translation>The vehicle switch is not available in this version yet.
+
+Nothing has been saved.</translation>
+    </message>
+    <message>
+        <source>(leer)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>Fahrzeug anlegen
+================
+
+  Bezeichnung:   %1
+  FIN:           %2
+  Erstzulassung: %3
+  Kraftstoff:    %4
+  AdBlue:        %5
+  Gas:           %6
+  Bemerkung:     %7
+
+Mit &apos;OK&apos; wird das Fahrzeug in die Datenbank
+geschrieben, danach startet die App normal.
+
+Wirklich fortfahren?</source>
+        <translation>Create vehicle
+==============
+
+  Designation:    %1
+  VIN:            %2
+  First reg.:     %3
+  Fuel:           %4
+  AdBlue:         %5
+  LPG:            %6
+  Note:           %7
+
+With &apos;OK&apos; the vehicle is written to the database,
+then the app starts normally.
+
+Really continue?</translation>
+    </message>
+    <message>
+        <source>Das Fahrzeug konnte nicht in die Datenbank
+geschrieben werden. Details in der Konsole.
+
+Bitte App beenden und erneut versuchen.</source>
+        <translation>The vehicle could not be written to the
+database. Details in the console.
+
+Please close the app and try again.</translation>
+    </message>
+    <message>
+        <source>App wirklich beenden?
+
+Ohne angelegtes Fahrzeug kann die Kavi-Vivar-App
+nicht gestartet werden.
+
+Mit &apos;OK&apos; wird die App beendet. Beim nächsten Start
+erscheint dieser Dialog erneut.</source>
+        <translation>Really quit the app?
+
+Without a vehicle the Kavi-Vivar app
+cannot be started.
+
+With &apos;OK&apos; the app quits. At the next start
+this dialog appears again.</translation>
+    </message>
+    <message>
+        <source>Kein aktives Fahrzeug ausgewählt — Update nicht möglich.</source>
+        <translation>No active vehicle selected — update not possible.</translation>
+    </message>
+    <message>
+        <source>Die Fahrzeug-Bezeichnung darf nicht leer sein.</source>
+        <translation>The vehicle designation must not be empty.</translation>
+    </message>
+    <message>
+        <source>Die FIN (Fahrzeug-Ident-Nummer) ist die
+eindeutige Identifikation des Fahrzeugs und
+ändert sich normalerweise nie.
+
+Soll die FIN wirklich geändert werden?</source>
+        <translation>The VIN (vehicle identification number) is the
+unique identification of the vehicle and
+normally never changes.
+
+Really change the VIN?</translation>
+    </message>
+    <message>
+        <source>Die Änderung konnte nicht gespeichert werden.</source>
+        <translation>The change could not be saved.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen wurden gespeichert.</source>
+        <translation>The changes have been saved.</translation>
+    </message>
+    <message>
+        <source>Die Daten des archivierten Fahrzeugs konnten
+nicht geladen werden.</source>
+        <translation>The data of the archived vehicle could
+not be loaded.</translation>
     </message>
 </context>
 <context>
