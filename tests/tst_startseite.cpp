@@ -202,7 +202,10 @@ private slots:
         QVERIFY(start->isHidden());
         const QList<QWidget *> fenster = kinderDerKlasse(start, "MainFahrzeug");
         QCOMPARE(fenster.size(), 1);
-        QVERIFY(!fenster.first()->isHidden());
+        QVERIFY(fenster.first()->isVisible());
+        fenster.first()->findChild<QPushButton *>("pushBackStart")->click();
+        QVERIFY(start->isVisible());
+        QVERIFY(fenster.first()->isHidden());
         QVERIFY(antworter.unerwartet().isEmpty());
     }
 
