@@ -329,10 +329,224 @@ not be loaded.</translation>
     </message>
 </context>
 <context>
+    <name>MainFoto</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Foto und Text Modul&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Photo and note module&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Foto zum Hochladen auswählen</source>
+        <translation>Select photo to upload</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Anzeige der ausgewählten Fotos&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Selected photos&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Durch Doppelklick auf ein Foto&lt;br/&gt;kann das Foto zum Löschen vorbereitet werden&lt;br/&gt;oder es kann auf den Desktop kopiert werden&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Double-click a photo&lt;br/&gt;to prepare it for removal&lt;br/&gt;or to copy it to the desktop&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Ausgewähltes Foto&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Selected photo&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Foto editieren</source>
+        <translation>Edit photo</translation>
+    </message>
+    <message>
+        <source>Foto auf den Desktop kopieren zur Weiterverarbeitung</source>
+        <translation>Copy photo to the desktop for further editing</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#c01c28;&quot;&gt;Foto aus dem Datensatz entfernen?&lt;br/&gt;Die Änderung wird erst mit &amp;quot;Daten absenden&amp;quot; oder  „Update&amp;quot; wirksam.&lt;br/&gt;„Abbrechen&amp;quot; setzt zurück.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#c01c28;&quot;&gt;Remove the photo from the record?&lt;br/&gt;The change takes effect only with &amp;quot;Submit data&amp;quot; or &amp;quot;Update&amp;quot;.&lt;br/&gt;&amp;quot;Cancel&amp;quot; resets it.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Fotogalerie - Gespeicherte Fotos&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Photo gallery - stored photos&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Text zum Hochladen auswählen</source>
+        <translation>Select note to upload</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700; color:#a40000;&quot;&gt;Am besten nur PDFs hochladen!&lt;br/&gt;(Texte vorher im Textverarbeitungsprogramm, z.B. MS Office, zu PDF konvertieren).&lt;br/&gt;Es können aber auch andere Formate (MS Office, LibreOffice) verarbeitet werden&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700; color:#a40000;&quot;&gt;Preferably upload PDFs only!&lt;br/&gt;(Convert texts to PDF in your word processor first, e.g. MS Office).&lt;br/&gt;Other formats (MS Office, LibreOffice) can be handled as well&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Anzeige der ausgewählten Texte&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Durch Doppelklick auf einen Eintrag kann das PDF angezeigt,&lt;br/&gt;auf den Desktop kopiert,&lt;br/&gt;oder zum Löschen vorbereitet werden&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Selected notes&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Double-click an entry to view the PDF,&lt;br/&gt;copy it to the desktop,&lt;br/&gt;or prepare it for removal&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Ausgewähltes PDF&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Selected PDF&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>PDF editieren</source>
+        <translation>Edit PDF</translation>
+    </message>
+    <message>
+        <source>PDF auf den Desktop kopieren zur Weiterverarbeitung</source>
+        <translation>Copy PDF to the desktop for further editing</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#a40000;&quot;&gt;TEXT / PDF aus dem Datensatz entfernen?&lt;br/&gt;Die Änderung wird erst mit &amp;quot;Daten absenden&amp;quot; oder „Update&amp;quot; wirksam.&lt;br/&gt;„Abbrechen&amp;quot; setzt zurück.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#a40000;&quot;&gt;Remove the TEXT / PDF from the record?&lt;br/&gt;The change takes effect only with &amp;quot;Submit data&amp;quot; or &amp;quot;Update&amp;quot;.&lt;br/&gt;&amp;quot;Cancel&amp;quot; resets it.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Ausgewählte PDF&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Selected PDF&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Liste der gespeicherten Texte&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;List of stored notes&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Bilddateien auswählen</source>
+        <translation>Select image files</translation>
+    </message>
+    <message>
+        <source>Bilddateien(*.png *.jpg *.bmp)</source>
+        <translation>Image files (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Textdateien auswählen</source>
+        <translation>Select note files</translation>
+    </message>
+    <message>
+        <source>Textdateien(*.pdf *.doc *.docx *.xls *.xlsx *.odt *.ods *.txt)</source>
+        <translation>Note files (*.pdf *.doc *.docx *.xls *.xlsx *.odt *.ods *.txt)</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gespeichert werden:
+%1</source>
+        <translation>The file could not be stored:
+%1</translation>
+    </message>
+    <message>
+        <source>Der Datensatz konnte NICHT gespeichert werden</source>
+        <translation>The record could NOT be saved</translation>
+    </message>
+    <message>
+        <source>Die Datei ist schon bei diesem Datensatz gespeichert
+ Das Duplikat wird entfernt</source>
+        <translation>File is already saved with this record
+ The duplicate will be removed</translation>
+    </message>
+    <message>
+        <source>Das Foto &quot;%1&quot;
+aus der Auswahl entfernen?</source>
+        <translation>Remove the photo &quot;%1&quot;
+from selection?</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot;
+aus der Auswahl entfernen?</source>
+        <translation>Remove the file &quot;%1&quot;
+from selection?</translation>
+    </message>
+    <message>
+        <source>Foto auf den Desktop kopiert:
+%1</source>
+        <translation>Photo copied to desktop:
+%1</translation>
+    </message>
+    <message>
+        <source>Foto konnte nicht kopiert werden:
+%1</source>
+        <translation>Photo could not be copied:
+%1</translation>
+    </message>
+    <message>
+        <source>PDF auf den Desktop kopiert:
+%1</source>
+        <translation>PDF copied to desktop:
+%1</translation>
+    </message>
+    <message>
+        <source>PDF konnte nicht kopiert werden:
+%1</source>
+        <translation>PDF could not be copied:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot;
+existiert bereits auf dem Desktop.
+Soll sie überschrieben werden?</source>
+        <translation>The file &quot;%1&quot;
+already exists on the desktop.
+Overwrite?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Vivar</source>
+        <translation>Trip</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Texts</translation>
+    </message>
+</context>
+<context>
     <name>MainKaviStart</name>
     <message>
         <source>Platzhalter: Die Startseite ist noch nicht gebaut.</source>
         <translation>Placeholder: the start page has not been built yet.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWetter</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Wetter&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Weather&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Kurz und knapp; &lt;br/&gt;Mehrfachauswahl möglich&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;In brief; &lt;br/&gt;Multiple selection possible&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Wetter ausführlich&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Detailed weather&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Temperatur&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Temperature&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Min:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Min:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;°C&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;°C&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Max:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Max:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
