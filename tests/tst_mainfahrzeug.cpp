@@ -603,6 +603,9 @@ private slots:
         oeffnen();
         m_fenster->setzeErstEinrichtungsModus();
         QSignalSpy fertig(m_fenster.data(), &MainFahrzeug::erstEinrichtungFertig);
+        // A check message still open must not keep the later question from being modal.
+        w<QPushButton>("pushNeuAbsenden")->click();
+        QVERIFY(DialogAntworter::sichtbareMeldung());
         neuEingeben("Bus", 1, w<QRadioButton>("radioNeuAdblueJa"), w<QRadioButton>("radioNeuGasJa"));
         DialogAntworter antworter;
         antworter.nein();
