@@ -169,6 +169,15 @@ private slots:
         QCOMPARE(modell()->columnCount(), 7);
     }
 
+    // A list that cannot be read leaves the table empty and bothers the user with nothing.
+    void tabelle_lesefehler()
+    {
+        QVERIFY(QSqlQuery().exec("DROP TABLE tblfahrzeug"));
+        oeffnen();
+        QCOMPARE(modell()->rowCount(), 0);
+        QVERIFY(!DialogAntworter::sichtbareMeldung());
+    }
+
     void tabelle_reihenfolgeUndFarbe()
     {
         dreiFahrzeuge();
