@@ -19,6 +19,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include <memory>
 #include <optional>
@@ -791,6 +792,19 @@ private slots:
         QVERIFY(kind<QLabel>("labelNavInfo3")->text().contains("Bitte die Positionsdaten manuell eingeben"));
         QVERIFY(meldung().contains("Es konnte keine automatische Position berechnet werden"));
         QVERIFY(kind<QLabel>("labelGenau")->isHidden());
+    }
+
+    void englisch()
+    {
+        delete m_nav;
+        QTranslator englisch;
+        QVERIFY(englisch.load(":/i18n/kavi_en_US"));
+        QCoreApplication::installTranslator(&englisch);
+        m_nav = new MainNav;
+        QCoreApplication::removeTranslator(&englisch);
+        QCOMPARE(kind<QPushButton>("pushNavDatei")->text(), QString("Select navigation file"));
+        QVERIFY(kind<QLabel>("labelNavInfo6")->text().contains("latitude and longitude are inserted"));
+        QCOMPARE(kind<QLabel>("labelOrt_id_f")->text(), QString("TextLabel"));
     }
 
     // Qt's own NMEA source replaying a recorded log, where the plugin is installed.
