@@ -1,18 +1,130 @@
-// Entry point; the full start-up sequence follows with the start page.
+// Program start: identity, translation, data root, database, vehicle profile, then the first window.
 #include "dbmanager.h"
+#include "mainKaviStart.h"
+#include "mainfahrzeug.h"
+#include "meldung.h"
 #include "pfade.h"
 
 #include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QLocale>
+#include <QSettings>
+#include <QStringList>
+#include <QTimer>
+#include <QTranslator>
+
+// Only for automated tests that run the program as a process: when KAVI_TEST_MODAL_SCHLIESSEN is set,
+// each modal start-up message is reported on the debug output, with the windows visible at that
+// moment, and closed at once instead of waiting for a user. Users never set it.
+static void fuerTestsSofortSchliessen(Meldung &meldung, const QString &text)
+{
+    if (!qEnvironmentVariableIsSet("KAVI_TEST_MODAL_SCHLIESSEN"))
+        return;
+    QTimer::singleShot(0, &meldung, [&meldung, text] {
+        QStringList fenster;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible())
+                fenster << QString::fromLatin1(w->metaObject()->className());
+        }
+        qDebug().noquote() << "main: modale Meldung:" << meldung.windowTitle() << "|" << text.simplified()
+                           << "| sichtbare Fenster:" << fenster.join(',');
+        meldung.meldung_close();
+    });
+}
+
+// Shows one start-up message and waits until the user closes it.
+static void meldeModal(void (Meldung::*art)(const QString &), const QString &text)
+{
+    Meldung meldung(nullptr);
+    meldung.warnung_hide();
+    (meldung.*art)(text);
+    fuerTestsSofortSchliessen(meldung, text);
+    meldung.exec();
+}
+
+// The stored language wins; only when none is stored do the system's languages decide.
+// A German candidate ends the search too, since its (empty) catalogue loads.
+static void ladeSpracheUndInstalliereTranslator(QApplication &app, QTranslator &translator,
+                                                const QStringList &systemSprachen)
+{
+    const QString gespeichert = QSettings().value("language").toString();
+    const QStringList kandidaten = gespeichert.isEmpty() ? systemSprachen : QStringList{gespeichert};
+    for (const QString &kandidat : kandidaten) {
+        if (translator.load(QStringLiteral(":/i18n/kavi_") + QLocale(kandidat).name())) {
+            app.installTranslator(&translator);
+            return;
+        }
+    }
+}
+
+static void ladeSpracheUndInstalliereTranslator(QApplication &app, QTranslator &translator)
+{
+    ladeSpracheUndInstalliereTranslator(app, translator, QLocale::system().uiLanguages());
+}
+
+static void zeigeStartseite()
+{
+    auto *start = new MainKaviStart(nullptr);
+    start->setAttribute(Qt::WA_DeleteOnClose);
+    start->show();
+}
+
+static void ersteEinrichtungFertig()
+{
+    if (Fahrzeug::laden()) {
+        zeigeStartseite();
+        return;
+    }
+    qDebug() << "main: Fahrzeug::laden() nach Erst-Einrichtung fehlgeschlagen — Abbruch";
+    meldeModal(&Meldung::kritisch,
+               QObject::tr("Das angelegte Fahrzeug konnte nicht geladen\nwerden. Bitte App neu starten."));
+    QCoreApplication::quit();
+}
+
+// The first window: the start page, or first setup when no vehicle exists yet.
+static void zeigeErstesFenster(QApplication &app)
+{
+    if (Fahrzeug::laden()) {
+        zeigeStartseite();
+        return;
+    }
+    meldeModal(&Meldung::info,
+               QObject::tr("Es ist noch kein Fahrzeug angelegt.\n\nDie App benötigt ein konfiguriertes Fahrzeug,\n"
+                           "bevor du mit der Erfassung beginnen kannst.\n\n"
+                           "Bitte im folgenden Dialog dein Fahrzeug anlegen."));
+    auto *fahrzeug = new MainFahrzeug(nullptr);
+    fahrzeug->setAttribute(Qt::WA_DeleteOnClose);
+    fahrzeug->setzeErstEinrichtungsModus();
+    QObject::connect(fahrzeug, &MainFahrzeug::erstEinrichtungFertig, &app, [] { ersteEinrichtungFertig(); });
+    fahrzeug->show();
+}
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QApplication::setStyle("Fusion");
     QApplication::setOrganizationName("ve-dask");
+    QApplication::setOrganizationDomain("ve-dask.de");
     QApplication::setApplicationName("Kavi-Vivar");
     QApplication::setApplicationVersion("1.0");
-    if (!Pfade::init())
+
+    QTranslator translator;
+    ladeSpracheUndInstalliereTranslator(app, translator);
+
+    // The seed folder and relative resources are found beside the executable.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    qDebug() << "main: Arbeitsverzeichnis =" << QDir::currentPath();
+
+    if (!Pfade::init()) {
+        meldeModal(&Meldung::kritisch, QObject::tr("Das Datenverzeichnis konnte nicht initialisiert\nwerden. "
+                                                   "Bitte Schreibrechte pruefen und App neu\nstarten."));
         return 1;
+    }
+
     DbManager db;
     db.db_open();
-    return 0;
+
+    zeigeErstesFenster(app);
+    return app.exec();
 }

@@ -5,24 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-void schreibe(const QString &pfad, const QByteArray &inhalt)
-{
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
-
-QByteArray lies(const QString &pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<fehlt>";
-    return f.readAll();
-}
-} // namespace
-
 class TestFsUtils : public QObject
 {
     Q_OBJECT
@@ -34,10 +16,10 @@ private:
     QString baum(const QString &name)
     {
         const QString b = m_basis + "/" + name;
-        schreibe(b + "/a.txt", "A");
-        schreibe(b + "/.versteckt", "HH");
-        schreibe(b + "/unter/b.txt", "BBB");
-        schreibe(b + "/unter/tief/c.txt", "CCCC");
+        TestUmgebung::schreibeDatei(b + "/a.txt", "A");
+        TestUmgebung::schreibeDatei(b + "/.versteckt", "HH");
+        TestUmgebung::schreibeDatei(b + "/unter/b.txt", "BBB");
+        TestUmgebung::schreibeDatei(b + "/unter/tief/c.txt", "CCCC");
         return b;
     }
 
@@ -93,12 +75,12 @@ private slots:
         QFETCH(QByteArray, inhaltA);
         const QString src = baum("src");
         const QString dst = m_basis + "/dst";
-        schreibe(dst + "/a.txt", "ALT");
+        TestUmgebung::schreibeDatei(dst + "/a.txt", "ALT");
         QCOMPARE(FsUtils::copyDirRecursive(src, dst, FsUtils::CopyMode(modus)), erfolg);
-        QCOMPARE(lies(dst + "/a.txt"), inhaltA);
+        QCOMPARE(TestUmgebung::liesDatei(dst + "/a.txt"), inhaltA);
         if (erfolg) {
-            QCOMPARE(lies(dst + "/.versteckt"), QByteArray("HH"));
-            QCOMPARE(lies(dst + "/unter/tief/c.txt"), QByteArray("CCCC"));
+            QCOMPARE(TestUmgebung::liesDatei(dst + "/.versteckt"), QByteArray("HH"));
+            QCOMPARE(TestUmgebung::liesDatei(dst + "/unter/tief/c.txt"), QByteArray("CCCC"));
         }
     }
 
@@ -111,19 +93,19 @@ private slots:
     void kopieScheitertMittendrinUndBehaeltKopiertes()
     {
         const QString src = m_basis + "/src";
-        schreibe(src + "/a/1.txt", "1");
-        schreibe(src + "/b/2.txt", "2");
+        TestUmgebung::schreibeDatei(src + "/a/1.txt", "1");
+        TestUmgebung::schreibeDatei(src + "/b/2.txt", "2");
         const QString dst = m_basis + "/dst";
         // A file where the folder "b" must go stops the copy there.
-        schreibe(dst + "/b", "hindernis");
+        TestUmgebung::schreibeDatei(dst + "/b", "hindernis");
         QVERIFY(!FsUtils::copyDirRecursive(src, dst, FsUtils::SkipExisting));
         const bool aKopiert = QFileInfo::exists(dst + "/a/1.txt");
         const bool bKopiert = QFileInfo::exists(dst + "/b/2.txt");
         QVERIFY(!bKopiert);
         // Whatever was copied before the failure stays; nothing is undone.
         if (aKopiert)
-            QCOMPARE(lies(dst + "/a/1.txt"), QByteArray("1"));
-        QCOMPARE(lies(dst + "/b"), QByteArray("hindernis"));
+            QCOMPARE(TestUmgebung::liesDatei(dst + "/a/1.txt"), QByteArray("1"));
+        QCOMPARE(TestUmgebung::liesDatei(dst + "/b"), QByteArray("hindernis"));
     }
 
     void groesseUndAnzahlMitVersteckten()
@@ -165,7 +147,7 @@ private slots:
 
     void einzelneDateiSchreibgeschuetzt()
     {
-        schreibe(m_basis + "/x.db", "x");
+        TestUmgebung::schreibeDatei(m_basis + "/x.db", "x");
         QVERIFY(FsUtils::setFileReadonly(m_basis + "/x.db"));
         QCOMPARE(QFile::permissions(m_basis + "/x.db") & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
                  QFile::Permissions());
@@ -178,7 +160,7 @@ private slots:
         QCOMPARE(FsUtils::countFiles(b), 4);
         QCOMPARE(FsUtils::dirSizeBytes(b), qint64(10));
         QVERIFY(FsUtils::copyDirRecursive(b, m_basis + "/kopie", FsUtils::SkipExisting));
-        QCOMPARE(lies(m_basis + "/kopie/unter/tief/c.txt"), QByteArray("CCCC"));
+        QCOMPARE(TestUmgebung::liesDatei(m_basis + "/kopie/unter/tief/c.txt"), QByteArray("CCCC"));
         QVERIFY(FsUtils::setDirReadonlyRecursive(b));
         for (const char *o : {"", "/unter", "/unter/tief"})
             QFile::setPermissions(b + o, QFile::permissions(b + o) | QFile::WriteOwner);

@@ -28,7 +28,7 @@ int main(int argc, char **argv)
     QPdfWriter pdf(args.at(1));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-    pdf.setResolution(300);
+    pdf.setResolution(96); // the layout measures fonts at screen resolution; keep the two alike
     pdf.setTitle(args.at(1).endsWith("Manual.pdf") ? "Kavi-Vivar Manual" : "Kavi-Vivar Anleitung");
     pdf.setCreator("Kavi-Vivar");
 

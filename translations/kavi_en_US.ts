@@ -288,4 +288,1504 @@ Enter decimal values with a comma (e.g. 34,198).</translation>
  Please enter the data manually</translation>
     </message>
 </context>
+<context>
+    <name>FrameReise</name>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Auswahl einer Vivar &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;(*Erforderlich)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Select a trip &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;(*Required)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LoeschSicherung</name>
+    <message>
+        <source>Sicherungs-Optionen - Vor dem Löschen</source>
+        <translation>Backup options — before deletion</translation>
+    </message>
+    <message>
+        <source>Sicherungs-Optionen</source>
+        <translation>Backup options</translation>
+    </message>
+    <message>
+        <source>Du bist dabei, ein archiviertes Fahrzeug endgültig zu löschen. Möchtest du vorher noch Daten sichern?</source>
+        <translation>You are about to permanently delete an archived vehicle. Would you like to back up data first?</translation>
+    </message>
+    <message>
+        <source>Fahrzeug: (wird zur Laufzeit gesetzt)</source>
+        <translation>Vehicle: (set at run time)</translation>
+    </message>
+    <message>
+        <source>Archivordner im Dateimanager öffnen
+(Fotos, Texte, Navigation)</source>
+        <translation>Open archive folder in file manager
+(photos, notes, navigation)</translation>
+    </message>
+    <message>
+        <source>Kontakte als CSV-Datei exportieren</source>
+        <translation>Export contacts as CSV file</translation>
+    </message>
+    <message>
+        <source>Wenn du mit dem Sichern fertig bist:</source>
+        <translation>When you have finished backing up:</translation>
+    </message>
+    <message>
+        <source>Weiter zur Löschung</source>
+        <translation>Proceed to deletion</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fahrzeug: %1</source>
+        <translation>Vehicle: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainAbfragen</name>
+    <message>
+        <source>Datenbank - Abfragen</source>
+        <translation>Database — queries</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Datenbank - Abfragen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Database — queries&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist noch nicht gebaut.</source>
+        <translation>This window has not been built yet.</translation>
+    </message>
+    <message>
+        <source>Zurück zur Startseite</source>
+        <translation>Back to start page</translation>
+    </message>
+</context>
+<context>
+    <name>MainAuswahl</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Änderungsmöglichkeit der Auswahlmenüs (Hinzufügen neuer Termini)&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Einmal Klicken: zusätzlichen Ausdruck eingeben, zweimal Klicken: Auswahl öffnen&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700; color:#a40000;&quot;&gt;Es können nur Einträge hinzugefügt, NICHT gelöscht werden!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700; color:#a40000;&quot;&gt;Nur mit Bedacht anwenden!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Edit selection menus (add new terms)&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Single click: enter additional term; double click: open selection&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700; color:#a40000;&quot;&gt;Entries can only be added, NOT deleted!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700; color:#a40000;&quot;&gt;Use with care!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Zahlungsweise&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Payment method&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Daten absenden</source>
+        <translation>Submit data</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Reisekosten&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Travel expenses&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Neuer Datensatz</source>
+        <translation>New record</translation>
+    </message>
+    <message>
+        <source>Zurück zur Startseite</source>
+        <translation>Back to start page</translation>
+    </message>
+    <message>
+        <source>Es wurde kein neuer Wert eingegeben</source>
+        <translation>No new value was entered</translation>
+    </message>
+    <message>
+        <source>Der Datensatz ist schon vorhanden</source>
+        <translation>Record already exists</translation>
+    </message>
+    <message>
+        <source>Der Datensatz konnte NICHT gespeichert werden</source>
+        <translation>Record could NOT be saved</translation>
+    </message>
+    <message>
+        <source>Der Datensatz wurde gespeichert</source>
+        <translation>Record saved</translation>
+    </message>
+</context>
+<context>
+    <name>MainBackup</name>
+    <message>
+        <source>Backup / Restore</source>
+        <translation>Backup / Restore</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Backup / Restore&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Backup / Restore&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist noch nicht gebaut.</source>
+        <translation>This window has not been built yet.</translation>
+    </message>
+    <message>
+        <source>Zurück zur Startseite</source>
+        <translation>Back to start page</translation>
+    </message>
+</context>
+<context>
+    <name>MainDownload</name>
+    <message>
+        <source>Vivar - Download</source>
+        <translation>Trip — download</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Vivar - Download&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Trip — download&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist noch nicht gebaut.</source>
+        <translation>This window has not been built yet.</translation>
+    </message>
+    <message>
+        <source>Zurück zur Startseite</source>
+        <translation>Back to start page</translation>
+    </message>
+</context>
+<context>
+    <name>MainFahrzeug</name>
+    <message>
+        <source>(unbekannt)</source>
+        <translation>(unknown)</translation>
+    </message>
+    <message>
+        <source>  (Archiv-DB konnte nicht gelesen werden — Zahlen
+   sind nicht verfügbar. Löschung trotzdem möglich.)
+</source>
+        <translation>  (Archive DB could not be read — numbers
+   are not available. Deletion is still possible.)
+</translation>
+    </message>
+    <message>
+        <source>  Reisen:       %1
+  Ereignisse:   %2
+  Tankungen:    %3
+  Kosten:       %4
+  Orte:         %5
+  Kontakte:     %6
+  Fotos:        %7
+  Wetter:       %8
+</source>
+        <translation>  Trips:        %1
+  Events:       %2
+  Refuellings:  %3
+  Costs:        %4
+  Places:       %5
+  Contacts:     %6
+  Photos:       %7
+  Weather:      %8
+</translation>
+    </message>
+    <message>
+        <source>Für das alte Fahrzeug ist heute kein freier
+Archiv-Name mehr vorhanden:
+%1 bis %1_99 sind belegt.
+
+Der Wechsel wurde abgebrochen, es wurde
+nichts verändert.</source>
+        <translation>No free archive name is left today for
+the old vehicle:
+%1 to %1_99 are taken.
+
+The switch was aborted, nothing
+has been changed.</translation>
+    </message>
+    <message>
+        <source>Das Pre-Wechsel-Backup der aktiven DB
+konnte nicht angelegt werden.
+
+Der Wechsel wurde abgebrochen.</source>
+        <translation>The pre-switch backup of the active DB
+could not be created.
+
+The switch was aborted.</translation>
+    </message>
+    <message>
+        <source>Der Wechsel konnte nicht vorbereitet werden.
+
+Die alte Datenbank und der PDF-Ordner sind
+unverändert. Details in der Qt-Creator-Konsole.</source>
+        <translation>The switch could not be prepared.
+
+The old database and the PDF folder are
+unchanged. Details in the Qt Creator console.</translation>
+    </message>
+    <message>
+        <source>Schwerwiegender Fehler beim Aktivieren der
+neuen Datenbank.
+
+Bitte die App beenden und manuell neu starten.
+Sicherheitskopien liegen im Datenverzeichnis
+(kavi_reise.db.bak_pre_wechsel_* und .oldsave).</source>
+        <translation>Serious error while activating the
+new database.
+
+Please close the app and restart manually.
+Backup copies are in the data directory
+(kavi_reise.db.bak_pre_wechsel_* and .oldsave).</translation>
+    </message>
+    <message>
+        <source>Der Archiv-Ordner konnte nicht angelegt werden:
+%1
+
+Der Wechsel wurde zurückgenommen. Die alte Datenbank
+und der PDF-Ordner sind wieder aktiv.
+
+Bitte die App beenden und neu starten.</source>
+        <translation>The archive folder could not be created:
+%1
+
+The switch was undone. The old database
+and the PDF folder are active again.
+
+Please close the app and start it again.</translation>
+    </message>
+    <message>
+        <source>Schwerwiegender Fehler: Der Archiv-Ordner konnte
+nicht angelegt werden. Es wurde nichts gelöscht.
+
+Die Daten des alten Fahrzeugs liegen in:
+%1
+%2
+%3
+
+Bitte die App beenden und den Zustand manuell prüfen.</source>
+        <translation>Serious error: the archive folder could
+not be created. Nothing has been deleted.
+
+The data of the old vehicle are in:
+%1
+%2
+%3
+
+Please close the app and check the state manually.</translation>
+    </message>
+    <message>
+        <source>Kavi-Vivar — Erst-Einrichtung</source>
+        <translation>Kavi-Vivar — initial setup</translation>
+    </message>
+    <message>
+        <source>Fahrzeug-Verwaltung</source>
+        <translation>Vehicle management</translation>
+    </message>
+    <message>
+        <source>Zurück zur Startseite</source>
+        <translation>Back to start page</translation>
+    </message>
+    <message>
+        <source>Das Fahrzeug ist das zentrale Ordnungskriterium der App.
+Eine Datenbank = ein aktives Fahrzeug. Archivierte Fahrzeuge bleiben über das Modul Datenbank-Abfragen zur Einsicht verfügbar.</source>
+        <translation>The vehicle is the central organising criterion of the app.
+One database = one active vehicle. Archived vehicles remain available for viewing via the database queries module.</translation>
+    </message>
+    <message>
+        <source>Aktives Fahrzeug:</source>
+        <translation>Active vehicle:</translation>
+    </message>
+    <message>
+        <source>Neues Fahrzeug anlegen</source>
+        <translation>Create new vehicle</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Wichtig:&lt;/b&gt; Beim Anlegen eines neuen Fahrzeugs wird das aktuelle Fahrzeug archiviert. Alle bisherigen Daten (Reisen, Tankungen, Kosten, Fotos) bleiben über das Modul Datenbank-Abfragen zugänglich.</source>
+        <translation>&lt;b&gt;Important:&lt;/b&gt; When a new vehicle is created, the current vehicle is archived. All previous data (trips, refuellings, costs, photos) remain accessible via the database queries module.</translation>
+    </message>
+    <message>
+        <source>Pflichtfelder *</source>
+        <translation>Mandatory fields *</translation>
+    </message>
+    <message>
+        <source>Bezeichnung &lt;span style=&quot;color:#a51d2d;&quot;&gt;*&lt;/span&gt;</source>
+        <translation>Designation &lt;span style=&quot;color:#a51d2d;&quot;&gt;*&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>FIN (Fahrzeug-Ident-Nr.)</source>
+        <translation>VIN (vehicle identification no.)</translation>
+    </message>
+    <message>
+        <source>Erstzulassung</source>
+        <translation>First registration</translation>
+    </message>
+    <message>
+        <source>Hauptkraftstoff &lt;span style=&quot;color:#a51d2d;&quot;&gt;*&lt;/span&gt;</source>
+        <translation>Main fuel &lt;span style=&quot;color:#a51d2d;&quot;&gt;*&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>AdBlue-System &lt;span style=&quot;color:#a51d2d;&quot;&gt;*&lt;/span&gt;</source>
+        <translation>AdBlue system &lt;span style=&quot;color:#a51d2d;&quot;&gt;*&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Gas-System &lt;span style=&quot;color:#a51d2d;&quot;&gt;*&lt;/span&gt;</source>
+        <translation>LPG system &lt;span style=&quot;color:#a51d2d;&quot;&gt;*&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Daten absenden</source>
+        <translation>Submit data</translation>
+    </message>
+    <message>
+        <source>Neuer Datensatz</source>
+        <translation>New record</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Aktives Fahrzeug bearbeiten</source>
+        <translation>Edit active vehicle</translation>
+    </message>
+    <message>
+        <source>Die beschreibenden Felder (Bezeichnung, FIN, Erstzulassung, Bemerkungen) können geändert werden. Die technischen Felder (Hauptkraftstoff, AdBlue, Gas) sind unveränderlich und werden beim Neuanlegen eines Fahrzeugs festgelegt.</source>
+        <translation>The descriptive fields (designation, VIN, first registration, remarks) can be changed. The technical fields (main fuel, AdBlue, LPG) cannot be changed; they are set when a new vehicle is created.</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Designation</translation>
+    </message>
+    <message>
+        <source>Hauptkraftstoff</source>
+        <translation>Main fuel</translation>
+    </message>
+    <message>
+        <source>AdBlue-System</source>
+        <translation>AdBlue system</translation>
+    </message>
+    <message>
+        <source>Gas-System</source>
+        <translation>LPG system</translation>
+    </message>
+    <message>
+        <source>Update - Daten ändern</source>
+        <translation>Update - change data</translation>
+    </message>
+    <message>
+        <source>Archiviertes Fahrzeug</source>
+        <translation>Archived vehicle</translation>
+    </message>
+    <message>
+        <source>Alle Felder sind schreibgeschützt. Über die Buttons unten können die Daten des archivierten Fahrzeugs im Archivordner angesehen, im Modul Datenbank-Abfragen geladen oder samt Archivdaten gelöscht werden.</source>
+        <translation>All fields are read-only. With the buttons below, the data of the archived vehicle can be viewed in the archive folder, loaded in the database queries module, or deleted together with the archive data.</translation>
+    </message>
+    <message>
+        <source>FIN</source>
+        <translation>VIN</translation>
+    </message>
+    <message>
+        <source>Archiv-DB-Pfad</source>
+        <translation>Archive DB path</translation>
+    </message>
+    <message>
+        <source>Archiviert am</source>
+        <translation>Archived on</translation>
+    </message>
+    <message>
+        <source>Archivordner öffnen</source>
+        <translation>Open archive folder</translation>
+    </message>
+    <message>
+        <source>In Abfragen laden</source>
+        <translation>Load in queries</translation>
+    </message>
+    <message>
+        <source>Fahrzeug-Datensatz löschen</source>
+        <translation>Delete vehicle record</translation>
+    </message>
+    <message>
+        <source>Übersicht aller Fahrzeuge</source>
+        <translation>Overview of all vehicles</translation>
+    </message>
+    <message>
+        <source>Doppelklick auf eine Zeile öffnet den Bearbeitungs-Bereich. Das aktive Fahrzeug ist grün hervorgehoben.</source>
+        <translation>Double-click a row to open the editing area. The active vehicle is highlighted in green.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Kraftstoff</source>
+        <translation>Fuel</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>LPG</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>archiviert</source>
+        <translation>archived</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>(kein aktives Fahrzeug)</source>
+        <translation>(no active vehicle)</translation>
+    </message>
+    <message>
+        <source>Pflichtangabe fehlt:
+
+Bitte eine Fahrzeug-Bezeichnung eingeben.</source>
+        <translation>Mandatory entry missing:
+
+Please enter a vehicle designation.</translation>
+    </message>
+    <message>
+        <source>Pflichtangabe fehlt:
+
+Bitte den Hauptkraftstoff auswählen
+(Diesel oder Benzin).</source>
+        <translation>Mandatory entry missing:
+
+Please select the main fuel
+(diesel or petrol).</translation>
+    </message>
+    <message>
+        <source>Pflichtangabe fehlt:
+
+Bitte beim AdBlue-System &apos;Ja&apos; oder &apos;Nein&apos;
+auswählen.</source>
+        <translation>Mandatory entry missing:
+
+Please select &apos;Yes&apos; or &apos;No&apos;
+for the AdBlue system.</translation>
+    </message>
+    <message>
+        <source>Pflichtangabe fehlt:
+
+Bitte beim Gas-System &apos;Ja&apos; oder &apos;Nein&apos;
+auswählen.</source>
+        <translation>Mandatory entry missing:
+
+Please select &apos;Yes&apos; or &apos;No&apos;
+for the LPG system.</translation>
+    </message>
+    <message>
+        <source>Der Fahrzeug-Wechsel ist in dieser Version noch nicht verfügbar.
+
+Es wurde nichts gespeichert.</source>
+        <translation>The vehicle switch is not available in this version yet.
+
+Nothing has been saved.</translation>
+    </message>
+    <message>
+        <source>(leer)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>Fahrzeug anlegen
+================
+
+  Bezeichnung:   %1
+  FIN:           %2
+  Erstzulassung: %3
+  Kraftstoff:    %4
+  AdBlue:        %5
+  Gas:           %6
+  Bemerkung:     %7
+
+Mit &apos;OK&apos; wird das Fahrzeug in die Datenbank
+geschrieben, danach startet die App normal.
+
+Wirklich fortfahren?</source>
+        <translation>Create vehicle
+==============
+
+  Designation:    %1
+  VIN:            %2
+  First reg.:     %3
+  Fuel:           %4
+  AdBlue:         %5
+  LPG:            %6
+  Note:           %7
+
+With &apos;OK&apos; the vehicle is written to the database,
+then the app starts normally.
+
+Really continue?</translation>
+    </message>
+    <message>
+        <source>Das Fahrzeug konnte nicht in die Datenbank
+geschrieben werden. Details in der Konsole.
+
+Bitte App beenden und erneut versuchen.</source>
+        <translation>The vehicle could not be written to the
+database. Details in the console.
+
+Please close the app and try again.</translation>
+    </message>
+    <message>
+        <source>App wirklich beenden?
+
+Ohne angelegtes Fahrzeug kann die Kavi-Vivar-App
+nicht gestartet werden.
+
+Mit &apos;OK&apos; wird die App beendet. Beim nächsten Start
+erscheint dieser Dialog erneut.</source>
+        <translation>Really quit the app?
+
+Without a vehicle the Kavi-Vivar app
+cannot be started.
+
+With &apos;OK&apos; the app quits. At the next start
+this dialog appears again.</translation>
+    </message>
+    <message>
+        <source>Kein aktives Fahrzeug ausgewählt — Update nicht möglich.</source>
+        <translation>No active vehicle selected — update not possible.</translation>
+    </message>
+    <message>
+        <source>Die Fahrzeug-Bezeichnung darf nicht leer sein.</source>
+        <translation>The vehicle designation must not be empty.</translation>
+    </message>
+    <message>
+        <source>Die FIN (Fahrzeug-Ident-Nummer) ist die
+eindeutige Identifikation des Fahrzeugs und
+ändert sich normalerweise nie.
+
+Soll die FIN wirklich geändert werden?</source>
+        <translation>The VIN (vehicle identification number) is the
+unique identification of the vehicle and
+normally never changes.
+
+Really change the VIN?</translation>
+    </message>
+    <message>
+        <source>Die Änderung konnte nicht gespeichert werden.</source>
+        <translation>The change could not be saved.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen wurden gespeichert.</source>
+        <translation>The changes have been saved.</translation>
+    </message>
+    <message>
+        <source>Die Daten des archivierten Fahrzeugs konnten
+nicht geladen werden.</source>
+        <translation>The data of the archived vehicle could
+not be loaded.</translation>
+    </message>
+</context>
+<context>
+    <name>MainFoto</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Foto und Text Modul&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Photo and note module&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Foto zum Hochladen auswählen</source>
+        <translation>Select photo to upload</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Anzeige der ausgewählten Fotos&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Selected photos&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Durch Doppelklick auf ein Foto&lt;br/&gt;kann das Foto zum Löschen vorbereitet werden&lt;br/&gt;oder es kann auf den Desktop kopiert werden&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Double-click a photo&lt;br/&gt;to prepare it for removal&lt;br/&gt;or to copy it to the desktop&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Ausgewähltes Foto&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Selected photo&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Foto editieren</source>
+        <translation>Edit photo</translation>
+    </message>
+    <message>
+        <source>Foto auf den Desktop kopieren zur Weiterverarbeitung</source>
+        <translation>Copy photo to the desktop for further editing</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#c01c28;&quot;&gt;Foto aus dem Datensatz entfernen?&lt;br/&gt;Die Änderung wird erst mit &amp;quot;Daten absenden&amp;quot; oder  „Update&amp;quot; wirksam.&lt;br/&gt;„Abbrechen&amp;quot; setzt zurück.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#c01c28;&quot;&gt;Remove the photo from the record?&lt;br/&gt;The change takes effect only with &amp;quot;Submit data&amp;quot; or &amp;quot;Update&amp;quot;.&lt;br/&gt;&amp;quot;Cancel&amp;quot; resets it.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Fotogalerie - Gespeicherte Fotos&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Photo gallery - stored photos&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Text zum Hochladen auswählen</source>
+        <translation>Select note to upload</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700; color:#a40000;&quot;&gt;Am besten nur PDFs hochladen!&lt;br/&gt;(Texte vorher im Textverarbeitungsprogramm, z.B. MS Office, zu PDF konvertieren).&lt;br/&gt;Es können aber auch andere Formate (MS Office, LibreOffice) verarbeitet werden&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700; color:#a40000;&quot;&gt;Preferably upload PDFs only!&lt;br/&gt;(Convert texts to PDF in your word processor first, e.g. MS Office).&lt;br/&gt;Other formats (MS Office, LibreOffice) can be handled as well&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Anzeige der ausgewählten Texte&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Durch Doppelklick auf einen Eintrag kann das PDF angezeigt,&lt;br/&gt;auf den Desktop kopiert,&lt;br/&gt;oder zum Löschen vorbereitet werden&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Selected notes&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Double-click an entry to view the PDF,&lt;br/&gt;copy it to the desktop,&lt;br/&gt;or prepare it for removal&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Ausgewähltes PDF&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Selected PDF&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>PDF editieren</source>
+        <translation>Edit PDF</translation>
+    </message>
+    <message>
+        <source>PDF auf den Desktop kopieren zur Weiterverarbeitung</source>
+        <translation>Copy PDF to the desktop for further editing</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#a40000;&quot;&gt;TEXT / PDF aus dem Datensatz entfernen?&lt;br/&gt;Die Änderung wird erst mit &amp;quot;Daten absenden&amp;quot; oder „Update&amp;quot; wirksam.&lt;br/&gt;„Abbrechen&amp;quot; setzt zurück.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#a40000;&quot;&gt;Remove the TEXT / PDF from the record?&lt;br/&gt;The change takes effect only with &amp;quot;Submit data&amp;quot; or &amp;quot;Update&amp;quot;.&lt;br/&gt;&amp;quot;Cancel&amp;quot; resets it.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Ausgewählte PDF&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Selected PDF&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Liste der gespeicherten Texte&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;List of stored notes&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Bilddateien auswählen</source>
+        <translation>Select image files</translation>
+    </message>
+    <message>
+        <source>Bilddateien(*.png *.jpg *.bmp)</source>
+        <translation>Image files (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Textdateien auswählen</source>
+        <translation>Select note files</translation>
+    </message>
+    <message>
+        <source>Textdateien(*.pdf *.doc *.docx *.xls *.xlsx *.odt *.ods *.txt)</source>
+        <translation>Note files (*.pdf *.doc *.docx *.xls *.xlsx *.odt *.ods *.txt)</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gespeichert werden:
+%1</source>
+        <translation>The file could not be stored:
+%1</translation>
+    </message>
+    <message>
+        <source>Der Datensatz konnte NICHT gespeichert werden</source>
+        <translation>The record could NOT be saved</translation>
+    </message>
+    <message>
+        <source>Die Datei ist schon bei diesem Datensatz gespeichert
+ Das Duplikat wird entfernt</source>
+        <translation>File is already saved with this record
+ The duplicate will be removed</translation>
+    </message>
+    <message>
+        <source>Das Foto &quot;%1&quot;
+aus der Auswahl entfernen?</source>
+        <translation>Remove the photo &quot;%1&quot;
+from selection?</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot;
+aus der Auswahl entfernen?</source>
+        <translation>Remove the file &quot;%1&quot;
+from selection?</translation>
+    </message>
+    <message>
+        <source>Foto auf den Desktop kopiert:
+%1</source>
+        <translation>Photo copied to desktop:
+%1</translation>
+    </message>
+    <message>
+        <source>Foto konnte nicht kopiert werden:
+%1</source>
+        <translation>Photo could not be copied:
+%1</translation>
+    </message>
+    <message>
+        <source>PDF auf den Desktop kopiert:
+%1</source>
+        <translation>PDF copied to desktop:
+%1</translation>
+    </message>
+    <message>
+        <source>PDF konnte nicht kopiert werden:
+%1</source>
+        <translation>PDF could not be copied:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot;
+existiert bereits auf dem Desktop.
+Soll sie überschrieben werden?</source>
+        <translation>The file &quot;%1&quot;
+already exists on the desktop.
+Overwrite?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Vivar</source>
+        <translation>Trip</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Texts</translation>
+    </message>
+</context>
+<context>
+    <name>MainKaviStart</name>
+    <message>
+        <source>MainKaviStart</source>
+        <translation>MainKaviStart</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:24pt; font-weight:700;&quot;&gt;Startseite&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:24pt; font-weight:700;&quot;&gt;Start page&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Programm beenden</source>
+        <translation>Quit program</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Vivar - Tagebuch&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Trip — journal&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Vivar - 
+Kosten</source>
+        <translation>Trip — 
+costs</translation>
+    </message>
+    <message>
+        <source>Vivar - 
+Tagestrip</source>
+        <translation>Trip — 
+daily leg</translation>
+    </message>
+    <message>
+        <source>neue Vivar
+ anlegen / löschen</source>
+        <translation>Create / delete
+new trip</translation>
+    </message>
+    <message>
+        <source>Maße - 
+Umrechnung</source>
+        <translation>Measurements
+conversion</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Tankbuch&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Fueling log&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Tanken 
+</source>
+        <translation>Fueling 
+</translation>
+    </message>
+    <message>
+        <source>Verbrauchs-
+ berechnung</source>
+        <translation>Consumption
+ calculation</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Kontakte&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Contacts&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>
+Kontakte
+</source>
+        <translation>
+Contacts
+</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Sonstiges&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Misc&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Auswahlmenüs 
+ändern</source>
+        <translation>Edit
+dropdowns</translation>
+    </message>
+    <message>
+        <source>Fahrzeug
+Verwaltung</source>
+        <translation>Vehicle
+management</translation>
+    </message>
+    <message>
+        <source>Datenbank
+Abfragen</source>
+        <translation>Database
+Queries</translation>
+    </message>
+    <message>
+        <source>Backup /
+Restore</source>
+        <translation>Backup /
+Restore</translation>
+    </message>
+    <message>
+        <source>Vivar-
+Download</source>
+        <translation>Trip
+download</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Anleitung als PDF&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Manual as PDF&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Anleitung öffnen</source>
+        <translation>Open manual</translation>
+    </message>
+    <message>
+        <source>Zurück zur Startseite</source>
+        <translation>Back to start page</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Version&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Version&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Datenverzeichnis:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Data directory:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Lizenzbestimmungen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;License terms&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Anleitung</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Über - Lizenz</source>
+        <translation>About — License</translation>
+    </message>
+    <message>
+        <source>Sprache...</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Die Fahrzeug-Verwaltung beeinflusst das
+Verhalten der gesamten App. Änderungen hier
+können weitreichende Folgen haben.
+
+Wirklich fortfahren?</source>
+        <translation>Vehicle management affects the behavior
+of the entire app. Changes made here
+can have far-reaching consequences.
+
+Really continue?</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Sprache wählen</source>
+        <translation>choose language</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Die Sprache konnte NICHT gespeichert werden.</source>
+        <translation>The language could NOT be saved.</translation>
+    </message>
+    <message>
+        <source>Sprache gewählt</source>
+        <translation>chosen language</translation>
+    </message>
+    <message>
+        <source>Die Sprache wurde gespeichert.
+
+Bitte die App neu starten, damit die Änderung wirksam wird.</source>
+        <translation>Language saved. Please restart the App</translation>
+    </message>
+</context>
+<context>
+    <name>MainKontakte</name>
+    <message>
+        <source>Kontakte</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Kontakte&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Contacts&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist noch nicht gebaut.</source>
+        <translation>This window has not been built yet.</translation>
+    </message>
+    <message>
+        <source>Zurück zur Startseite</source>
+        <translation>Back to start page</translation>
+    </message>
+</context>
+<context>
+    <name>MainReisekosten</name>
+    <message>
+        <source>Vivar - Kosten</source>
+        <translation>Trip — costs</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Vivar - Kosten&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Trip — costs&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist noch nicht gebaut.</source>
+        <translation>This window has not been built yet.</translation>
+    </message>
+    <message>
+        <source>Zurück zur Startseite</source>
+        <translation>Back to start page</translation>
+    </message>
+</context>
+<context>
+    <name>MainTanken</name>
+    <message>
+        <source>Tankbuch</source>
+        <translation>Fueling log</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Tankbuch&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Fueling log&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist noch nicht gebaut.</source>
+        <translation>This window has not been built yet.</translation>
+    </message>
+    <message>
+        <source>Zurück zur Startseite</source>
+        <translation>Back to start page</translation>
+    </message>
+</context>
+<context>
+    <name>MainTrip</name>
+    <message>
+        <source>Vivar - Tagestrip</source>
+        <translation>Trip — daily leg</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Vivar - Tagestrip&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Trip — daily leg&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist noch nicht gebaut.</source>
+        <translation>This window has not been built yet.</translation>
+    </message>
+    <message>
+        <source>Zurück zur Startseite</source>
+        <translation>Back to start page</translation>
+    </message>
+</context>
+<context>
+    <name>MainUmrechnung</name>
+    <message>
+        <source>Maße - Umrechnung</source>
+        <translation>Measurements — conversion</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Maße - Umrechnung&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Measurements — conversion&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist noch nicht gebaut.</source>
+        <translation>This window has not been built yet.</translation>
+    </message>
+    <message>
+        <source>Zurück zur Startseite</source>
+        <translation>Back to start page</translation>
+    </message>
+</context>
+<context>
+    <name>MainVerbrauch</name>
+    <message>
+        <source>Verbrauchsberechnung</source>
+        <translation>Consumption calculation</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Verbrauchsberechnung&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Consumption calculation&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist noch nicht gebaut.</source>
+        <translation>This window has not been built yet.</translation>
+    </message>
+    <message>
+        <source>Zurück zur Startseite</source>
+        <translation>Back to start page</translation>
+    </message>
+</context>
+<context>
+    <name>MainWetter</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Wetter&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Weather&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Kurz und knapp; &lt;br/&gt;Mehrfachauswahl möglich&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;In brief; &lt;br/&gt;Multiple selection possible&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Wetter ausführlich&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Detailed weather&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Temperatur&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Temperature&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Min:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Min:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;°C&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;°C&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Max:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Max:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Meldung</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt;&quot;&gt;TextLabel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt;&quot;&gt;TextLabel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;TextLabel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;TextLabel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:24pt; font-weight:700; color:#a40000;&quot;&gt;Warnung&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:24pt; font-weight:700; color:#a40000;&quot;&gt;Warning&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;TextLabel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;TextLabel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein und Zurück</source>
+        <translation>No, go back</translation>
+    </message>
+    <message>
+        <source>Kritische Warnung</source>
+        <translation>Critical warning</translation>
+    </message>
+    <message>
+        <source>Kritische Warnung!</source>
+        <translation>Critical warning!</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Warnung!</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Eingabe erforderlich</source>
+        <translation>Input required</translation>
+    </message>
+    <message>
+        <source>Bitte Km-Stand eingeben</source>
+        <translation>Please enter odometer reading</translation>
+    </message>
+    <message>
+        <source>Der Kilometerstand ist ein Pflichtfeld.
+Ohne Km-Eingabe kann der Datensatz nicht gespeichert werden.</source>
+        <translation>The odometer reading is a mandatory field.
+Without a km value, the record cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Soll das Update wirklich durchgeführt werden?
+ Der bisherige Datensatz wird überschrieben</source>
+        <translation>Really perform the update?
+ The previous record will be overwritten</translation>
+    </message>
+    <message>
+        <source>Soll der Datensatz wirklich gelöscht werden?</source>
+        <translation>Really delete this record?</translation>
+    </message>
+    <message>
+        <source>Soll die Eingabe wirklich gespeichert werden?
+ Dadurch wird das Auswahlmenü um diesen Eintrag ergänzt
+ Die bisherigen Einträge bleiben erhalten</source>
+        <translation>Really save this input?
+ This adds the entry to the selection menu
+ Existing entries are retained</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>WARNUNG! Die Datenbank konnte nicht geöffnet werden
+%1</source>
+        <translation>WARNING! The database could not be opened
+%1</translation>
+    </message>
+    <message>
+        <source>Das angelegte Fahrzeug konnte nicht geladen
+werden. Bitte App neu starten.</source>
+        <translation>The created vehicle could not be loaded.
+Please restart the app.</translation>
+    </message>
+    <message>
+        <source>Es ist noch kein Fahrzeug angelegt.
+
+Die App benötigt ein konfiguriertes Fahrzeug,
+bevor du mit der Erfassung beginnen kannst.
+
+Bitte im folgenden Dialog dein Fahrzeug anlegen.</source>
+        <translation>No vehicle has been set up yet.
+
+The app requires a configured vehicle
+before you can begin recording data.
+
+Please create your vehicle in the following dialog.</translation>
+    </message>
+    <message>
+        <source>Das Datenverzeichnis konnte nicht initialisiert
+werden. Bitte Schreibrechte pruefen und App neu
+starten.</source>
+        <translation>The data directory could not be initialised.
+Please check write permissions and restart
+the app.</translation>
+    </message>
+</context>
+<context>
+    <name>ReiseNeu</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Vivar neu anlegen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Create new trip&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Daten absenden</source>
+        <translation>Submit data</translation>
+    </message>
+    <message>
+        <source>Eingabe löschen</source>
+        <translation>Clear input</translation>
+    </message>
+    <message>
+        <source>Zurück zur Startseite</source>
+        <translation>Back to start page</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Löschen eines Datensatzes:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;Eintrag in der Tabelle durch Klick oder Doppelklick auswählen&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;-&amp;gt; &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#a40000;&quot;&gt;&amp;quot;Datensatz löschen&amp;quot;  klicken&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Deleting a record:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;Select an entry in the table by click or double click&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;-&amp;gt; &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#a40000;&quot;&gt;&amp;quot;Delete record&amp;quot;  click&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Datensatz 
+ löschen</source>
+        <translation>Delete 
+ record</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700; color:#cc0000;&quot;&gt;Achtung beim Löschen!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700; color:#cc0000;&quot;&gt;Caution when deleting!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3&gt;Es wird nicht nur die Vivar gelöscht, &lt;br/&gt;sondern auch die damit verknüpften Datensätze&lt;br/&gt;(Datum-Ereignisse, Kosten, Orte; Tanken bleibt)&lt;br/&gt;Im Zweifelsfall lieber belassen&lt;/h3&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3&gt;Not only the trip is deleted, &lt;br/&gt;but also its linked records&lt;br/&gt;(dated events, costs, places; fueling stays)&lt;br/&gt;If in doubt, better leave it&lt;/h3&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Vivar</source>
+        <translation>Trip</translation>
+    </message>
+    <message>
+        <source>Bitte eine Vivar eingeben</source>
+        <translation>Please enter a trip</translation>
+    </message>
+    <message>
+        <source>Der Datensatz ist schon vorhanden</source>
+        <translation>Record already exists</translation>
+    </message>
+    <message>
+        <source>Der Datensatz wurde NICHT gespeichert</source>
+        <translation>Record was NOT saved</translation>
+    </message>
+    <message>
+        <source>Der Datensatz wurde gespeichert</source>
+        <translation>Record saved</translation>
+    </message>
+    <message>
+        <source>Es konnte kein Datensatz ausgewählt werden</source>
+        <translation>No record could be selected</translation>
+    </message>
+    <message>
+        <source>Bitte einen Datensatz zum Löschen auswählen</source>
+        <translation>Please select a record to delete</translation>
+    </message>
+    <message>
+        <source>Der Datensatz konnte nicht gelöscht werden.
+Die Vivar und ihre Datensätze bleiben unverändert.</source>
+        <translation>Record could not be deleted.
+The trip and its records remain unchanged.</translation>
+    </message>
+    <message>
+        <source>Der Datensatz wurde gelöscht</source>
+        <translation>Record deleted</translation>
+    </message>
+</context>
+<context>
+    <name>Stammdaten</name>
+    <message>
+        <source>AdBlue</source>
+        <translation>AdBlue</translation>
+    </message>
+    <message>
+        <source>Benzin</source>
+        <translation>Petrol</translation>
+    </message>
+    <message>
+        <source>Diesel</source>
+        <translation>Diesel</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>LPG</translation>
+    </message>
+    <message>
+        <source>Bankeinzug</source>
+        <translation>Direct debit</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>EC-Karte</source>
+        <translation>Debit card</translation>
+    </message>
+    <message>
+        <source>Keine Angabe</source>
+        <translation>Not specified</translation>
+    </message>
+    <message>
+        <source>Kreditkarte</source>
+        <translation>Credit card</translation>
+    </message>
+    <message>
+        <source>Sonstige</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Überweisung</source>
+        <translation>Bank transfer</translation>
+    </message>
+    <message>
+        <source>Vorkasse</source>
+        <translation>Prepayment</translation>
+    </message>
+    <message>
+        <source>bewölkt</source>
+        <translation>cloudy</translation>
+    </message>
+    <message>
+        <source>Gewitter</source>
+        <translation>thunderstorm</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>rainy</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>snow</translation>
+    </message>
+    <message>
+        <source>sonnig</source>
+        <translation>sunny</translation>
+    </message>
+    <message>
+        <source>stürmisch</source>
+        <translation>stormy</translation>
+    </message>
+    <message>
+        <source>windig</source>
+        <translation>windy</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Allgemein - Keine Vivar</source>
+        <translation>General - no trip</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation>Camping</translation>
+    </message>
+    <message>
+        <source>Gebühren</source>
+        <translation>Fees</translation>
+    </message>
+    <message>
+        <source>Tanken</source>
+        <translation>Fuel</translation>
+    </message>
+    <message>
+        <source>Mautgebühren</source>
+        <translation>Tolls</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>Alkohol</source>
+        <translation>Alcohol-</translation>
+    </message>
+    <message>
+        <source>Lebensmittel</source>
+        <translation>Groceries</translation>
+    </message>
+    <message>
+        <source>Andere Währung oder anderer Umrechnungsfaktor</source>
+        <translation>Other currency or other conversion rate</translation>
+    </message>
+    <message>
+        <source>PLN (Zloty)</source>
+        <translation>PLN (Zloty)</translation>
+    </message>
+    <message>
+        <source>CZK (Tsch.Krone)</source>
+        <translation>CZK (Czech Koruna)</translation>
+    </message>
+    <message>
+        <source>GBP (Brit. Pfund)</source>
+        <translation>GBP (British Pound)</translation>
+    </message>
+    <message>
+        <source>SAR (Saudi Riyal)</source>
+        <translation>SAR (Saudi Riyal)</translation>
+    </message>
+    <message>
+        <source>TRY (Türk. Lira)</source>
+        <translation>TRY (Turkish Lira)</translation>
+    </message>
+    <message>
+        <source>JOD (Jordan. Dinar)</source>
+        <translation>JOD (Jordanian Dinar)</translation>
+    </message>
+    <message>
+        <source>IQD (Irak. Dinar)</source>
+        <translation>IQD (Iraqi Dinar)</translation>
+    </message>
+    <message>
+        <source>KWD (Kuwait. Dinar)</source>
+        <translation>KWD (Kuwaiti Dinar)</translation>
+    </message>
+    <message>
+        <source>OMR (Oman. Rial)</source>
+        <translation>OMR (Omani Rial)</translation>
+    </message>
+    <message>
+        <source>AED (Dirham VAE)</source>
+        <translation>AED (Dirham UAE)</translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,8 @@
 #include "pfade.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 
 QTemporaryDir *TestUmgebung::s_dir = nullptr;
@@ -72,4 +74,19 @@ bool TestUmgebung::frischeDatenbank()
         return false;
     DbManager().db_open();
     return QSqlDatabase::database().isOpen();
+}
+
+QString TestUmgebung::schreibeDatei(const QString &pfad, const QByteArray &inhalt)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QFile f(pfad);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(inhalt);
+    return pfad;
+}
+
+QByteArray TestUmgebung::liesDatei(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
 }

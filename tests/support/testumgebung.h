@@ -29,6 +29,10 @@ public:
     static bool frischeDatenbank();
     static void datenbankSchliessen();
 
+    // Small file helpers for fixtures: writing makes missing folders; reading a missing file gives "<fehlt>".
+    static QString schreibeDatei(const QString &pfad, const QByteArray &inhalt);
+    static QByteArray liesDatei(const QString &pfad);
+
 private:
     static QTemporaryDir *s_dir;
     static int s_zaehler;

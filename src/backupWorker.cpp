@@ -1,0 +1,6 @@
+#include "backupWorker.h"
+
+BackupWorker::BackupWorker(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "downloadWorker.h"
+
+DownloadWorker::DownloadWorker(QObject *parent)
+    : QObject(parent)
+{
+}

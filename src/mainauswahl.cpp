@@ -1,0 +1,129 @@
+#include "mainauswahl.h"
+#include "ui_mainauswahl.h"
+
+#include "dbhelfer.h"
+#include "maintanken.h"
+#include "meldung.h"
+#include "stammdaten.h"
+
+#include <QSqlQuery>
+
+MainAuswahl::MainAuswahl(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui::MainAuswahl)
+{
+    ui->setupUi(this);
+    connect(ui->pushBackStart, &QPushButton::clicked, this, &MainAuswahl::back_start);
+    connect(ui->pushDatenNeu, &QPushButton::clicked, this, &MainAuswahl::auswahl_clear);
+    connect(ui->pushZahlungsweise, &QPushButton::clicked, this, &MainAuswahl::zahlungsweise);
+    connect(ui->pushReisekosten, &QPushButton::clicked, this, &MainAuswahl::reisekosten);
+    melden = new Meldung(nullptr);
+    zahlungsweise_combo();
+    reisekosten_combo();
+}
+
+MainAuswahl::~MainAuswahl()
+{
+    delete ui;
+    delete melden;
+}
+
+void MainAuswahl::back_start()
+{
+    close();
+    if (parentWidget())
+        parentWidget()->show();
+}
+
+void MainAuswahl::zahlungsweise_combo()
+{
+    combo_befuellen(ui->comboZahlungsweise, "tblbezahlart", "bezArt_bezeichnung", QString(), true);
+}
+
+void MainAuswahl::reisekosten_combo()
+{
+    // The refuelling category belongs to the refuelling log and is not offered here.
+    combo_befuellen(ui->comboReisekosten, "tblreisekosten", "reisekost_bezeichnung",
+                    "reisekost_id != " + MainTanken::REISEKOST_ID_TANKEN, true);
+}
+
+void MainAuswahl::zahlungsweise()
+{
+    eintrag_speichern(ui->comboZahlungsweise, "tblbezahlart", "bezArt_bezeichnung");
+}
+
+void MainAuswahl::reisekosten()
+{
+    eintrag_speichern(ui->comboReisekosten, "tblreisekosten", "reisekost_bezeichnung");
+}
+
+void MainAuswahl::auswahl_clear()
+{
+    ui->comboZahlungsweise->clear();
+    ui->comboReisekosten->clear();
+    zahlungsweise_combo();
+    reisekosten_combo();
+}
+
+void MainAuswahl::combo_befuellen(QComboBox *combo, const QString &tabelle, const QString &spalte,
+                                  const QString &whereExtra, bool uebersetzen)
+{
+    QString sql = "SELECT " + spalte + " FROM " + tabelle;
+    if (!whereExtra.isEmpty())
+        sql += " WHERE " + whereExtra;
+    QSqlQuery q;
+    if (DbHelfer::ausfuehren(q, sql, {}, "MainAuswahl::combo_befuellen " + tabelle)) {
+        while (q.next()) {
+            const QString wert = q.value(0).toString();
+            combo->addItem(uebersetzen ? Stammdaten::anzeige(wert) : wert);
+        }
+    }
+    combo->addItem(QString());
+    combo->setCurrentText(QString());
+}
+
+void MainAuswahl::melde(const QString &text, bool istInfo)
+{
+    message = text;
+    melden->warnung_hide();
+    if (istInfo)
+        melden->info(message);
+    else
+        melden->warnung(message);
+    melden->show();
+}
+
+void MainAuswahl::eintrag_speichern(QComboBox *combo, const QString &tabelle, const QString &spalte)
+{
+    melden->change_warnung();
+    melden->warnung_zeigen();
+    // A message still on screen is closed first, so the question really runs modally.
+    melden->hide();
+    melden->exec();
+    if (melden->goBack) {
+        melden->goBack = false;
+        return;
+    }
+    const QString eingabe = combo->currentText().trimmed();
+    if (eingabe.isEmpty()) {
+        melde(tr("Es wurde kein neuer Wert eingegeben"), false);
+        return;
+    }
+    const QString neuerWert = Stammdaten::kanon(eingabe);
+    QSqlQuery doppelt;
+    const bool geprueft =
+        DbHelfer::ausfuehren(doppelt, "SELECT 1 FROM " + tabelle + " WHERE LOWER(" + spalte + ") = LOWER(?)",
+                             {neuerWert}, "MainAuswahl::eintrag_speichern Duplikat");
+    if (geprueft && doppelt.next()) {
+        melde(tr("Der Datensatz ist schon vorhanden"), false);
+        return;
+    }
+    QSqlQuery einfuegen;
+    if (!geprueft
+        || !DbHelfer::ausfuehren(einfuegen, "INSERT INTO " + tabelle + " (" + spalte + ") VALUES (?)", {neuerWert},
+                                 "MainAuswahl::eintrag_speichern")) {
+        melde(tr("Der Datensatz konnte NICHT gespeichert werden"), false);
+        return;
+    }
+    melde(tr("Der Datensatz wurde gespeichert"), true);
+}

@@ -1,0 +1,547 @@
+#include "mainfahrzeug.h"
+#include "ui_mainfahrzeug.h"
+
+#include "dbhelfer.h"
+#include "meldung.h"
+#include "stammdaten.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+
+// ---------------------------------------------------------------------------------------------
+// Fahrzeug
+
+QString Fahrzeug::bezeichnung;
+QString Fahrzeug::fin;
+QString Fahrzeug::erstzulassung;
+QString Fahrzeug::kraftstoffHaupt;
+bool Fahrzeug::hatAdblue = false;
+bool Fahrzeug::hatGas = false;
+QString Fahrzeug::bemerkung;
+bool Fahrzeug::geladen = false;
+
+void Fahrzeug::leeren()
+{
+    geladen = false;
+    bezeichnung.clear();
+    fin.clear();
+    erstzulassung.clear();
+    kraftstoffHaupt.clear();
+    hatAdblue = false;
+    hatGas = false;
+    bemerkung.clear();
+}
+
+// Cleared first, so a failed load never leaves an earlier vehicle's values behind.
+bool Fahrzeug::laden()
+{
+    leeren();
+    QSqlQuery q;
+    if (!q.prepare("SELECT fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul,        kraftstoff_haupt, hat_adblue, "
+                   "hat_gas,        fahrzeug_bem FROM tblfahrzeug WHERE fahrzeug_aktiv = 1")
+        || !q.exec()) {
+        qDebug() << "Fahrzeug::laden(): SELECT fehlgeschlagen:" << q.lastError().text();
+        return false;
+    }
+    if (!q.next()) {
+        qDebug() << "Fahrzeug::laden(): kein aktives Fahrzeug in tblfahrzeug";
+        return false;
+    }
+    bezeichnung = q.value(0).toString();
+    fin = q.value(1).toString();
+    erstzulassung = q.value(2).toString();
+    kraftstoffHaupt = q.value(3).toString();
+    hatAdblue = q.value(4).toInt() == 1;
+    hatGas = q.value(5).toInt() == 1;
+    bemerkung = q.value(6).toString();
+    geladen = true;
+    return true;
+}
+
+bool Fahrzeug::istGeladen()
+{
+    return geladen;
+}
+
+// ---------------------------------------------------------------------------------------------
+// MainFahrzeug
+
+namespace {
+const char *const AKTIV_FARBE = "#b4e1ab";
+enum Spalte { S_ID, S_STATUS, S_BEZ, S_KRAFTSTOFF, S_ADBLUE, S_GAS, S_ERSTZUL, S_ANZAHL };
+
+// A text to be stored as text even when empty; a null QString would be bound as NULL.
+QVariant alsText(const QString &text)
+{
+    return text.isEmpty() ? QVariant(QString("")) : QVariant(text);
+}
+} // namespace
+
+MainFahrzeug::MainFahrzeug(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui::MainFahrzeug)
+    , m_erstEinrichtung(false)
+{
+    ui->setupUi(this);
+    melden = new Meldung(nullptr);
+    modelTab = new QStandardItemModel(0, S_ANZAHL, this);
+
+    ui->comboNeuKraftstoff->addItem(QString());
+    ui->comboNeuKraftstoff->addItem(Stammdaten::anzeige("Diesel"));
+    ui->comboNeuKraftstoff->addItem(Stammdaten::anzeige("Benzin"));
+
+    ui->frameNeuEingabe->hide();
+    ui->frameUpdate->hide();
+    ui->frameArchiv->hide();
+
+    connect(ui->pushBackStart, &QPushButton::clicked, this, &MainFahrzeug::back_start);
+    connect(ui->pushNeuStart, &QPushButton::clicked, this, &MainFahrzeug::neu_starten);
+    connect(ui->pushNeuAbsenden, &QPushButton::clicked, this, &MainFahrzeug::neu_absenden);
+    connect(ui->pushNeuReset, &QPushButton::clicked, this, &MainFahrzeug::neu_reset);
+    connect(ui->pushNeuAbbrechen, &QPushButton::clicked, this, &MainFahrzeug::neu_abbrechen);
+    connect(ui->pushUpdate, &QPushButton::clicked, this, &MainFahrzeug::db_update);
+    connect(ui->pushUpdAbbrechen, &QPushButton::clicked, this, &MainFahrzeug::upd_abbrechen);
+    connect(ui->pushArcAbbrechen, &QPushButton::clicked, this, &MainFahrzeug::arc_abbrechen);
+    connect(ui->tableFahrzeug, &QTableView::doubleClicked, this, &MainFahrzeug::tabelle_doppelklick);
+    radioPaarVerbinden(ui->radioNeuAdblueJa, ui->radioNeuAdblueNein);
+    radioPaarVerbinden(ui->radioNeuAdblueNein, ui->radioNeuAdblueJa);
+    radioPaarVerbinden(ui->radioNeuGasJa, ui->radioNeuGasNein);
+    radioPaarVerbinden(ui->radioNeuGasNein, ui->radioNeuGasJa);
+
+    design_tab();
+    db_lesen();
+    aktivFahrzeugZeigen();
+}
+
+MainFahrzeug::~MainFahrzeug()
+{
+    delete ui;
+    delete melden;
+    delete modelTab;
+}
+
+// Auto-exclusion is off, so a pair can be Ja, Nein or neither; checking one unchecks its partner.
+void MainFahrzeug::radioPaarVerbinden(QRadioButton *knopf, QRadioButton *partner)
+{
+    connect(knopf, &QRadioButton::clicked, this, [partner](bool checked) {
+        if (checked)
+            partner->setChecked(false);
+    });
+}
+
+QString MainFahrzeug::datumAnzeige(const QString &gespeichert)
+{
+    const QDate d = QDate::fromString(gespeichert, "yyyy-MM-dd");
+    return d.isValid() ? d.toString("dd.MM.yyyy") : QString();
+}
+
+QString MainFahrzeug::jaNeinAnzeige(bool ja)
+{
+    return Stammdaten::anzeige(ja ? "Ja" : "Nein");
+}
+
+void MainFahrzeug::meldeKritisch(const QString &text)
+{
+    melden->warnung_hide();
+    melden->kritisch(text);
+    melden->show();
+}
+
+void MainFahrzeug::meldeWarnung(const QString &text)
+{
+    melden->warnung_hide();
+    melden->warnung(text);
+    melden->show();
+}
+
+void MainFahrzeug::meldeInfo(const QString &text)
+{
+    melden->warnung_hide();
+    melden->info(text);
+    melden->show();
+}
+
+bool MainFahrzeug::bestaetigt(const QString &frage)
+{
+    // A message still open from before would make exec() run without modality.
+    melden->hide();
+    melden->warnung_hide();
+    melden->speich_warnung(frage);
+    melden->warnung_zeigen();
+    melden->exec();
+    if (melden->goBack) {
+        melden->goBack = false;
+        melden->warnung_hide();
+        return false;
+    }
+    return true;
+}
+
+// ---- table ----------------------------------------------------------------------------------
+
+void MainFahrzeug::design_tab()
+{
+    modelTab->setHorizontalHeaderLabels({QStringLiteral("fahrzeug_id"), tr("Status"), tr("Bezeichnung"),
+                                         tr("Kraftstoff"), QStringLiteral("AdBlue"), tr("Gas"),
+                                         tr("Erstzulassung")});
+    ui->tableFahrzeug->setAlternatingRowColors(true);
+    ui->tableFahrzeug->setModel(modelTab);
+    ui->tableFahrzeug->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->tableFahrzeug->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+QList<QStandardItem *> MainFahrzeug::tabellenZeile(const QString &id, bool aktiv, const QString &bez,
+                                                   const QString &kraftstoff, bool adblue, bool gas,
+                                                   const QString &erstzul) const
+{
+    const QStringList texte = {id,
+                               aktiv ? tr("aktiv") : tr("archiviert"),
+                               bez,
+                               Stammdaten::anzeige(kraftstoff),
+                               adblue ? tr("ja") : tr("nein"),
+                               gas ? tr("ja") : tr("nein"),
+                               datumAnzeige(erstzul)};
+    QList<QStandardItem *> zeile;
+    for (const QString &text : texte) {
+        auto *zelle = new QStandardItem(text);
+        if (aktiv)
+            zelle->setBackground(QColor(AKTIV_FARBE));
+        zeile << zelle;
+    }
+    return zeile;
+}
+
+void MainFahrzeug::db_lesen()
+{
+    modelTab->removeRows(0, modelTab->rowCount());
+    QSqlQuery q;
+    if (!DbHelfer::ausfuehren(q,
+                              "SELECT fahrzeug_id, fahrzeug_aktiv, fahrzeug_bez,        kraftstoff_haupt, "
+                              "hat_adblue, hat_gas,        fahrzeug_erstzul FROM tblfahrzeug ORDER BY "
+                              "fahrzeug_aktiv DESC, fahrzeug_id ASC",
+                              {}, "MainFahrzeug::db_lesen(): SELECT"))
+        return;
+    int zeile = 0;
+    while (q.next()) {
+        modelTab->insertRow(zeile, tabellenZeile(q.value(0).toString(), q.value(1).toInt() == 1,
+                                                 q.value(2).toString(), q.value(3).toString(),
+                                                 q.value(4).toInt() == 1, q.value(5).toInt() == 1,
+                                                 q.value(6).toString()));
+        ++zeile;
+    }
+    ui->tableFahrzeug->hideColumn(S_ID);
+    ui->tableFahrzeug->resizeColumnsToContents();
+    ui->tableFahrzeug->resizeRowsToContents();
+}
+
+void MainFahrzeug::tabelle_doppelklick(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const QString id = modelTab->index(index.row(), S_ID).data().toString();
+    const QString status = modelTab->index(index.row(), S_STATUS).data().toString();
+    if (status == tr("aktiv")) {
+        if (!ui->frameUpdate->isVisible())
+            frameUpdate_oeffnen(id);
+    } else if (!ui->frameArchiv->isVisible()) {
+        frameArchiv_oeffnen(id);
+    }
+}
+
+void MainFahrzeug::aktivFahrzeugZeigen()
+{
+    ui->lineAktivFahrzeug->setText(Fahrzeug::istGeladen() ? Fahrzeug::bezeichnung
+                                                          : tr("(kein aktives Fahrzeug)"));
+}
+
+// ---- new-vehicle frame ----------------------------------------------------------------------
+
+void MainFahrzeug::neu_starten()
+{
+    ui->frameUpdate->hide();
+    ui->frameArchiv->hide();
+    neu_reset();
+    ui->pushNeuStart->hide();
+    ui->frameNeuEingabe->show();
+}
+
+void MainFahrzeug::neu_reset()
+{
+    ui->lineNeuBez->clear();
+    ui->lineNeuFin->clear();
+    ui->dateNeuErstzul->setDate(QDate::currentDate());
+    ui->comboNeuKraftstoff->setCurrentIndex(0);
+    ui->radioNeuAdblueJa->setChecked(false);
+    ui->radioNeuAdblueNein->setChecked(false);
+    ui->radioNeuGasJa->setChecked(false);
+    ui->radioNeuGasNein->setChecked(false);
+    ui->textNeuBem->clear();
+}
+
+void MainFahrzeug::neu_abbrechen()
+{
+    frameNeu_zuruecksetzen();
+}
+
+void MainFahrzeug::frameNeu_zuruecksetzen()
+{
+    ui->frameNeuEingabe->hide();
+    ui->pushNeuStart->show();
+}
+
+void MainFahrzeug::neu_absenden()
+{
+    const QString neuBez = ui->lineNeuBez->text().trimmed();
+    const QString neuKraftstoffAnzeige = ui->comboNeuKraftstoff->currentText();
+    const QString neuKraftstoff = Stammdaten::kanon(neuKraftstoffAnzeige);
+    const bool adblueJa = ui->radioNeuAdblueJa->isChecked();
+    const bool adblueNein = ui->radioNeuAdblueNein->isChecked();
+    const bool gasJa = ui->radioNeuGasJa->isChecked();
+    const bool gasNein = ui->radioNeuGasNein->isChecked();
+
+    if (neuBez.isEmpty()) {
+        meldeKritisch(tr("Pflichtangabe fehlt:\n\nBitte eine Fahrzeug-Bezeichnung eingeben."));
+        return;
+    }
+    if (neuKraftstoff.isEmpty()) {
+        meldeKritisch(tr("Pflichtangabe fehlt:\n\nBitte den Hauptkraftstoff auswählen\n(Diesel oder Benzin)."));
+        return;
+    }
+    if (!adblueJa && !adblueNein) {
+        meldeKritisch(tr("Pflichtangabe fehlt:\n\nBitte beim AdBlue-System 'Ja' oder 'Nein'\nauswählen."));
+        return;
+    }
+    if (!gasJa && !gasNein) {
+        meldeKritisch(tr("Pflichtangabe fehlt:\n\nBitte beim Gas-System 'Ja' oder 'Nein'\nauswählen."));
+        return;
+    }
+
+    const QString neuFin = ui->lineNeuFin->text().trimmed();
+    const QString neuErstzul = ui->dateNeuErstzul->date().toString("yyyy-MM-dd");
+    const int neuAdblue = adblueJa ? 1 : 0;
+    const int neuGas = gasJa ? 1 : 0;
+    const QString neuBem = ui->textNeuBem->toPlainText().trimmed();
+
+    if (m_erstEinrichtung)
+        erstEinrichtung_absenden(neuBez, neuFin, neuErstzul, neuKraftstoff, neuAdblue, neuGas, neuBem);
+    else
+        wechsel_einleiten(neuBez, neuKraftstoffAnzeige, neuKraftstoff, neuFin, neuErstzul, neuAdblue, neuGas,
+                          neuBem);
+}
+
+void MainFahrzeug::wechsel_einleiten(const QString &, const QString &, const QString &, const QString &,
+                                     const QString &, int, int, const QString &)
+{
+    qDebug() << "MainFahrzeug::wechsel_einleiten(): Fahrzeug-Wechsel noch nicht verfügbar";
+    meldeWarnung(tr("Der Fahrzeug-Wechsel ist in dieser Version noch nicht verfügbar.\n\n"
+                    "Es wurde nichts gespeichert."));
+}
+
+// ---- first setup ----------------------------------------------------------------------------
+
+void MainFahrzeug::setzeErstEinrichtungsModus()
+{
+    m_erstEinrichtung = true;
+    ui->pushBackStart->hide();
+    ui->frameNeu->show();
+    ui->frameUpdate->hide();
+    ui->frameArchiv->hide();
+    ui->frameTable->hide();
+    ui->pushNeuStart->hide();
+    ui->frameNeuEingabe->show();
+    ui->pushNeuAbbrechen->hide();
+    neu_reset();
+    setWindowTitle(tr("Kavi-Vivar — Erst-Einrichtung"));
+}
+
+void MainFahrzeug::erstEinrichtung_absenden(const QString &neuBez, const QString &neuFin,
+                                            const QString &neuErstzul, const QString &neuKraftstoff, int neuAdblue,
+                                            int neuGas, const QString &neuBem)
+{
+    const QString leer = tr("(leer)");
+    const QString frage =
+        tr("Fahrzeug anlegen\n================\n\n  Bezeichnung:   %1\n  FIN:           %2\n  Erstzulassung: %3\n"
+           "  Kraftstoff:    %4\n  AdBlue:        %5\n  Gas:           %6\n  Bemerkung:     %7\n\n"
+           "Mit 'OK' wird das Fahrzeug in die Datenbank\ngeschrieben, danach startet die App normal.\n\n"
+           "Wirklich fortfahren?")
+            .arg(neuBez, neuFin.isEmpty() ? leer : neuFin,
+                 QDate::fromString(neuErstzul, "yyyy-MM-dd").toString("dd.MM.yyyy"),
+                 Stammdaten::anzeige(neuKraftstoff), jaNeinAnzeige(neuAdblue == 1), jaNeinAnzeige(neuGas == 1),
+                 neuBem.isEmpty() ? leer : neuBem);
+    if (!bestaetigt(frage))
+        return;
+
+    QSqlQuery q;
+    if (!DbHelfer::ausfuehren(q,
+                              "INSERT INTO tblfahrzeug   (fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul,    "
+                              "kraftstoff_haupt, hat_adblue, hat_gas, fahrzeug_bem,    fahrzeug_aktiv, "
+                              "archiv_db_pfad, fahrzeug_archiv_datum) VALUES (?, ?, ?, ?, ?, ?, ?, 1, NULL, NULL)",
+                              {neuBez, alsText(neuFin), neuErstzul, neuKraftstoff, neuAdblue, neuGas,
+                               alsText(neuBem)},
+                              "erstEinrichtung_absenden(): INSERT")) {
+        meldeKritisch(tr("Das Fahrzeug konnte nicht in die Datenbank\ngeschrieben werden. Details in der "
+                         "Konsole.\n\nBitte App beenden und erneut versuchen."));
+        return;
+    }
+    qDebug() << "erstEinrichtung_absenden(): Fahrzeug angelegt, id =" << q.lastInsertId().toString();
+    m_erstEinrichtung = false;
+    emit erstEinrichtungFertig();
+    close();
+}
+
+void MainFahrzeug::closeEvent(QCloseEvent *event)
+{
+    if (!m_erstEinrichtung) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    if (!bestaetigt(tr("App wirklich beenden?\n\nOhne angelegtes Fahrzeug kann die Kavi-Vivar-App\nnicht "
+                       "gestartet werden.\n\nMit 'OK' wird die App beendet. Beim nächsten Start\nerscheint "
+                       "dieser Dialog erneut."))) {
+        event->ignore();
+        return;
+    }
+    qDebug() << "closeEvent(): Erst-Einrichtung abgebrochen, App-Ende";
+    event->accept();
+    QCoreApplication::quit();
+}
+
+// ---- editing the active vehicle -------------------------------------------------------------
+
+void MainFahrzeug::frameUpdate_oeffnen(const QString &fahrzeug_id)
+{
+    ui->frameArchiv->hide();
+    frameNeu_zuruecksetzen();
+    upd_fahrzeug_id = fahrzeug_id;
+
+    ui->lineUpdBez->setText(Fahrzeug::bezeichnung);
+    ui->lineUpdFin->setText(Fahrzeug::fin);
+    upd_fin_original = Fahrzeug::fin;
+    const QDate erstzul = QDate::fromString(Fahrzeug::erstzulassung, "yyyy-MM-dd");
+    ui->dateUpdErstzul->setDate(erstzul.isValid() ? erstzul : QDate::currentDate());
+    ui->textUpdBem->setPlainText(Fahrzeug::bemerkung);
+    ui->lineUpdKraftstoff->setText(Stammdaten::anzeige(Fahrzeug::kraftstoffHaupt));
+    ui->lineUpdAdblue->setText(jaNeinAnzeige(Fahrzeug::hatAdblue));
+    ui->lineUpdGas->setText(jaNeinAnzeige(Fahrzeug::hatGas));
+
+    ui->frameUpdate->show();
+}
+
+void MainFahrzeug::db_update()
+{
+    if (upd_fahrzeug_id.isEmpty()) {
+        meldeKritisch(tr("Kein aktives Fahrzeug ausgewählt — Update nicht möglich."));
+        return;
+    }
+    const QString bez = ui->lineUpdBez->text();
+    const QString neueFin = ui->lineUpdFin->text();
+    const QString erstzul = ui->dateUpdErstzul->date().toString("yyyy-MM-dd");
+    const QString bem = ui->textUpdBem->toPlainText();
+
+    // Blanks around the name are kept as typed, but a name of blanks only names nothing.
+    if (bez.trimmed().isEmpty()) {
+        meldeWarnung(tr("Die Fahrzeug-Bezeichnung darf nicht leer sein."));
+        return;
+    }
+    if (neueFin != upd_fin_original
+        && !bestaetigt(tr("Die FIN (Fahrzeug-Ident-Nummer) ist die\neindeutige Identifikation des Fahrzeugs "
+                          "und\nändert sich normalerweise nie.\n\nSoll die FIN wirklich geändert werden?")))
+        return;
+
+    QSqlQuery q;
+    const bool ok = DbHelfer::ausfuehren(
+        q,
+        "UPDATE tblfahrzeug SET     fahrzeug_bez = ?,     fahrzeug_fin = ?,     fahrzeug_erstzul = ?,     "
+        "fahrzeug_bem = ? WHERE fahrzeug_id = ?",
+        {bez, neueFin.isEmpty() ? QVariant() : QVariant(neueFin), erstzul,
+         bem.isEmpty() ? QVariant() : QVariant(bem), upd_fahrzeug_id},
+        "MainFahrzeug::db_update(): UPDATE");
+    // An update that reached no row has saved nothing.
+    if (!ok || q.numRowsAffected() != 1) {
+        if (ok)
+            qDebug() << "MainFahrzeug::db_update(): UPDATE fehlgeschlagen: keine Zeile mit fahrzeug_id"
+                     << upd_fahrzeug_id;
+        meldeKritisch(tr("Die Änderung konnte nicht gespeichert werden."));
+        return;
+    }
+    Fahrzeug::laden();
+    aktivFahrzeugZeigen();
+    db_lesen();
+    ui->frameUpdate->hide();
+    meldeInfo(tr("Die Änderungen wurden gespeichert."));
+}
+
+void MainFahrzeug::upd_abbrechen()
+{
+    ui->frameUpdate->hide();
+}
+
+// ---- archive frame --------------------------------------------------------------------------
+
+void MainFahrzeug::archivKnoepfeFreigeben(bool frei)
+{
+    ui->pushArcOrdner->setEnabled(frei);
+    ui->pushArcAbfragen->setEnabled(frei);
+    ui->pushArcLoeschen->setEnabled(frei);
+}
+
+void MainFahrzeug::frameArchiv_oeffnen(const QString &fahrzeug_id)
+{
+    ui->frameUpdate->hide();
+    frameNeu_zuruecksetzen();
+    arc_fahrzeug_id = fahrzeug_id;
+
+    QSqlQuery q;
+    if (!DbHelfer::ausfuehren(q,
+                              "SELECT fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul,        kraftstoff_haupt, "
+                              "hat_adblue, hat_gas,        fahrzeug_bem, archiv_db_pfad,        "
+                              "fahrzeug_archiv_datum FROM tblfahrzeug WHERE fahrzeug_id = ?",
+                              {fahrzeug_id}, "MainFahrzeug::frameArchiv_oeffnen(): SELECT")
+        || !q.next()) {
+        qDebug().noquote() << "MainFahrzeug::frameArchiv_oeffnen(): Daten nicht gefunden" << q.lastError().text();
+        meldeKritisch(tr("Die Daten des archivierten Fahrzeugs konnten\nnicht geladen werden."));
+        return;
+    }
+    ui->lineArcBez->setText(q.value(0).toString());
+    ui->lineArcFin->setText(q.value(1).toString());
+    ui->lineArcErstzul->setText(datumAnzeige(q.value(2).toString()));
+    ui->lineArcKraftstoff->setText(Stammdaten::anzeige(q.value(3).toString()));
+    ui->lineArcAdblue->setText(jaNeinAnzeige(q.value(4).toInt() == 1));
+    ui->lineArcGas->setText(jaNeinAnzeige(q.value(5).toInt() == 1));
+    ui->textArcBem->setPlainText(q.value(6).toString());
+    ui->lineArcPfad->setText(q.value(7).toString());
+    ui->lineArcDatum->setText(datumAnzeige(q.value(8).toString()));
+    archivKnoepfeFreigeben(true);
+    ui->frameArchiv->show();
+}
+
+void MainFahrzeug::arc_abbrechen()
+{
+    ui->frameArchiv->hide();
+    archivKnoepfeFreigeben(false);
+}
+
+// ---- navigation -----------------------------------------------------------------------------
+
+void MainFahrzeug::alleEditFrames_schliessen()
+{
+    ui->frameUpdate->hide();
+    ui->frameArchiv->hide();
+    frameNeu_zuruecksetzen();
+}
+
+void MainFahrzeug::back_start()
+{
+    if (m_erstEinrichtung || !parentWidget()) {
+        qDebug() << "back_start(): kein gültiger Rückweg (Erst-Einrichtung" << m_erstEinrichtung << "parent"
+                 << parentWidget() << ")";
+        return;
+    }
+    close();
+    parentWidget()->show();
+}

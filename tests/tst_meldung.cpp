@@ -1,0 +1,279 @@
+#include "dialogantworter.h"
+#include "meldung.h"
+#include "testumgebung.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTranslator>
+
+class TestMeldung : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QLabel *label(Meldung &m, const char *name) { return m.findChild<QLabel *>(name); }
+    static QPushButton *knopf(Meldung &m, const char *name) { return m.findChild<QPushButton *>(name); }
+    static QFrame *frame(Meldung &m, const char *name) { return m.findChild<QFrame *>(name); }
+
+    // Runs the dialog modally and lets the answerer give one answer.
+    static void fuehreAus(Meldung &m, const QString &antwort)
+    {
+        DialogAntworter antworter;
+        if (antwort == "escape")
+            antworter.escape();
+        else if (antwort == "schliessen")
+            antworter.schliessen();
+        else
+            antworter.knopf(antwort);
+        m.exec();
+        QVERIFY2(antworter.unerwartet().isEmpty(), qPrintable(antworter.unerwartet().join("; ")));
+        QCOMPARE(antworter.offen(), 0);
+    }
+
+private slots:
+    void neueMeldungIstImMeldungsModus()
+    {
+        Meldung m(nullptr);
+        QVERIFY(!m.goBack);
+        QVERIFY(m.isWindow());
+        QCOMPARE(m.windowTitle(), QString("Dialog"));
+        QVERIFY(frame(m, "frameWarnung")->isHidden());
+        QVERIFY(!frame(m, "frameMeldung")->isHidden());
+        QCOMPARE(m.size(), QSize(671, 686));
+        QCOMPARE(m.maximumWidth(), 700);
+    }
+
+    void antworten_data()
+    {
+        QTest::addColumn<bool>("frage");
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<bool>("goBackVorher");
+        QTest::addColumn<bool>("goBackNachher");
+
+        QTest::newRow("Frage: Ja") << true << "pushWarnungJa" << false << false;
+        QTest::newRow("Frage: Nein und Zurück") << true << "pushBackWarnung" << false << true;
+        QTest::newRow("Frage: Escape") << true << "escape" << false << true;
+        QTest::newRow("Frage: Schliessknopf") << true << "schliessen" << false << true;
+        QTest::newRow("Meldung: Zurück") << false << "pushBack" << false << false;
+        QTest::newRow("Meldung: Escape") << false << "escape" << false << false;
+        QTest::newRow("Meldung: Schliessknopf") << false << "schliessen" << false << false;
+        // In message mode nothing touches goBack, not even a value left over from a question.
+        QTest::newRow("Meldung: Zurück, goBack bleibt") << false << "pushBack" << true << true;
+        QTest::newRow("Meldung: Escape, goBack bleibt") << false << "escape" << true << true;
+        QTest::newRow("Meldung: Schliessknopf, goBack bleibt") << false << "schliessen" << true << true;
+    }
+    void antworten()
+    {
+        QFETCH(bool, frage);
+        QFETCH(QString, antwort);
+        QFETCH(bool, goBackVorher);
+        QFETCH(bool, goBackNachher);
+
+        Meldung m(nullptr);
+        m.goBack = goBackVorher;
+        if (frage) {
+            m.del_warnung();
+            m.warnung_zeigen();
+        } else {
+            m.info("Hallo");
+        }
+        fuehreAus(m, antwort);
+        QVERIFY(!m.isVisible());
+        QCOMPARE(m.goBack, goBackNachher);
+    }
+
+    void warnungCancelMeldetZurueck()
+    {
+        Meldung m(nullptr);
+        QVERIFY(m.warnung_cancel());
+        QVERIFY(m.goBack);
+    }
+
+    void meldungsArten_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("kopf");
+        QTest::addColumn<QString>("kopfStil");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("textStil");
+
+        QTest::newRow("kritisch") << "kritisch" << "Kritische Warnung" << "Kritische Warnung!"
+                                  << "QLabel {color: #df0000; font: bold 24px;}" << "Text A"
+                                  << "QLabel {color: #df0000; font: bold 20px;}";
+        QTest::newRow("warnung") << "warnung" << "Warnung" << "Warnung!" << "QLabel {color: #ea9c00; font: bold 24px;}"
+                                 << "Text A" << "QLabel {color: black; font: bold 18px;}";
+        QTest::newRow("info") << "info" << "Info" << "Info" << "QLabel {color: #00a000; font: bold 24px;}" << "Text A"
+                              << "QLabel {color: black; font: bold 18px;}";
+        QTest::newRow("km_pflicht") << "km" << "Eingabe erforderlich" << "Bitte Km-Stand eingeben"
+                                    << "QLabel {color: #df0000; font: bold 24px;}"
+                                    << "Der Kilometerstand ist ein Pflichtfeld.\nOhne Km-Eingabe kann der Datensatz "
+                                       "nicht gespeichert werden."
+                                    << "QLabel {color: #df0000; font: bold 20px;}";
+    }
+    void meldungsArten()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, titel);
+        QFETCH(QString, kopf);
+        QFETCH(QString, kopfStil);
+        QFETCH(QString, text);
+        QFETCH(QString, textStil);
+
+        Meldung m(nullptr);
+        if (art == "kritisch")
+            m.kritisch("Text A");
+        else if (art == "warnung")
+            m.warnung("Text A");
+        else if (art == "info")
+            m.info("Text A");
+        else
+            m.km_pflicht_warnung();
+        m.show();
+        QCOMPARE(m.windowTitle(), titel);
+        QCOMPARE(label(m, "labelMeldungInfo")->text(), kopf);
+        QCOMPARE(label(m, "labelMeldungInfo")->styleSheet(), kopfStil);
+        QCOMPARE(label(m, "labelMeldungText")->text(), text);
+        QCOMPARE(label(m, "labelMeldungText")->styleSheet(), textStil);
+        // A message kind never switches the mode.
+        QVERIFY(frame(m, "frameMeldung")->isVisible());
+        QVERIFY(!frame(m, "frameWarnung")->isVisible());
+        m.hide();
+    }
+
+    void frageArten_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("frage");
+        QTest::addColumn<QString>("frageStil");
+        QTest::addColumn<QString>("farbe");
+
+        QTest::newRow("upd") << "upd"
+                             << "Soll das Update wirklich durchgeführt werden?\n Der bisherige Datensatz wird überschrieben"
+                             << "QLabel {color: darkblue; font: bold 22px;}" << "rgb(114, 159, 207)";
+        QTest::newRow("del") << "del" << "Soll der Datensatz wirklich gelöscht werden?"
+                             << "QLabel {color: darkred; font: bold 22px;}" << "rgb(232, 147, 133)";
+        QTest::newRow("change") << "change"
+                                << "Soll die Eingabe wirklich gespeichert werden?\n Dadurch wird das Auswahlmenü um "
+                                   "diesen Eintrag ergänzt\n Die bisherigen Einträge bleiben erhalten"
+                                << "QLabel {color: darkgreen; font: bold 22px;}" << "rgb(115, 210, 22)";
+        QTest::newRow("speich") << "speich" << "Eigene Frage?" << "QLabel {color: darkgreen; font: bold 22px;}"
+                                << "rgb(115, 210, 22)";
+    }
+    void frageArten()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, frage);
+        QFETCH(QString, frageStil);
+        QFETCH(QString, farbe);
+
+        Meldung m(nullptr);
+        m.info("vorher");
+        if (art == "upd")
+            m.upd_warnung();
+        else if (art == "del")
+            m.del_warnung();
+        else if (art == "change")
+            m.change_warnung();
+        else
+            m.speich_warnung("Eigene Frage?");
+        m.warnung_zeigen();
+        m.show();
+        QCOMPARE(label(m, "labelWarnungText")->text(), frage);
+        QCOMPARE(label(m, "labelWarnungText")->styleSheet(), frageStil);
+        const QString jaStil = knopf(m, "pushWarnungJa")->styleSheet();
+        QVERIFY2(jaStil.startsWith("QPushButton {background-color: " + farbe + "; color: black;"), qPrintable(jaStil));
+        QVERIFY(jaStil.contains("border-radius: 7px; font: bold 20px; padding: 6px;}"));
+        // The question keeps the title and heading of the earlier message; its own heading is fixed.
+        QCOMPARE(m.windowTitle(), QString("Info"));
+        QVERIFY(label(m, "labelWarnungInfo")->text().contains(">Warnung<"));
+        QVERIFY(frame(m, "frameWarnung")->isVisible());
+        QVERIFY(!frame(m, "frameMeldung")->isVisible());
+        m.hide();
+    }
+
+    void speichNachDelWirdGruen()
+    {
+        Meldung m(nullptr);
+        m.del_warnung();
+        QVERIFY(knopf(m, "pushWarnungJa")->styleSheet().contains("rgb(232, 147, 133)"));
+        m.speich_warnung("Weiter?");
+        QVERIFY(knopf(m, "pushWarnungJa")->styleSheet().contains("rgb(115, 210, 22)"));
+    }
+
+    void frageAufFrischerInstanzHatTitelDialog()
+    {
+        Meldung m(nullptr);
+        m.del_warnung();
+        m.warnung_zeigen();
+        QCOMPARE(m.windowTitle(), QString("Dialog"));
+    }
+
+    // A message after a question on the same instance shows the message frame again.
+    void meldungNachFrage()
+    {
+        Meldung m(nullptr);
+        m.del_warnung();
+        m.warnung_zeigen();
+        fuehreAus(m, "pushBackWarnung");
+        QVERIFY(m.goBack);
+        m.goBack = false;
+        m.warnung_hide();
+        m.warnung("Achtung");
+        m.show();
+        QVERIFY(frame(m, "frameMeldung")->isVisible());
+        QVERIFY(!frame(m, "frameWarnung")->isVisible());
+        QCOMPARE(label(m, "labelMeldungText")->text(), QString("Achtung"));
+        m.hide();
+    }
+
+    // Two questions in a row: the mode persists, and each answer is read on its own.
+    void zweiFragenNacheinander()
+    {
+        Meldung m(nullptr);
+        m.upd_warnung();
+        m.warnung_zeigen();
+        fuehreAus(m, "pushWarnungJa");
+        QVERIFY(!m.goBack);
+        m.del_warnung();
+        fuehreAus(m, "escape");
+        QVERIFY(m.goBack);
+    }
+
+    void knoepfeUndTexte()
+    {
+        Meldung m(nullptr);
+        QCOMPARE(knopf(m, "pushBack")->text(), QString("Zurück"));
+        QCOMPARE(knopf(m, "pushWarnungJa")->text(), QString("Ja"));
+        QCOMPARE(knopf(m, "pushBackWarnung")->text(), QString("Nein und Zurück"));
+        QCOMPARE(knopf(m, "pushWarnungJa")->minimumWidth(), 200);
+        QCOMPARE(label(m, "labelWarnungText")->maximumWidth(), 620);
+        QVERIFY(label(m, "labelWarnungText")->wordWrap());
+        for (const char *name : {"pushBack", "pushWarnungJa", "pushBackWarnung"})
+            QCOMPARE(knopf(m, name)->cursor().shape(), Qt::ClosedHandCursor);
+        QVERIFY(knopf(m, "pushBack")->styleSheet().startsWith("background-color: rgb(237, 212, 0);"));
+        QVERIFY(knopf(m, "pushBackWarnung")->styleSheet().startsWith("background-color: rgb(237, 212, 0);"));
+    }
+
+    void englischeTexte()
+    {
+        QTranslator t;
+        QVERIFY(t.load(":/i18n/kavi_en_US.qm"));
+        QCoreApplication::installTranslator(&t);
+        Meldung m(nullptr);
+        m.kritisch("x");
+        QCOMPARE(m.windowTitle(), QString("Critical warning"));
+        QCOMPARE(label(m, "labelMeldungInfo")->text(), QString("Critical warning!"));
+        QCOMPARE(knopf(m, "pushBack")->text(), QString("Back"));
+        QCOMPARE(knopf(m, "pushWarnungJa")->text(), QString("Yes"));
+        QCOMPARE(knopf(m, "pushBackWarnung")->text(), QString("No, go back"));
+        QVERIFY(label(m, "labelWarnungInfo")->text().contains(">Warning<"));
+        m.del_warnung();
+        QCOMPARE(label(m, "labelWarnungText")->text(), QString("Really delete this record?"));
+        QCoreApplication::removeTranslator(&t);
+    }
+};
+
+KAVI_TEST_MAIN(TestMeldung)
+#include "tst_meldung.moc"

@@ -1,0 +1,160 @@
+#include "pfade.h"
+#include "testumgebung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace {
+
+int anzahlReisen(const QString &dbDatei)
+{
+    int n = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "zaehlen");
+        db.setDatabaseName(dbDatei);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec("SELECT COUNT(*) FROM tblreise") && q.next())
+                n = q.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase("zaehlen");
+    return n;
+}
+} // namespace
+
+class TestPfade : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        qputenv("APPDIR", (TestUmgebung::basis() + "/appdir").toUtf8());
+    }
+
+    void frischeWurzelWirdGeseedet()
+    {
+        const QString wurzel = TestUmgebung::neueDatenwurzel();
+        QVERIFY(Pfade::init());
+        QCOMPARE(Pfade::datenWurzel(), wurzel);
+        QVERIFY(QFileInfo(wurzel + "/kavi_reise.db").isFile());
+        for (const char *ordner : {"/PDF/Fotos", "/PDF/Texte", "/PDF/Navigation", "/archive", "/backups",
+                                   "/pre_restore_backups"})
+            QVERIFY2(QFileInfo(wurzel + ordner).isDir(), ordner);
+        QCOMPARE(TestUmgebung::liesDatei(wurzel + "/PDF/Texte/Anleitung.pdf"),
+                 TestUmgebung::liesDatei(TestUmgebung::gebauterSeed() + "/PDF/Texte/Anleitung.pdf"));
+        QVERIFY(QFileInfo(wurzel + "/PDF/Texte/Manual.pdf").size() > 0);
+        QVERIFY(!QFileInfo::exists(wurzel + "/.seeding"));
+        QVERIFY(QFileInfo(wurzel + "/kavi_reise.db").isWritable());
+        QCOMPARE(anzahlReisen(wurzel + "/kavi_reise.db"), 3);
+    }
+
+    void abgebrochenerSeedBehaeltNutzerdateien()
+    {
+        const QString wurzel = TestUmgebung::neueDatenwurzel();
+        QVERIFY(Pfade::init());
+        // A half-finished database, the user's own photo and track, a damaged manual, and the marker.
+        TestUmgebung::schreibeDatei(wurzel + "/kavi_reise.db", "kaputt");
+        TestUmgebung::schreibeDatei(wurzel + "/PDF/Fotos/urlaub.jpg", "FOTO");
+        TestUmgebung::schreibeDatei(wurzel + "/PDF/Navigation/tour.gpx", "GPX");
+        TestUmgebung::schreibeDatei(wurzel + "/PDF/Texte/Anleitung.pdf", "halb");
+        TestUmgebung::schreibeDatei(wurzel + "/.seeding", "");
+        QVERIFY(Pfade::init());
+        QCOMPARE(anzahlReisen(wurzel + "/kavi_reise.db"), 3);
+        QCOMPARE(TestUmgebung::liesDatei(wurzel + "/PDF/Fotos/urlaub.jpg"), QByteArray("FOTO"));
+        QCOMPARE(TestUmgebung::liesDatei(wurzel + "/PDF/Navigation/tour.gpx"), QByteArray("GPX"));
+        QCOMPARE(TestUmgebung::liesDatei(wurzel + "/PDF/Texte/Anleitung.pdf"),
+                 TestUmgebung::liesDatei(TestUmgebung::gebauterSeed() + "/PDF/Texte/Anleitung.pdf"));
+        QVERIFY(!QFileInfo::exists(wurzel + "/.seeding"));
+    }
+
+    void vollstaendigeWurzelBleibtUnberuehrt()
+    {
+        const QString wurzel = TestUmgebung::neueDatenwurzel();
+        QVERIFY(Pfade::init());
+        TestUmgebung::schreibeDatei(wurzel + "/PDF/Texte/Manual.pdf", "eigene Fassung");
+        QVERIFY(Pfade::init());
+        QCOMPARE(TestUmgebung::liesDatei(wurzel + "/PDF/Texte/Manual.pdf"), QByteArray("eigene Fassung"));
+    }
+
+    void fehlendesHandbuchWirdNachgeholt_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("Manual") << "Manual.pdf";
+        QTest::newRow("Anleitung") << "Anleitung.pdf";
+    }
+    void fehlendesHandbuchWirdNachgeholt()
+    {
+        QFETCH(QString, datei);
+        const QString wurzel = TestUmgebung::neueDatenwurzel();
+        QVERIFY(Pfade::init());
+        QVERIFY(QFile::remove(wurzel + "/PDF/Texte/" + datei));
+        QVERIFY(Pfade::init());
+        QCOMPARE(TestUmgebung::liesDatei(wurzel + "/PDF/Texte/" + datei), TestUmgebung::liesDatei(TestUmgebung::gebauterSeed() + "/PDF/Texte/" + datei));
+    }
+
+    void wurzelNichtAnlegbar()
+    {
+        const QString wurzel = TestUmgebung::neueDatenwurzel();
+        TestUmgebung::schreibeDatei(wurzel, "eine Datei, wo der Ordner hin muss");
+        QVERIFY(!Pfade::init());
+        QCOMPARE(TestUmgebung::liesDatei(wurzel), QByteArray("eine Datei, wo der Ordner hin muss"));
+    }
+
+    void ordnerDesBaumsNichtAnlegbar()
+    {
+        const QString wurzel = TestUmgebung::neueDatenwurzel();
+        QVERIFY(Pfade::init());
+        QVERIFY(QDir(wurzel + "/backups").removeRecursively());
+        TestUmgebung::schreibeDatei(wurzel + "/backups", "hindernis");
+        QVERIFY(!Pfade::init());
+    }
+
+    void seedKopieScheitert()
+    {
+        // The seed tree holds a folder whose place in the root is taken by a file: the copy fails,
+        // the marker stays, and the next start seeds again once the obstacle is gone.
+        const QString wurzel = TestUmgebung::neueDatenwurzel();
+        TestUmgebung::schreibeDatei(wurzel + "/PDF/Texte", "hindernis");
+        QVERIFY(!Pfade::init());
+        QVERIFY(QFileInfo::exists(wurzel + "/.seeding"));
+        QVERIFY(QFile::remove(wurzel + "/PDF/Texte"));
+        QVERIFY(Pfade::init());
+        QVERIFY(!QFileInfo::exists(wurzel + "/.seeding"));
+        QVERIFY(QFileInfo(wurzel + "/PDF/Texte/Manual.pdf").isFile());
+    }
+
+    void ohneSeedBleibtDieWurzelLeer()
+    {
+        const QString leer = TestUmgebung::basis() + "/leeres-appdir";
+        QDir().mkpath(leer);
+        qputenv("APPDIR", leer.toUtf8());
+        const QString wurzel = TestUmgebung::neueDatenwurzel();
+        QVERIFY(Pfade::init());
+        QVERIFY(!QFileInfo::exists(wurzel + "/kavi_reise.db"));
+        QVERIFY(QFileInfo(wurzel + "/PDF/Navigation").isDir());
+        QVERIFY(QFileInfo(wurzel + "/pre_restore_backups").isDir());
+    }
+
+    void pfadeEnden()
+    {
+        TestUmgebung::neueDatenwurzel();
+        QVERIFY(Pfade::init());
+        const QString w = Pfade::datenWurzel();
+        QVERIFY(!w.endsWith('/'));
+        QCOMPARE(Pfade::pdfFotos(), w + "/PDF/Fotos/");
+        QCOMPARE(Pfade::pdfTexte(), w + "/PDF/Texte/");
+        QCOMPARE(Pfade::pdfNavigation(), w + "/PDF/Navigation/");
+        QCOMPARE(Pfade::pdfRoot(), w + "/PDF");
+        QCOMPARE(Pfade::db(), w + "/kavi_reise.db");
+        QCOMPARE(Pfade::archivDbFuer("Alt_2026-01-01"), w + "/archive/Alt_2026-01-01/archiv.db");
+        QCOMPARE(Pfade::archivPdfFuer("x"), w + "/archive/x/PDF");
+    }
+};
+
+KAVI_TEST_MAIN(TestPfade)
+#include "tst_pfade.moc"

@@ -1,0 +1,397 @@
+#include "dialogantworter.h"
+#include "meldung.h"
+#include "reiseneu.h"
+#include "testumgebung.h"
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QTranslator>
+
+namespace {
+bool exec(const QString &sql, const QVariantList &werte = {})
+{
+    QSqlQuery q;
+    q.prepare(sql);
+    for (const QVariant &w : werte)
+        q.addBindValue(w);
+    const bool ok = q.exec();
+    if (!ok)
+        qWarning() << sql << q.lastError().text();
+    return ok;
+}
+
+QString wert(const QString &sql, const QVariantList &werte = {})
+{
+    QSqlQuery q;
+    q.prepare(sql);
+    for (const QVariant &w : werte)
+        q.addBindValue(w);
+    if (!q.exec() || !q.next())
+        return "<keiner>";
+    return q.value(0).toString();
+}
+
+// The ids of a table, in order, as one text.
+QString ids(const QString &tabelle, const QString &idSpalte, const QString &bedingung = "1")
+{
+    QSqlQuery q("SELECT " + idSpalte + " FROM " + tabelle + " WHERE " + bedingung + " ORDER BY " + idSpalte);
+    QStringList liste;
+    while (q.next())
+        liste << q.value(0).toString();
+    return liste.join(',');
+}
+
+// All rows of the journal tables, to see that nothing changed.
+QString abbild()
+{
+    QStringList teile;
+    for (const char *tab : {"tblreise", "tblereignis", "tblorte", "tblkosten", "tblreisetagestrip", "tblfotos",
+                            "tblkontakt", "tbltanken", "tblverbrauch"}) {
+        QSqlQuery q(QString("SELECT * FROM ") + tab);
+        while (q.next()) {
+            QStringList zeile;
+            for (int i = 0; i < q.record().count(); ++i)
+                zeile << (q.value(i).isNull() ? "NULL" : q.value(i).toString());
+            teile << QString(tab) + ":" + zeile.join(',');
+        }
+    }
+    return teile.join('\n');
+}
+} // namespace
+
+class TestReiseNeu : public QObject
+{
+    Q_OBJECT
+
+private:
+    ReiseNeu *dialog = nullptr;
+    DialogAntworter *antworter = nullptr;
+
+    template<typename T>
+    T *w(const char *name)
+    {
+        return dialog->findChild<T *>(name);
+    }
+
+    QStringList tabelle()
+    {
+        QStringList namen;
+        QAbstractItemModel *m = w<QTableView>("tableReise")->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            namen << m->index(r, 1).data().toString();
+        return namen;
+    }
+
+    int zeileVon(const QString &name)
+    {
+        return int(tabelle().indexOf(name));
+    }
+
+    // The view's double-click signal, as a double-click on the name cell sends it.
+    void doppelklick(int zeile)
+    {
+        auto *tab = w<QTableView>("tableReise");
+        emit tab->doubleClicked(tab->model()->index(zeile, 1));
+    }
+
+    void anlegen(const QString &name)
+    {
+        w<QLineEdit>("inputReise")->setText(name);
+        w<QPushButton>("pushSpeich")->click();
+    }
+
+    QString meldung()
+    {
+        return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
+    }
+
+    void loeschen(const QString &name)
+    {
+        const int zeile = zeileVon(name);
+        QVERIFY2(zeile >= 0, qPrintable(name));
+        doppelklick(zeile);
+        QCOMPARE(w<QLineEdit>("inputReise")->text(), name);
+        antworter->ja();
+        w<QPushButton>("pushDelete")->click();
+        QCOMPARE(antworter->offen(), 0);
+    }
+
+    QString reiseId(const QString &name)
+    {
+        return wert("SELECT reise_id FROM tblreise WHERE reise_bezeichnung = ?", {name});
+    }
+
+    // Trip "Kanal" with trip-cost, day-trip and refuelling events, contacts and a consumption result;
+    // place 10 and cost 20 are also used by the trip "Anderswo", place 12 by a contact of "Anderswo".
+    void fixtureAnlegen()
+    {
+        QVERIFY(exec("INSERT INTO tblreise (reise_id, reise_bezeichnung) VALUES (50, 'Kanal'), (51, 'Anderswo')"));
+        QVERIFY(exec("INSERT INTO tblorte (ort_id, ort_bezeichnung) VALUES (10, 'geteilt'), (11, 'eigen'), "
+                     "(12, 'Kontaktort'), (13, 'Tankstelle')"));
+        QVERIFY(exec("INSERT INTO tblkosten (kost_id, kost_betrag) VALUES (20, 5), (21, 7), (22, 60)"));
+        QVERIFY(exec("INSERT INTO tbltanken (tank_id, tank_menge) VALUES (30, 40)"));
+        QVERIFY(exec("INSERT INTO tblreisetagestrip (trip_id, trip_startKm, trip_zielKm) VALUES (40, 100, 200)"));
+        QVERIFY(exec("INSERT INTO tblfotos (foto_id, foto_liste) VALUES (60, 'a.jpg,')"));
+        QVERIFY(exec("INSERT INTO tblereignis (erg_id, reise_id_f, ort_id_f, kost_id_f, reisekost_id_f, tank_id_f, "
+                     "trip_id_f, foto_id_f) VALUES "
+                     "(1, 50, 10, 20, 3, NULL, NULL, NULL), "  // shares place 10 and cost 20
+                     "(2, 50, 11, 21, 4, NULL, NULL, NULL), "  // own place and cost
+                     "(3, 50, 12, 21, 5, NULL, NULL, NULL), "  // place 12 also named by a contact
+                     "(4, 50, 11, NULL, NULL, NULL, 40, 60), " // day trip
+                     "(5, 50, 1, NULL, 7, NULL, NULL, NULL), " // without a place: the reserved row 1
+                     "(6, 50, 13, 22, 6, 30, NULL, NULL), "    // refuelling stays
+                     "(7, 51, 10, 20, 3, NULL, NULL, NULL)"));
+        QVERIFY(exec("INSERT INTO tblkontakt (kon_id, reise_id_f, kon_nachname, ort_id_f) VALUES "
+                     "(1, 50, 'Eigen', 11), (2, 51, 'Fremd', 12)"));
+        QVERIFY(exec("INSERT INTO tblverbrauch (verb_id, tankKat_id_f, reise_id_f) VALUES (1, 1, 50)"));
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(TestUmgebung::frischeDatenbank());
+        antworter = new DialogAntworter;
+        dialog = new ReiseNeu(nullptr);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    }
+
+    void cleanup()
+    {
+        if (antworter)
+            QVERIFY2(antworter->unerwartet().isEmpty(), qPrintable(antworter->unerwartet().join('\n')));
+        delete dialog;
+        delete antworter;
+        antworter = nullptr;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (qobject_cast<Meldung *>(t))
+                t->hide();
+    }
+
+    void liste()
+    {
+        // The seed's nameless first trip is listed as an empty row.
+        QCOMPARE(tabelle(), QStringList({"", "Allgemein - Keine Vivar", "Sonstige"}));
+        auto *tab = w<QTableView>("tableReise");
+        QVERIFY(tab->isColumnHidden(0));
+        QCOMPARE(tab->model()->headerData(1, Qt::Horizontal).toString(), QString("Vivar"));
+        QCOMPARE(tab->model()->headerData(0, Qt::Horizontal).toString(), QString("reise_id"));
+        QVERIFY(w<QLabel>("labelId")->isHidden());
+        QVERIFY(w<QLabel>("labelIndex")->isHidden());
+        QVERIFY(w<QPushButton>("pushDelete")->isHidden());
+    }
+
+    void anlegenPruefungen_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("reisen");
+        QTest::newRow("leer") << "" << "Bitte eine Vivar eingeben" << 3;
+        QTest::newRow("nur Leerzeichen") << "    " << "Bitte eine Vivar eingeben" << 3;
+        QTest::newRow("Duplikat mit Leerzeichen") << "  Sonstige " << "Der Datensatz ist schon vorhanden" << 3;
+        QTest::newRow("neu, getrimmt") << "  Nordkap 2026 " << "Der Datensatz wurde gespeichert" << 4;
+        QTest::newRow("andere Schreibung ist neu") << "sonstige" << "Der Datensatz wurde gespeichert" << 4;
+    }
+    void anlegenPruefungen()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(QString, text);
+        QFETCH(int, reisen);
+        anlegen(eingabe);
+        QVERIFY2(meldung().contains(text), qPrintable(meldung()));
+        QCOMPARE(wert("SELECT COUNT(*) FROM tblreise").toInt(), reisen);
+        QCOMPARE(tabelle().size(), reisen);
+        QCOMPARE(w<QLineEdit>("inputReise")->text(), eingabe);
+        if (reisen == 4) {
+            QCOMPARE(reiseId(eingabe.trimmed()), QString("4"));
+            QCOMPARE(tabelle().last(), eingabe.trimmed());
+        }
+    }
+
+    void englischesDuplikatWirdAbgewiesen()
+    {
+        QTranslator englisch;
+        QVERIFY(englisch.load(":/i18n/kavi_en_US"));
+        QCoreApplication::installTranslator(&englisch);
+        delete dialog;
+        dialog = new ReiseNeu(nullptr);
+        dialog->show();
+        QCOMPARE(tabelle(), QStringList({"", "General - no trip", "Other"}));
+        anlegen("Other");
+        const QString text = meldung();
+        QCoreApplication::removeTranslator(&englisch);
+        QVERIFY2(text.contains("Record already exists"), qPrintable(text));
+        QCOMPARE(wert("SELECT COUNT(*) FROM tblreise").toInt(), 3);
+    }
+
+    void anlegenScheitertWirdGemeldet()
+    {
+        QVERIFY(exec("CREATE TRIGGER hindernis BEFORE INSERT ON tblreise BEGIN SELECT RAISE(ABORT, 'nein'); END"));
+        anlegen("Island");
+        QVERIFY2(meldung().contains("Der Datensatz wurde NICHT gespeichert"), qPrintable(meldung()));
+        QCOMPARE(tabelle().size(), 3);
+    }
+
+    void apostrophDurchDenGanzenKreis()
+    {
+        const QString name = "Bretagne l'été \"spät\"";
+        anlegen(name);
+        QVERIFY(meldung().contains("Der Datensatz wurde gespeichert"));
+        QCOMPARE(tabelle().last(), name);
+        anlegen(name);
+        QVERIFY(meldung().contains("Der Datensatz ist schon vorhanden"));
+        const QString id = reiseId(name);
+        QVERIFY(exec("INSERT INTO tblereignis (reise_id_f, ort_id_f, reisekost_id_f) VALUES (?, 1, 3)", {id}));
+        loeschen(name);
+        QVERIFY2(meldung().contains("Der Datensatz wurde gelöscht"), qPrintable(meldung()));
+        QCOMPARE(reiseId(name), QString("<keiner>"));
+        QCOMPARE(wert("SELECT COUNT(*) FROM tblereignis WHERE reise_id_f = ?", {id}), QString("0"));
+        QVERIFY(!tabelle().contains(name));
+        QVERIFY(w<QPushButton>("pushSpeich")->isEnabled());
+        QVERIFY(w<QPushButton>("pushDelete")->isHidden());
+        QVERIFY(w<QLineEdit>("inputReise")->text().isEmpty());
+        QVERIFY(w<QLabel>("labelId")->text().isEmpty());
+    }
+
+    void loeschenBehaeltGeteiltesUndTanken()
+    {
+        fixtureAnlegen();
+        delete dialog;
+        dialog = new ReiseNeu(nullptr);
+        dialog->show();
+        const QStringList vorher = tabelle();
+        loeschen("Kanal");
+        QVERIFY2(meldung().contains("Der Datensatz wurde gelöscht"), qPrintable(meldung()));
+
+        QCOMPARE(ids("tblreise", "reise_id"), QString("1,2,3,51"));
+        // Only the refuelling event of the trip is left, still carrying the trip's id.
+        QCOMPARE(ids("tblereignis", "erg_id"), QString("6,7"));
+        // Place 10 (other trip), 12 (other trip's contact), 13 (refuelling) and the reserved row 1 stay;
+        // 11 too, since the trip's own contact still named it when the events went.
+        QCOMPARE(ids("tblorte", "ort_id"), QString("1,10,11,12,13"));
+        QCOMPARE(ids("tblkosten", "kost_id"), QString("20,22"));
+        QCOMPARE(ids("tblreisetagestrip", "trip_id"), QString());
+        QCOMPARE(ids("tblfotos", "foto_id"), QString());
+        QCOMPARE(ids("tblkontakt", "kon_id"), QString("2"));
+        QCOMPARE(ids("tbltanken", "tank_id"), QString("30"));
+        QCOMPARE(ids("tblverbrauch", "verb_id"), QString("1"));
+
+        QStringList erwartet = vorher;
+        erwartet.removeOne("Kanal");
+        QCOMPARE(tabelle(), erwartet);
+        QVERIFY(w<QPushButton>("pushSpeich")->isEnabled());
+    }
+
+    void loeschenOhneEreignisse()
+    {
+        anlegen("Leer");
+        QVERIFY(exec("INSERT INTO tblkontakt (reise_id_f, kon_nachname) VALUES (4, 'Nur Kontakt')"));
+        loeschen("Leer");
+        QVERIFY2(meldung().contains("Der Datensatz wurde gelöscht"), qPrintable(meldung()));
+        QCOMPARE(wert("SELECT COUNT(*) FROM tblkontakt"), QString("0"));
+        QCOMPARE(tabelle(), QStringList({"", "Allgemein - Keine Vivar", "Sonstige"}));
+    }
+
+    void scheiternHalbwegsLaesstAllesStehen()
+    {
+        fixtureAnlegen();
+        // Events are deleted before the contacts; this obstacle stops the deletion there.
+        QVERIFY(exec("CREATE TRIGGER hindernis BEFORE DELETE ON tblkontakt BEGIN SELECT RAISE(ABORT, 'nein'); END"));
+        delete dialog;
+        dialog = new ReiseNeu(nullptr);
+        dialog->show();
+        const QString vorher = abbild();
+        const QStringList zeilen = tabelle();
+        loeschen("Kanal");
+        QVERIFY2(meldung().contains("Der Datensatz konnte nicht gelöscht werden"), qPrintable(meldung()));
+        QVERIFY(!meldung().contains("wurde gelöscht"));
+        QCOMPARE(abbild(), vorher);
+        QCOMPARE(tabelle(), zeilen);
+        QVERIFY(w<QPushButton>("pushSpeich")->isEnabled());
+
+        QVERIFY(exec("DROP TRIGGER hindernis"));
+        loeschen("Kanal");
+        QVERIFY(meldung().contains("Der Datensatz wurde gelöscht"));
+        QCOMPARE(ids("tblereignis", "erg_id"), QString("6,7"));
+    }
+
+    void namenloseZeileWaehltNichtsAnderes()
+    {
+        doppelklick(zeileVon("Sonstige"));
+        QCOMPARE(w<QLineEdit>("inputReise")->text(), QString("Sonstige"));
+        QCOMPARE(w<QLabel>("labelId")->text(), QString("3"));
+        // The nameless first row: id and row number must not end up naming different trips.
+        doppelklick(0);
+        QCOMPARE(w<QLabel>("labelIndex")->text(), QString("0"));
+        QCOMPARE(w<QLabel>("labelId")->text(), QString("1"));
+        QVERIFY(w<QLineEdit>("inputReise")->text().isEmpty());
+        antworter->ja();
+        w<QPushButton>("pushDelete")->click();
+        QVERIFY2(meldung().contains("Bitte einen Datensatz zum Löschen auswählen"), qPrintable(meldung()));
+        QCOMPARE(ids("tblreise", "reise_id"), QString("1,2,3"));
+        QCOMPARE(tabelle(), QStringList({"", "Allgemein - Keine Vivar", "Sonstige"}));
+    }
+
+    void auswahlModusUndAbbruch()
+    {
+        doppelklick(zeileVon("Sonstige"));
+        auto *speich = w<QPushButton>("pushSpeich");
+        QVERIFY(!speich->isEnabled());
+        QVERIFY(speich->styleSheet().contains("silver"));
+        QVERIFY(w<QPushButton>("pushDelete")->isVisible());
+        QCOMPARE(w<QLabel>("labelIndex")->text(), QString::number(zeileVon("Sonstige")));
+        // While selected, the name cannot be changed, so the form shows what would be deleted.
+        QVERIFY(w<QLineEdit>("inputReise")->isReadOnly());
+
+        antworter->nein();
+        w<QPushButton>("pushDelete")->click();
+        QVERIFY(speich->isEnabled());
+        QVERIFY(speich->styleSheet().contains("rgb(115, 210, 22)"));
+        QVERIFY(w<QPushButton>("pushDelete")->isHidden());
+        QCOMPARE(w<QLineEdit>("inputReise")->text(), QString("Sonstige"));
+        QCOMPARE(ids("tblreise", "reise_id"), QString("1,2,3"));
+        speich->click();
+        QVERIFY(meldung().contains("Der Datensatz ist schon vorhanden"));
+
+        // Escape on the question counts as going back as well.
+        doppelklick(zeileVon("Sonstige"));
+        antworter->escape();
+        w<QPushButton>("pushDelete")->click();
+        QCOMPARE(ids("tblreise", "reise_id"), QString("1,2,3"));
+    }
+
+    void loeschtGenauDieGezeigteZeile()
+    {
+        anlegen("Alpen");
+        anlegen("Biskaya");
+        doppelklick(zeileVon("Alpen"));
+        antworter->nein();
+        w<QPushButton>("pushDelete")->click();
+        // A new trip while the old selection is still remembered.
+        w<QLineEdit>("inputReise")->setText("Cornwall");
+        w<QPushButton>("pushSpeich")->click();
+        loeschen("Biskaya");
+        QCOMPARE(tabelle(), QStringList({"", "Allgemein - Keine Vivar", "Sonstige", "Alpen", "Cornwall"}));
+        QCOMPARE(reiseId("Biskaya"), QString("<keiner>"));
+        QCOMPARE(reiseId("Alpen"), QString("4"));
+    }
+
+    void eingabeLoeschen()
+    {
+        doppelklick(zeileVon("Sonstige"));
+        w<QPushButton>("pushClear")->click();
+        QVERIFY(w<QLineEdit>("inputReise")->text().isEmpty());
+        QVERIFY(!w<QLineEdit>("inputReise")->isReadOnly());
+        QVERIFY(w<QPushButton>("pushSpeich")->isEnabled());
+        QVERIFY(w<QPushButton>("pushDelete")->isHidden());
+    }
+};
+
+KAVI_TEST_MAIN(TestReiseNeu)
+#include "tst_reiseneu.moc"

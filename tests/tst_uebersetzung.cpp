@@ -1,0 +1,150 @@
+// The English catalogue must be complete: a window must not show German texts in the English interface.
+#include "testumgebung.h"
+
+#include <QFile>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace {
+struct Eintrag
+{
+    QString kontext;
+    QString quelle;
+    QString kommentar;
+    QString uebersetzung;
+    QString typ;
+    bool numerus = false;
+};
+
+struct Katalog
+{
+    QString sprache;
+    QList<Eintrag> eintraege;
+    QString fehler;
+};
+
+Katalog lies(const QString &pfad)
+{
+    Katalog k;
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        k.fehler = "nicht lesbar: " + pfad;
+        return k;
+    }
+    QXmlStreamReader xml(&f);
+    QString kontext;
+    Eintrag e;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("TS")) {
+            k.sprache = xml.attributes().value("language").toString();
+        } else if (name == QLatin1String("context")) {
+            kontext.clear();
+        } else if (name == QLatin1String("name")) {
+            kontext = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            e = Eintrag{kontext, {}, {}, {}, {}, xml.attributes().value("numerus") == QLatin1String("yes")};
+        } else if (name == QLatin1String("source")) {
+            e.quelle = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            e.kommentar = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            e.typ = xml.attributes().value("type").toString();
+            if (e.numerus) {
+                e.uebersetzung = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else {
+                e.uebersetzung = xml.readElementText();
+            }
+            k.eintraege << e;
+        }
+    }
+    if (xml.hasError())
+        k.fehler = xml.errorString();
+    return k;
+}
+
+const QString ENGLISCH = QStringLiteral(KAVI_SOURCE_DIR "/translations/kavi_en_US.ts");
+const QString DEUTSCH = QStringLiteral(KAVI_SOURCE_DIR "/translations/kavi_de_DE.ts");
+} // namespace
+
+class TestUebersetzung : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void englischIstVollstaendig()
+    {
+        const Katalog k = lies(ENGLISCH);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QCOMPARE(k.sprache, QString("en_US"));
+        QVERIFY(!k.eintraege.isEmpty());
+        QStringList offen;
+        for (const Eintrag &e : k.eintraege) {
+            if (!e.typ.isEmpty() || e.uebersetzung.trimmed().isEmpty())
+                offen << QString("%1: \"%2\" (%3)").arg(e.kontext, e.quelle, e.typ.isEmpty() ? "leer" : e.typ);
+        }
+        QVERIFY2(offen.isEmpty(), qPrintable("Nicht uebersetzt:\n" + offen.join('\n')));
+    }
+
+    void deutschOhneMeldungen()
+    {
+        const Katalog k = lies(DEUTSCH);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QCOMPARE(k.sprache, QString("de_DE"));
+        QCOMPARE(k.eintraege.size(), 0);
+    }
+
+    void ressourcenLaden()
+    {
+        QTranslator en;
+        QVERIFY(en.load(":/i18n/kavi_en_US.qm"));
+        QCOMPARE(en.language(), QString("en_US"));
+        QVERIFY(!en.isEmpty());
+        QTranslator de;
+        QVERIFY(de.load(":/i18n/kavi_de_DE.qm"));
+        QCOMPARE(de.language(), QString("de_DE"));
+        QVERIFY(de.isEmpty());
+    }
+
+    // The compiled catalogue is the one in the source tree, message for message.
+    void ressourceEntsprichtQuelle()
+    {
+        QTranslator en;
+        QVERIFY(en.load(":/i18n/kavi_en_US.qm"));
+        const Katalog k = lies(ENGLISCH);
+        QStringList abweichend;
+        for (const Eintrag &e : k.eintraege) {
+            if (!e.typ.isEmpty() || e.numerus)
+                continue;
+            const QString geladen = en.translate(e.kontext.toUtf8().constData(), e.quelle.toUtf8().constData(),
+                                                 e.kommentar.isEmpty() ? nullptr : e.kommentar.toUtf8().constData());
+            if (geladen != e.uebersetzung)
+                abweichend << e.kontext + ": " + e.quelle;
+        }
+        QVERIFY2(abweichend.isEmpty(), qPrintable(abweichend.join('\n')));
+    }
+
+    void kontexteDesKerns_data()
+    {
+        QTest::addColumn<QString>("kontext");
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("Meldung") << "Meldung" << 19;
+        QTest::newRow("QObject") << "QObject" << 4;
+        QTest::newRow("Stammdaten") << "Stammdaten" << 41;
+    }
+    void kontexteDesKerns()
+    {
+        QFETCH(QString, kontext);
+        QFETCH(int, anzahl);
+        int gezaehlt = 0;
+        for (const Eintrag &e : lies(ENGLISCH).eintraege)
+            gezaehlt += e.kontext == kontext ? 1 : 0;
+        QCOMPARE(gezaehlt, anzahl);
+    }
+};
+
+KAVI_TEST_MAIN(TestUebersetzung)
+#include "tst_uebersetzung.moc"
