@@ -168,6 +168,8 @@ void MainFahrzeug::meldeInfo(const QString &text)
 
 bool MainFahrzeug::bestaetigt(const QString &frage)
 {
+    // A message still open from before would make exec() run without modality.
+    melden->hide();
     melden->warnung_hide();
     melden->speich_warnung(frage);
     melden->warnung_zeigen();

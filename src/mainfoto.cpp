@@ -474,6 +474,27 @@ QString MainFoto::foto_upd()
     return ergebnis;
 }
 
+bool MainFoto::satz_freigeben(const QString &id)
+{
+    if (id.isEmpty())
+        return true;
+    const int nutzer = satzNutzer(id);
+    if (nutzer != 0)
+        return nutzer > 0;
+    Satz satz;
+    bool gefunden = false;
+    if (!satzLesen(id, &satz, &gefunden))
+        return false;
+    if (!gefunden)
+        return true;
+    QSqlQuery q;
+    if (!DbHelfer::ausfuehren(q, "DELETE FROM tblfotos WHERE foto_id = ?", {id}, "MainFoto::satz_freigeben"))
+        return false;
+    unbenannteLoeschen(DateiListe::lesen(satz.fotos.toString()), pfadFotos, SPALTE_FOTOS);
+    unbenannteLoeschen(DateiListe::lesen(satz.texte.toString()), pfadTexte, SPALTE_TEXTE);
+    return true;
+}
+
 QString MainFoto::listenVereinen(const QString &gespeichert, const QString &neu, bool *duplikatEntfernt)
 {
     QStringList namen;

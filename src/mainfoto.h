@@ -42,6 +42,9 @@ public:
     QString foto_upd();
     void foto_clear();
     void text_clear();
+    // For a host that has deleted its record: drops the set once no event or contact refers to it,
+    // with the files no other set names. False when that could not be done.
+    bool satz_freigeben(const QString &id);
 
     void foto_open();
     void text_open();

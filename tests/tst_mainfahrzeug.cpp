@@ -169,6 +169,15 @@ private slots:
         QCOMPARE(modell()->columnCount(), 7);
     }
 
+    // A list that cannot be read leaves the table empty and bothers the user with nothing.
+    void tabelle_lesefehler()
+    {
+        QVERIFY(QSqlQuery().exec("DROP TABLE tblfahrzeug"));
+        oeffnen();
+        QCOMPARE(modell()->rowCount(), 0);
+        QVERIFY(!DialogAntworter::sichtbareMeldung());
+    }
+
     void tabelle_reihenfolgeUndFarbe()
     {
         dreiFahrzeuge();
@@ -603,6 +612,9 @@ private slots:
         oeffnen();
         m_fenster->setzeErstEinrichtungsModus();
         QSignalSpy fertig(m_fenster.data(), &MainFahrzeug::erstEinrichtungFertig);
+        // A check message still open must not keep the later question from being modal.
+        w<QPushButton>("pushNeuAbsenden")->click();
+        QVERIFY(DialogAntworter::sichtbareMeldung());
         neuEingeben("Bus", 1, w<QRadioButton>("radioNeuAdblueJa"), w<QRadioButton>("radioNeuGasJa"));
         DialogAntworter antworter;
         antworter.nein();

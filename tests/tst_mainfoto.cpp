@@ -451,6 +451,30 @@ private slots:
         }
     }
 
+    void satzFreigebenNachDemLetztenNutzer()
+    {
+        bildSchreiben(fotos() + "geteilt.png", qRgb(1, 1, 1));
+        bildSchreiben(fotos() + "eigen.png", qRgb(2, 2, 2));
+        dateiSchreiben(texte() + "eigen.pdf", "%PDF");
+        const QString id = satz("geteilt.png,eigen.png,", "eigen.pdf,");
+        satz("geteilt.png,");
+        const QString erg = ereignis(id);
+        const QString kon = kontakt(id);
+
+        MainFoto f;
+        ausfuehren("DELETE FROM tblereignis WHERE erg_id = ?", {erg});
+        QVERIFY(f.satz_freigeben(id));
+        QCOMPARE(wert("SELECT COUNT(*) FROM tblfotos WHERE foto_id = ?", {id}).toInt(), 1);
+        QVERIFY(QFileInfo::exists(fotos() + "eigen.png"));
+
+        ausfuehren("DELETE FROM tblkontakt WHERE kon_id = ?", {kon});
+        QVERIFY(f.satz_freigeben(id));
+        QCOMPARE(wert("SELECT COUNT(*) FROM tblfotos WHERE foto_id = ?", {id}).toInt(), 0);
+        QVERIFY(QFileInfo::exists(fotos() + "geteilt.png"));
+        QVERIFY(!QFileInfo::exists(fotos() + "eigen.png"));
+        QVERIFY(!QFileInfo::exists(texte() + "eigen.pdf"));
+    }
+
     void duplikatBeimZusammenfuehren_data()
     {
         QTest::addColumn<bool>("gleicheBytes");

@@ -1,0 +1,185 @@
+// First setup end to end through the program's own start-up: main.cpp is compiled into this test with its
+// entry point renamed, and its first-window logic runs on a fresh seeded data root.
+#include "dialogantworter.h"
+#include "mainKaviStart.h"
+#include "mainfahrzeug.h"
+#include "meldung.h"
+#include "testumgebung.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QTranslator>
+
+#define main kavi_programm_main
+#include "main.cpp"
+#undef main
+
+namespace {
+QApplication &anwendung()
+{
+    return *static_cast<QApplication *>(QCoreApplication::instance());
+}
+
+template<typename T>
+QList<T *> sichtbare()
+{
+    QList<T *> liste;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
+            liste << t;
+    }
+    return liste;
+}
+
+int zeilen(const QString &bedingung)
+{
+    QSqlQuery q("SELECT COUNT(*) FROM tblfahrzeug" + bedingung);
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+QString sichtbarerText()
+{
+    return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
+}
+} // namespace
+
+class TestErstEinrichtung : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTranslator m_uebersetzer;
+
+    // Start-up up to the first window: language, fresh data root, database, then the first window.
+    MainFahrzeug *starten(const QString &sprache, DialogAntworter &antworter)
+    {
+        QSettings().setValue("language", sprache);
+        ladeSpracheUndInstalliereTranslator(anwendung(), m_uebersetzer, {"de-DE"});
+        if (!TestUmgebung::frischeDatenbank())
+            return nullptr;
+        antworter.zurueck(); // the information that no vehicle exists yet
+        zeigeErstesFenster(anwendung());
+        const QList<MainFahrzeug *> fenster = sichtbare<MainFahrzeug>();
+        return fenster.size() == 1 ? fenster.first() : nullptr;
+    }
+
+private slots:
+    void cleanup()
+    {
+        QCoreApplication::removeTranslator(&m_uebersetzer);
+        QSettings().remove("language");
+        // A window takes its own message dialog with it, so the list is held through guards.
+        QList<QPointer<QWidget>> fenster;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            fenster << w;
+        for (const QPointer<QWidget> &w : fenster) {
+            if (qobject_cast<MainKaviStart *>(w) || qobject_cast<MainFahrzeug *>(w))
+                delete w; // no close event, so no quit question
+            else if (qobject_cast<Meldung *>(w))
+                w->hide();
+        }
+    }
+
+    void englisch_bisZurStartseite()
+    {
+        DialogAntworter antworter;
+        QPointer<MainFahrzeug> fenster = starten("en_US", antworter);
+        QVERIFY(fenster);
+        QCOMPARE(antworter.protokoll().size(), 1);
+        QVERIFY2(antworter.protokoll().first().contains("No vehicle has been set up yet."),
+                 qPrintable(antworter.protokoll().first()));
+        QVERIFY(sichtbare<MainKaviStart>().isEmpty());
+        QCOMPARE(fenster->windowTitle(), QString("Kavi-Vivar — initial setup"));
+        QSignalSpy fertig(fenster.data(), &MainFahrzeug::erstEinrichtungFertig);
+
+        auto *absenden = fenster->findChild<QPushButton *>("pushNeuAbsenden");
+        auto *bez = fenster->findChild<QLineEdit *>("lineNeuBez");
+        auto *kraftstoff = fenster->findChild<QComboBox *>("comboNeuKraftstoff");
+        QCOMPARE(kraftstoff->itemText(2), QString("Petrol"));
+
+        // The checks in their order, each with its message; nothing is written meanwhile.
+        absenden->click();
+        QVERIFY2(sichtbarerText().contains("Please enter a vehicle designation."), qPrintable(sichtbarerText()));
+        bez->setText("  Hymer B 544  ");
+        absenden->click();
+        QVERIFY2(sichtbarerText().contains("Please select the main fuel"), qPrintable(sichtbarerText()));
+        kraftstoff->setCurrentIndex(kraftstoff->findText("Petrol"));
+        absenden->click();
+        QVERIFY2(sichtbarerText().contains("for the AdBlue system."), qPrintable(sichtbarerText()));
+        fenster->findChild<QRadioButton *>("radioNeuAdblueNein")->click();
+        absenden->click();
+        QVERIFY2(sichtbarerText().contains("for the LPG system."), qPrintable(sichtbarerText()));
+        QCOMPARE(zeilen(""), 0);
+        QVERIFY(antworter.unerwartet().isEmpty());
+
+        fenster->findChild<QRadioButton *>("radioNeuGasJa")->click();
+        antworter.ja();
+        absenden->click();
+
+        QCOMPARE(antworter.protokoll().size(), 2);
+        const QString frage = antworter.protokoll().at(1);
+        QVERIFY2(frage.contains("Designation:    Hymer B 544\n"), qPrintable(frage));
+        QVERIFY(frage.contains("Fuel:           Petrol\n"));
+        QVERIFY(frage.contains("VIN:            (empty)\n"));
+        QCOMPARE(fertig.count(), 1);
+        QCOMPARE(zeilen(""), 1);
+        QCOMPARE(zeilen(" WHERE fahrzeug_aktiv = 1 AND kraftstoff_haupt = 'Benzin' AND fahrzeug_bez = 'Hymer B 544'"
+                        " AND hat_adblue = 0 AND hat_gas = 1"),
+                 1);
+        QVERIFY(Fahrzeug::istGeladen());
+        QCOMPARE(sichtbare<MainKaviStart>().size(), 1);
+        QTRY_VERIFY(!fenster); // closed and deleted, without a quit question
+        QCOMPARE(antworter.protokoll().size(), 2);
+        QVERIFY(antworter.unerwartet().isEmpty());
+    }
+
+    void schliessen_data()
+    {
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("Nein und Zurück behält das Fenster") << false;
+        QTest::newRow("Ja beendet") << true;
+    }
+
+    void schliessen()
+    {
+        QFETCH(bool, ja);
+        DialogAntworter antworter;
+        QPointer<MainFahrzeug> fenster = starten("", antworter);
+        QVERIFY(fenster);
+        fenster->findChild<QLineEdit *>("lineNeuBez")->setText("Halb angelegt");
+        if (ja)
+            antworter.ja();
+        else
+            antworter.nein();
+
+        QTimer::singleShot(0, fenster, [fenster] { fenster->close(); });
+        QTimer notbremse;
+        notbremse.setSingleShot(true);
+        connect(&notbremse, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
+        notbremse.start(ja ? 10000 : 1500);
+        const int ergebnis = QApplication::exec();
+
+        QCOMPARE(antworter.protokoll().size(), 2);
+        QVERIFY2(antworter.protokoll().at(1).contains("App wirklich beenden?"), qPrintable(antworter.protokoll().at(1)));
+        QCOMPARE(ergebnis, ja ? 0 : 7);
+        QCOMPARE(zeilen(""), 0);
+        QVERIFY(sichtbare<MainKaviStart>().isEmpty());
+        if (ja) {
+            QTRY_VERIFY(!fenster);
+        } else {
+            QVERIFY(fenster && fenster->isVisible());
+            QCOMPARE(fenster->findChild<QLineEdit *>("lineNeuBez")->text(), QString("Halb angelegt"));
+        }
+    }
+};
+
+KAVI_TEST_MAIN(TestErstEinrichtung)
+#include "tst_ersteinrichtung.moc"
