@@ -394,6 +394,31 @@ QString MainFoto::geladeneId() const
     return id.isEmpty() ? QString() : id;
 }
 
+// Writes the changed lists of the loaded set id (empty when none). Only this record uses the set:
+// it is changed in place, or dropped when nothing is left. No set yet, or one that other records
+// still show: the record gets a set of its own. Returns the record's set id, null when it has none.
+QString MainFoto::geaendertSchreiben(const QString &id, const QString &fotos, const QString &texte, bool *ok)
+{
+    const bool leer = DateiListe::lesen(fotos).isEmpty() && DateiListe::lesen(texte).isEmpty();
+    const int nutzer = id.isEmpty() ? 0 : satzNutzer(id);
+    *ok = true;
+    if (!id.isEmpty() && nutzer >= 0 && nutzer <= 1) {
+        QSqlQuery q;
+        if (leer) {
+            *ok = DbHelfer::ausfuehren(q, "DELETE FROM tblfotos WHERE foto_id = ?", {id}, "MainFoto::foto_upd");
+            return QString();
+        }
+        *ok = DbHelfer::ausfuehren(q, "UPDATE tblfotos SET foto_liste = ?, foto_texte = ? WHERE foto_id = ?",
+                                   {listenWert(fotos), listenWert(texte), id}, "MainFoto::foto_upd");
+        return id;
+    }
+    if (leer)
+        return QString();
+    const QString eigene = satzFindenOderAnlegen(fotos, texte);
+    *ok = !eigene.isEmpty();
+    return eigene;
+}
+
 QString MainFoto::foto_upd()
 {
     const QString geladen = geladeneId();
@@ -444,25 +469,8 @@ QString MainFoto::foto_upd()
     if (wegFotos.isEmpty() && wegTexte.isEmpty() && neueFotos.namen.isEmpty() && neueTexte.namen.isEmpty())
         return id;
 
-    const bool leer = DateiListe::lesen(fotos).isEmpty() && DateiListe::lesen(texte).isEmpty();
-    QString ergebnis;
-    bool ok = true;
-    const int nutzer = id.isEmpty() ? 0 : satzNutzer(id);
-    if (!id.isEmpty() && nutzer >= 0 && nutzer <= 1) {
-        // Only this record uses the set: change it in place, or drop it when nothing is left.
-        QSqlQuery q;
-        if (leer) {
-            ok = DbHelfer::ausfuehren(q, "DELETE FROM tblfotos WHERE foto_id = ?", {id}, "MainFoto::foto_upd");
-        } else {
-            ok = DbHelfer::ausfuehren(q, "UPDATE tblfotos SET foto_liste = ?, foto_texte = ? WHERE foto_id = ?",
-                                      {listenWert(fotos), listenWert(texte), id}, "MainFoto::foto_upd");
-            ergebnis = id;
-        }
-    } else if (!leer) {
-        // No set yet, or one that other records still show: the record gets a set of its own.
-        ergebnis = satzFindenOderAnlegen(fotos, texte);
-        ok = !ergebnis.isEmpty();
-    }
+    bool ok = false;
+    const QString ergebnis = geaendertSchreiben(id, fotos, texte, &ok);
     if (!ok) {
         ablageZuruecknehmen(neueFotos);
         ablageZuruecknehmen(neueTexte);

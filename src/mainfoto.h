@@ -107,6 +107,7 @@ private:
     QString satzFindenOderAnlegen(const QString &fotos, const QString &texte);
     bool satzLesen(const QString &id, Satz *satz, bool *gefunden);
     int satzNutzer(const QString &id);
+    QString geaendertSchreiben(const QString &id, const QString &fotos, const QString &texte, bool *ok);
     void unbenannteLoeschen(const QStringList &namen, const QString &ordner, const QString &spalte);
     QString gespeicherteListe(const QString &id, const QString &spalte);
     bool bestaetigt(const QString &frage);
