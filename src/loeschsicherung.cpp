@@ -1,0 +1,170 @@
+#include "loeschsicherung.h"
+#include "ui_loeschsicherung.h"
+
+#include "fahrzeugarchiv.h"
+#include "meldung.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QStringConverter>
+#include <QTextStream>
+#include <QUrl>
+
+LoeschSicherung::LoeschSicherung(const QString &archivDbPfad, const QString &archivPdfPfad,
+                                 const QString &fahrzeugBez, QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::LoeschSicherung)
+    , m_archivDbPfad(archivDbPfad)
+    , m_archivPdfPfad(archivPdfPfad)
+    , m_fahrzeugBez(fahrzeugBez)
+{
+    ui->setupUi(this);
+    ui->labelFahrzeug->setText(tr("Fahrzeug: %1").arg(fahrzeugBez));
+    connect(ui->pushArchivOeffnen, &QPushButton::clicked, this, &LoeschSicherung::archivOeffnen);
+    connect(ui->pushKontakteExport, &QPushButton::clicked, this, &LoeschSicherung::kontakteExport);
+    connect(ui->pushWeiter, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->pushAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+LoeschSicherung::~LoeschSicherung()
+{
+    delete ui;
+}
+
+// The texts of these messages stay German in every interface language.
+void LoeschSicherung::melde(Art art, const QString &text)
+{
+    Meldung m(this);
+    m.warnung_hide();
+    if (art == Art::Kritisch)
+        m.kritisch(text);
+    else if (art == Art::Warnung)
+        m.warnung(text);
+    else
+        m.info(text);
+    m.exec();
+}
+
+void LoeschSicherung::archivOeffnen()
+{
+    if (m_archivPdfPfad.isEmpty()) {
+        melde(Art::Kritisch, "Der Pfad des Archiv-PDF-Ordners ist leer.");
+        return;
+    }
+    if (!QFileInfo(m_archivPdfPfad).isDir()) {
+        melde(Art::Warnung, "Der Archiv-PDF-Ordner existiert nicht:\n\n" + m_archivPdfPfad
+                           + "\n\nMöglicherweise wurde er manuell verschoben\noder gelöscht.");
+        return;
+    }
+    qDebug() << "LoeschSicherung::archivOeffnen():" << m_archivPdfPfad;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_archivPdfPfad)))
+        melde(Art::Kritisch, "Der System-Dateimanager konnte nicht\naufgerufen werden.\n\nPfad: " + m_archivPdfPfad);
+}
+
+void LoeschSicherung::kontakteExport()
+{
+    QStringList zeilen;
+    int anzahl = 0;
+    if (!kontaktZeilenLesen(m_archivDbPfad, zeilen, anzahl)) {
+        melde(Art::Kritisch, "Die Archiv-Datenbank konnte nicht geöffnet\nwerden.\n\nPfad: " + m_archivDbPfad);
+        return;
+    }
+    if (anzahl == 0) {
+        melde(Art::Info, "In der Archiv-Datenbank sind keine Kontakte\nhinterlegt.\nEs gibt nichts zu exportieren.");
+        return;
+    }
+    const QString vorschlag = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + "/"
+                              + dateiVorschlag(m_fahrzeugBez, QDate::currentDate());
+    const QString ziel = QFileDialog::getSaveFileName(this, "Kontakte als CSV speichern", vorschlag,
+                                                      "CSV-Dateien (*.csv);;Alle Dateien (*)");
+    if (ziel.isEmpty())
+        return;
+    QString fehler;
+    if (!csvSchreiben(ziel, zeilen, fehler)) {
+        melde(Art::Kritisch, fehler);
+        return;
+    }
+    qDebug() << "kontakteExport(): " << anzahl << "Kontakte geschrieben nach" << ziel;
+    melde(Art::Info, QString("%1 Kontakt(e) wurden exportiert nach:\n\n%2").arg(anzahl).arg(ziel));
+}
+
+QString LoeschSicherung::csvFeld(const QString &text)
+{
+    const bool quoten = text.contains(',') || text.contains('"') || text.contains('\n') || text.contains('\r');
+    if (!quoten)
+        return text;
+    QString innen = text;
+    innen.replace("\"", "\"\"");
+    return "\"" + innen + "\"";
+}
+
+QString LoeschSicherung::csvZeile(const QVariantList &werte)
+{
+    QStringList felder;
+    for (const QVariant &w : werte)
+        felder << csvFeld(w.isNull() ? QString() : w.toString());
+    return felder.join(",");
+}
+
+QString LoeschSicherung::dateiVorschlag(const QString &fahrzeugBez, const QDate &heute)
+{
+    QString name = "kontakte_" + fahrzeugBez + "_" + heute.toString("yyyy-MM-dd") + ".csv";
+    name.replace('/', '_');
+    name.replace('\\', '_');
+    return name;
+}
+
+bool LoeschSicherung::kontaktZeilenLesen(const QString &archivDbPfad, QStringList &zeilen, int &anzahl)
+{
+    zeilen.clear();
+    anzahl = 0;
+    return FahrzeugArchiv::mitArchivDbLesen(archivDbPfad, [&](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        if (!q.exec("SELECT * FROM tblkontakt")) {
+            qDebug() << "kontakteExport(): SELECT fehlgeschlagen:" << q.lastError().text();
+            return;
+        }
+        const QSqlRecord rec = q.record();
+        QStringList kopf;
+        for (int i = 0; i < rec.count(); ++i)
+            kopf << rec.fieldName(i);
+        zeilen << kopf.join(",");
+        while (q.next()) {
+            QVariantList werte;
+            for (int i = 0; i < rec.count(); ++i)
+                werte << q.value(i);
+            zeilen << csvZeile(werte);
+            ++anzahl;
+        }
+    });
+}
+
+bool LoeschSicherung::csvSchreiben(const QString &pfad, const QStringList &zeilen, QString &fehler)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        fehler = "Die Zieldatei konnte nicht zum Schreiben\ngeöffnet werden:\n\n" + pfad + "\n\n" + datei.errorString();
+        return false;
+    }
+    QTextStream aus(&datei);
+    aus.setEncoding(QStringConverter::Utf8);
+    aus.setGenerateByteOrderMark(true);
+    for (const QString &zeile : zeilen)
+        aus << zeile << "\n";
+    aus.flush();
+    // A full disk must not end in a report of success over a cut-off file.
+    const bool geschrieben = aus.status() == QTextStream::Ok && datei.error() == QFileDevice::NoError;
+    const QString grund = datei.errorString();
+    datei.close();
+    if (!geschrieben)
+        fehler = "Die Zieldatei konnte nicht vollständig\ngeschrieben werden:\n\n" + pfad + "\n\n" + grund;
+    return geschrieben;
+}

@@ -1,0 +1,298 @@
+#include "dialogantworter.h"
+#include "loeschsicherung.h"
+#include "pfade.h"
+#include "testumgebung.h"
+#include "urlrecorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const QString kKopf = "kon_id,reise_id_f,kon_nachname,kon_vorname,kon_strasse,kon_plz,kon_ort,kon_land,kon_tel1,"
+                      "kon_tel2,kon_email,kon_website,kon_bemerkungen,foto_id_f,ort_id_f,kon_wann";
+
+bool aufDatei(const QString &datei, const QString &sql, const QVariantList &werte = {})
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "vorbereitung");
+        db.setDatabaseName(datei);
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.prepare(sql);
+            for (const QVariant &w : werte)
+                q.addBindValue(w);
+            ok = q.exec();
+            if (!ok)
+                qWarning() << sql << q.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("vorbereitung");
+    return ok;
+}
+
+QByteArray lies(const QString &pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<fehlt>";
+    return f.readAll();
+}
+
+} // namespace
+
+class TestLoeschSicherung : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString m_ziel;
+
+    QString archivMitKontakten(const QString &name, bool mitKontakten)
+    {
+        const QString db = Pfade::archivDbFuer(name);
+        QDir().mkpath(Pfade::archivPdfFuer(name));
+        QFile::copy(TestUmgebung::gebauterSeed() + "/kavi_reise.db", db);
+        if (mitKontakten) {
+            const QString ins = "INSERT INTO tblkontakt (reise_id_f, kon_nachname, kon_vorname, kon_strasse, kon_plz,"
+                                " kon_email, kon_bemerkungen, foto_id_f, ort_id_f, kon_wann)"
+                                " VALUES (?,?,?,?,?,?,?,?,?,?)";
+            aufDatei(db, ins, {4, "Müller, Hans", "Sag \"Moin\"", "   ", "01234", QVariant(), "Zeile 1\nZeile 2", 7,
+                               2, "2025-07-02"});
+            aufDatei(db, ins, {QVariant(), "Berg", "Åsa", "", "", "a@b.se", "CR\rhier", QVariant(), 1, QVariant()});
+        }
+        return db;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(TestUmgebung::frischeDatenbank());
+        m_ziel = TestUmgebung::basis() + "/export";
+        QDir().mkpath(m_ziel);
+    }
+
+    void csvFeld_data()
+    {
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("feld");
+        QTest::newRow("einfach") << "Berg" << "Berg";
+        QTest::newRow("leer") << "" << "";
+        QTest::newRow("nur Blanks") << "   " << "   ";
+        QTest::newRow("Komma") << "Müller, Hans" << "\"Müller, Hans\"";
+        QTest::newRow("Anfuehrungszeichen") << "Sag \"Moin\"" << "\"Sag \"\"Moin\"\"\"";
+        QTest::newRow("Zeilenumbruch") << "a\nb" << "\"a\nb\"";
+        QTest::newRow("Wagenruecklauf") << "a\rb" << "\"a\rb\"";
+        QTest::newRow("Semikolon bleibt") << "a;b" << "a;b";
+        QTest::newRow("nur ein Anfuehrungszeichen") << "\"" << "\"\"\"\"";
+    }
+    void csvFeld()
+    {
+        QFETCH(QString, wert);
+        QFETCH(QString, feld);
+        QCOMPARE(LoeschSicherung::csvFeld(wert), feld);
+    }
+
+    void csvZeile()
+    {
+        QCOMPARE(LoeschSicherung::csvZeile({1, QVariant(), "x,y", 2.5, QString()}), QString("1,,\"x,y\",2.5,"));
+    }
+
+    void dateiVorschlag_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("vorschlag");
+        QTest::newRow("normal") << "Camper 544" << "kontakte_Camper 544_2026-05-01.csv";
+        QTest::newRow("Schraegstriche") << "A/B\\C" << "kontakte_A_B_C_2026-05-01.csv";
+        QTest::newRow("leer") << "" << "kontakte__2026-05-01.csv";
+        QTest::newRow("Umlaut und Punkt") << "Möwe.v2" << "kontakte_Möwe.v2_2026-05-01.csv";
+    }
+    void dateiVorschlag()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, vorschlag);
+        QCOMPARE(LoeschSicherung::dateiVorschlag(name, QDate(2026, 5, 1)), vorschlag);
+    }
+
+    void exportUeberDenDialog()
+    {
+        const QString db = archivMitKontakten("export", true);
+        const QString ziel = m_ziel + "/kontakte.csv";
+        QFile::remove(ziel);
+        LoeschSicherung dlg(db, Pfade::archivPdfFuer("export"), "Camper", nullptr);
+        DialogAntworter antworter;
+        antworter.datei(ziel).zurueck();
+        dlg.kontakteExport();
+        QVERIFY2(antworter.unerwartet().isEmpty(), qPrintable(antworter.unerwartet().join("; ")));
+
+        const QByteArray erwartet = "\xEF\xBB\xBF" + kKopf.toUtf8() + "\n"
+                                    + QString("1,4,\"Müller, Hans\",\"Sag \"\"Moin\"\"\",   ,01234,,,,,,,"
+                                              "\"Zeile 1\nZeile 2\",7,2,2025-07-02\n"
+                                              "2,,Berg,Åsa,,,,,,,a@b.se,,\"CR\rhier\",,1,\n")
+                                          .toUtf8();
+        QCOMPARE(lies(ziel), erwartet);
+        const QStringList p = antworter.protokoll();
+        QCOMPARE(p.size(), 2);
+        QVERIFY(p.at(0).startsWith("QFileDialog | Kontakte als CSV speichern"));
+        QVERIFY(p.at(1).startsWith("Meldung | Info"));
+        QVERIFY(p.at(1).endsWith("2 Kontakt(e) wurden exportiert nach:\n\n" + ziel));
+    }
+
+    void dateinameOhneEndung()
+    {
+        const QString db = archivMitKontakten("endung", true);
+        const QString ziel = m_ziel + "/kontakte_ohne_endung";
+        LoeschSicherung dlg(db, Pfade::archivPdfFuer("endung"), "Camper", nullptr);
+        DialogAntworter antworter;
+        antworter.datei(ziel).zurueck();
+        dlg.kontakteExport();
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QVERIFY(lies(ziel).startsWith("\xEF\xBB\xBF" + kKopf.toUtf8() + "\n"));
+    }
+
+    void keineKontakte()
+    {
+        const QString db = archivMitKontakten("leer", false);
+        LoeschSicherung dlg(db, Pfade::archivPdfFuer("leer"), "Camper", nullptr);
+        DialogAntworter antworter;
+        antworter.zurueck();
+        dlg.kontakteExport();
+        const QStringList p = antworter.protokoll();
+        QCOMPARE(p.size(), 1);
+        QVERIFY(p.at(0).startsWith("Meldung | Info"));
+        QVERIFY(p.at(0).endsWith("In der Archiv-Datenbank sind keine Kontakte\nhinterlegt.\nEs gibt nichts zu "
+                                 "exportieren."));
+    }
+
+    void archivNichtLesbar()
+    {
+        const QString db = Pfade::archivDbFuer("gibt_es_nicht");
+        LoeschSicherung dlg(db, Pfade::archivPdfFuer("gibt_es_nicht"), "Camper", nullptr);
+        DialogAntworter antworter;
+        antworter.zurueck();
+        dlg.kontakteExport();
+        QVERIFY(antworter.protokoll().value(0).startsWith("Meldung | Kritische Warnung"));
+        QVERIFY(antworter.protokoll().value(0).endsWith("Die Archiv-Datenbank konnte nicht geöffnet\nwerden.\n\n"
+                                                        "Pfad: "
+                                                        + db));
+    }
+
+    void speichernAbgebrochen()
+    {
+        const QString db = archivMitKontakten("abbruch", true);
+        const QStringList vorher = QDir(m_ziel).entryList(QDir::Files);
+        LoeschSicherung dlg(db, Pfade::archivPdfFuer("abbruch"), "Camper", nullptr);
+        DialogAntworter antworter;
+        antworter.abbrechen();
+        dlg.kontakteExport();
+        QCOMPARE(antworter.protokoll().size(), 1);
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QCOMPARE(QDir(m_ziel).entryList(QDir::Files), vorher);
+    }
+
+    void vorhandeneDateiWirdGanzErsetzt()
+    {
+        const QString ziel = m_ziel + "/ersetzt.csv";
+        schreibe(ziel);
+        QString fehler;
+        QVERIFY(LoeschSicherung::csvSchreiben(ziel, {"a,b", "1,2"}, fehler));
+        QCOMPARE(lies(ziel), QByteArray("\xEF\xBB\xBF" "a,b\n1,2\n"));
+    }
+
+    void schreibfehlerWerdenGemeldet()
+    {
+        QString fehler;
+        QVERIFY(!LoeschSicherung::csvSchreiben(m_ziel, {"a"}, fehler));
+        QVERIFY(fehler.startsWith("Die Zieldatei konnte nicht zum Schreiben\ngeöffnet werden:\n\n" + m_ziel + "\n\n"));
+        if (QFileInfo::exists("/dev/full")) {
+            QVERIFY(!LoeschSicherung::csvSchreiben("/dev/full", {QString(70000, 'x')}, fehler));
+            QVERIFY(fehler.startsWith("Die Zieldatei konnte nicht vollständig\ngeschrieben werden:"));
+        }
+    }
+
+    void archivOeffnen_data()
+    {
+        QTest::addColumn<QString>("pdf");
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<bool>("geoeffnet");
+        QTest::newRow("vorhanden") << "vorhanden" << "" << true;
+        QTest::newRow("leer") << "" << "Der Pfad des Archiv-PDF-Ordners ist leer." << false;
+        QTest::newRow("fehlt") << "fehlt" << "Der Archiv-PDF-Ordner existiert nicht:\n\n%1\n\nMöglicherweise wurde "
+                                             "er manuell verschoben\noder gelöscht."
+                               << false;
+    }
+    void archivOeffnen()
+    {
+        QFETCH(QString, pdf);
+        QFETCH(QString, meldung);
+        QFETCH(bool, geoeffnet);
+        QString pfad;
+        if (pdf == "vorhanden")
+            pfad = QFileInfo(archivMitKontakten("oeffnen", false)).absolutePath() + "/PDF";
+        else if (pdf == "fehlt")
+            pfad = Pfade::archivPdfFuer("nicht_da");
+        UrlRecorder urls;
+        LoeschSicherung dlg(Pfade::archivDbFuer("x"), pfad, "Camper", nullptr);
+        DialogAntworter antworter;
+        if (!meldung.isEmpty())
+            antworter.zurueck();
+        dlg.archivOeffnen();
+        QCOMPARE(urls.urls, geoeffnet ? QList<QUrl>({QUrl::fromLocalFile(pfad)}) : QList<QUrl>());
+        QCOMPARE(antworter.protokoll().size(), meldung.isEmpty() ? 0 : 1);
+        if (!meldung.isEmpty())
+            QVERIFY(antworter.protokoll().value(0).endsWith(meldung.arg(pfad)));
+    }
+
+    void entscheidung_data()
+    {
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<int>("ergebnis");
+        QTest::newRow("Weiter zur Loeschung") << "pushWeiter" << int(QDialog::Accepted);
+        QTest::newRow("Abbrechen") << "pushAbbrechen" << int(QDialog::Rejected);
+        QTest::newRow("Escape") << "escape" << int(QDialog::Rejected);
+        QTest::newRow("Schliessen") << "schliessen" << int(QDialog::Rejected);
+    }
+    void entscheidung()
+    {
+        QFETCH(QString, antwort);
+        QFETCH(int, ergebnis);
+        LoeschSicherung dlg("/a/archiv.db", "/a/PDF", "Möwe", nullptr);
+        DialogAntworter antworter;
+        if (antwort == "escape")
+            antworter.escape();
+        else if (antwort == "schliessen")
+            antworter.schliessen();
+        else
+            antworter.knopf(antwort);
+        QCOMPARE(dlg.exec(), ergebnis);
+        QVERIFY(antworter.unerwartet().isEmpty());
+    }
+
+    void formUndFahrzeugZeile()
+    {
+        LoeschSicherung dlg("/a/archiv.db", "/a/PDF", "Möwe", nullptr);
+        QCOMPARE(dlg.windowTitle(), QString("Sicherungs-Optionen - Vor dem Löschen"));
+        QCOMPARE(dlg.findChild<QLabel *>("labelFahrzeug")->text(), QString("Fahrzeug: Möwe"));
+        for (const char *name : {"pushArchivOeffnen", "pushKontakteExport", "pushWeiter", "pushAbbrechen"})
+            QCOMPARE(dlg.findChild<QPushButton *>(name)->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+private:
+    static void schreibe(const QString &pfad)
+    {
+        QFile f(pfad);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("alter Inhalt, der ganz ersetzt wird, weil er laenger ist als alles andere hier drin");
+    }
+};
+
+KAVI_TEST_MAIN(TestLoeschSicherung)
+#include "tst_loeschsicherung.moc"
