@@ -33,6 +33,13 @@ void Meldung::meldung_close()
     hide();
 }
 
+int Meldung::exec()
+{
+    if (isVisible())
+        hide();
+    return QDialog::exec();
+}
+
 bool Meldung::warnung_cancel()
 {
     goBack = true;

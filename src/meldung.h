@@ -34,6 +34,8 @@ public:
 
 public slots:
     void meldung_close();
+    // A dialog that is still open as a message would run the question without modality.
+    int exec() override;
 
 protected:
     // Escape and the window's close button both arrive here.

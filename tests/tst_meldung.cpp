@@ -241,6 +241,23 @@ private slots:
         QVERIFY(m.goBack);
     }
 
+    void frageNachOffenerMeldungIstModal()
+    {
+        // The same instance still shows a non-modal message when the question comes.
+        Meldung m(nullptr);
+        m.info("gespeichert");
+        m.show();
+        QVERIFY(m.isVisible());
+        m.del_warnung();
+        m.warnung_zeigen();
+        DialogAntworter antworter;
+        antworter.nein();
+        QTimer::singleShot(0, [&m] { QVERIFY(QApplication::activeModalWidget() == &m); });
+        m.exec();
+        QCOMPARE(antworter.offen(), 0);
+        QVERIFY(m.goBack);
+    }
+
     void knoepfeUndTexte()
     {
         Meldung m(nullptr);

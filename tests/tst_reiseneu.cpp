@@ -1,9 +1,11 @@
 #include "dialogantworter.h"
+#include "framereise.h"
 #include "meldung.h"
 #include "reiseneu.h"
 #include "testumgebung.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -228,6 +230,22 @@ private slots:
         QCoreApplication::removeTranslator(&englisch);
         QVERIFY2(text.contains("Record already exists"), qPrintable(text));
         QCOMPARE(wert("SELECT COUNT(*) FROM tblreise").toInt(), 3);
+    }
+
+    void reiseAuswahlZeigtAlleNamen()
+    {
+        anlegen("Bretagne");
+        QTranslator englisch;
+        QVERIFY(englisch.load(":/i18n/kavi_en_US"));
+        QCoreApplication::installTranslator(&englisch);
+        FrameReise rahmen;
+        QCoreApplication::removeTranslator(&englisch);
+        const auto *combo = rahmen.findChild<QComboBox *>("comboReiseAuswahl");
+        QStringList namen;
+        for (int i = 0; i < combo->count(); ++i)
+            namen << combo->itemText(i);
+        QCOMPARE(namen, QStringList({"", "General - no trip", "Other", "Bretagne"}));
+        QVERIFY(!combo->isEditable());
     }
 
     void anlegenScheitertWirdGemeldet()
