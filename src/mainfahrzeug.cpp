@@ -2,16 +2,25 @@
 #include "ui_mainfahrzeug.h"
 
 #include "dbhelfer.h"
+#include "fahrzeugarchiv.h"
+#include "fahrzeugwechsel.h"
+#include "loeschsicherung.h"
 #include "meldung.h"
+#include "neustart.h"
 #include "stammdaten.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDebug>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardItemModel>
+#include <QUrl>
 
 // ---------------------------------------------------------------------------------------------
 // Fahrzeug
@@ -106,6 +115,9 @@ MainFahrzeug::MainFahrzeug(QWidget *parent)
     connect(ui->pushNeuAbbrechen, &QPushButton::clicked, this, &MainFahrzeug::neu_abbrechen);
     connect(ui->pushUpdate, &QPushButton::clicked, this, &MainFahrzeug::db_update);
     connect(ui->pushUpdAbbrechen, &QPushButton::clicked, this, &MainFahrzeug::upd_abbrechen);
+    connect(ui->pushArcOrdner, &QPushButton::clicked, this, &MainFahrzeug::arc_ordner);
+    connect(ui->pushArcAbfragen, &QPushButton::clicked, this, &MainFahrzeug::arc_abfragen);
+    connect(ui->pushArcLoeschen, &QPushButton::clicked, this, &MainFahrzeug::arc_loeschen);
     connect(ui->pushArcAbbrechen, &QPushButton::clicked, this, &MainFahrzeug::arc_abbrechen);
     connect(ui->tableFahrzeug, &QTableView::doubleClicked, this, &MainFahrzeug::tabelle_doppelklick);
     radioPaarVerbinden(ui->radioNeuAdblueJa, ui->radioNeuAdblueNein);
@@ -325,12 +337,56 @@ void MainFahrzeug::neu_absenden()
                           neuBem);
 }
 
-void MainFahrzeug::wechsel_einleiten(const QString &, const QString &, const QString &, const QString &,
-                                     const QString &, int, int, const QString &)
+void MainFahrzeug::wechsel_einleiten(const QString &neuBez, const QString &neuKraftstoffAnzeige,
+                                     const QString &neuKraftstoff, const QString &neuFin, const QString &neuErstzul,
+                                     int neuAdblue, int neuGas, const QString &neuBem)
 {
-    qDebug() << "MainFahrzeug::wechsel_einleiten(): Fahrzeug-Wechsel noch nicht verfügbar";
-    meldeWarnung(tr("Der Fahrzeug-Wechsel ist in dieser Version noch nicht verfügbar.\n\n"
-                    "Es wurde nichts gespeichert."));
+    const QString altBez = Fahrzeug::istGeladen() ? Fahrzeug::bezeichnung : tr("(unbekannt)");
+    const QString leer = tr("(leer)");
+    // One multi-argument arg(), so a "%1" typed into a value stays as typed.
+    const QString frage =
+        tr("Fahrzeug-Wechsel einleiten\n==========================\n\nAltes Fahrzeug:  %1\n\nNeues Fahrzeug:\n"
+           "  Bezeichnung:   %2\n  FIN:           %3\n  Erstzulassung: %4\n  Kraftstoff:    %5\n"
+           "  AdBlue:        %6\n  Gas:           %7\n  Bemerkung:     %8\n\nEs passiert:\n"
+           "  • Die aktuelle Datenbank wird ins\n    Archiv-Verzeichnis kopiert (readonly).\n"
+           "  • Der PDF-Ordner wird ebenfalls ins\n    Archiv verschoben.\n"
+           "  • Eine neue leere Datenbank wird angelegt,\n    die Kontakte werden übernommen.\n"
+           "  • Die App startet sich danach neu.\n\nDieser Vorgang kann NICHT rückgängig gemacht\nwerden.\n\n"
+           "Wirklich fortfahren?")
+            .arg(altBez, neuBez, neuFin.isEmpty() ? leer : neuFin, datumAnzeige(neuErstzul), neuKraftstoffAnzeige,
+                 jaNeinAnzeige(neuAdblue == 1), jaNeinAnzeige(neuGas == 1), neuBem.isEmpty() ? leer : neuBem);
+    if (!bestaetigt(frage))
+        return;
+
+    NeuesFahrzeug neu;
+    neu.bez = neuBez;
+    neu.fin = neuFin;
+    neu.erstzul = neuErstzul;
+    neu.kraftstoff = neuKraftstoff;
+    neu.adblue = neuAdblue;
+    neu.gas = neuGas;
+    neu.bem = neuBem;
+
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const FahrzeugWechsel::Ergebnis ergebnis =
+        FahrzeugWechsel::durchfuehren(neu, altBez, QDate::currentDate().toString("yyyy-MM-dd"));
+    QGuiApplication::restoreOverrideCursor();
+    if (ergebnis.ausgang == FahrzeugWechsel::Ausgang::Erfolg) {
+        wechsel_restart();
+        return;
+    }
+    // The new-vehicle frame keeps its input, so the user can correct and submit again.
+    meldeKritisch(FahrzeugWechsel::meldungFuer(ergebnis));
+}
+
+void MainFahrzeug::wechsel_restart()
+{
+    Neustart::ausloesen();
+}
+
+QString MainFahrzeug::slug(const QString &name)
+{
+    return FahrzeugWechsel::slug(name);
 }
 
 // ---- first setup ----------------------------------------------------------------------------
@@ -535,4 +591,114 @@ void MainFahrzeug::back_start()
     }
     close();
     parentWidget()->show();
+}
+
+void MainFahrzeug::arc_ordner()
+{
+    const QString pfad = ui->lineArcPfad->text().trimmed();
+    if (pfad.isEmpty()) {
+        meldeKritisch(tr("Kein Archiv-Pfad für dieses Fahrzeug\nhinterlegt."));
+        return;
+    }
+    const QString ordner = FahrzeugArchiv::archivDbPfadZuPdfPfad(pfad);
+    if (!QFileInfo(ordner).isDir()) {
+        meldeWarnung(tr("Der Archiv-PDF-Ordner existiert nicht:\n\n%1\n\nMöglicherweise wurde er manuell "
+                        "verschoben\noder gelöscht.")
+                         .arg(ordner));
+        return;
+    }
+    qDebug() << "arc_ordner(): öffne" << ordner;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(ordner)))
+        meldeKritisch(tr("Der System-Dateimanager konnte nicht\naufgerufen werden.\n\nPfad: %1").arg(ordner));
+}
+
+void MainFahrzeug::arc_abfragen()
+{
+    meldeInfo(tr("Das Laden der archivierten Datenbank in das\nModul Datenbankabfragen folgt im Rahmen des\n"
+                 "Abfrage-Modul-Debuggings (Block 10)."));
+}
+
+void MainFahrzeug::arc_loeschen()
+{
+    const QString id = arc_fahrzeug_id;
+    const QString name = ui->lineArcBez->text().trimmed();
+    const QString fin = ui->lineArcFin->text().trimmed();
+    const QString dbPfad = ui->lineArcPfad->text().trimmed();
+    const QString pdfPfad = FahrzeugArchiv::archivDbPfadZuPdfPfad(dbPfad);
+
+    if (id.isEmpty() || dbPfad.isEmpty()) {
+        meldeKritisch(tr("Löschung nicht möglich: Archiv-Daten sind\nnicht vollständig geladen."));
+        return;
+    }
+    // The path comes from the database; only an archive of this data root may be unlocked and removed.
+    if (!FahrzeugArchiv::liegtImArchiv(dbPfad)) {
+        qDebug() << "arc_loeschen: Archiv-Pfad liegt nicht im Archiv-Ordner, abgelehnt:" << dbPfad;
+        meldeKritisch(tr("Löschung nicht möglich: Der gespeicherte Archiv-Pfad\nliegt nicht im Archiv-Ordner "
+                         "des Programms:\n\n%1\n\nEs wurde nichts gelöscht.")
+                          .arg(dbPfad));
+        return;
+    }
+
+    {
+        LoeschSicherung sicherung(dbPfad, pdfPfad, name, this);
+        if (sicherung.exec() != QDialog::Accepted) {
+            qDebug() << "arc_loeschen: abgebrochen im Sicherungs-Dialog";
+            return;
+        }
+    }
+
+    if (!bestaetigt(tr("Fahrzeug endgültig löschen (1/3)\n================================\n\nFahrzeug: %1\n\n"
+                       "Mit dem Löschen werden:\n  • die Archiv-Datenbank entfernt\n"
+                       "  • der Archiv-PDF-Ordner mit allen\n    Fotos, Texten und Navigationsdaten entfernt\n"
+                       "  • die Fahrzeug-Zeile aus der aktuellen DB entfernt\n\n"
+                       "Dieser Vorgang kann NICHT rückgängig gemacht werden.\n\nWirklich fortfahren?")
+                        .arg(name)))
+        return;
+
+    const QString finZeile = fin.isEmpty() ? tr("FIN: (keine FIN gespeichert)") : tr("FIN:         %1").arg(fin);
+    bool eingegeben = false;
+    const QString getippt = QInputDialog::getText(
+        this, tr("Fahrzeug löschen — Tippbestätigung"),
+        tr("Bestätigung (2/3)\n\nBitte tippe zur Sicherheit die Bezeichnung\noder die FIN des Fahrzeugs ein:\n\n"
+           "Bezeichnung: %1\n%2")
+            .arg(name, finZeile),
+        QLineEdit::Normal, QString(), &eingegeben);
+    if (!eingegeben)
+        return;
+    if (!FahrzeugArchiv::tippBestaetigungPasst(getippt, name, fin)) {
+        meldeKritisch(tr("Die Eingabe stimmt weder mit der Bezeichnung\nnoch mit der FIN überein.\n\n"
+                         "Löschung abgebrochen."));
+        return;
+    }
+
+    const QString zahlen = FahrzeugArchiv::statistikText(FahrzeugArchiv::statistikLesen(dbPfad));
+    if (!bestaetigt(tr("Letzte Bestätigung (3/3)\n========================\n\nFahrzeug:  %1\n\n"
+                       "Folgende Daten werden gelöscht:\n\n%2\nPlus Archiv-DB und Archiv-PDF-Ordner im\n"
+                       "Dateisystem.\n\nENDGÜLTIG löschen?")
+                        .arg(name, zahlen)))
+        return;
+
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QStringList reste = FahrzeugArchiv::dateienLoeschen(dbPfad, pdfPfad);
+    QSqlQuery q;
+    if (!DbHelfer::ausfuehren(q, "DELETE FROM tblfahrzeug WHERE fahrzeug_id = ?", {id},
+                              "arc_loeschen: DELETE tblfahrzeug")) {
+        QGuiApplication::restoreOverrideCursor();
+        meldeKritisch(tr("Die Fahrzeug-Zeile konnte nicht aus der\nDatenbank entfernt werden.\n\n"
+                         "Archiv-DB und PDF-Ordner wurden bereits\ngelöscht. Die Zeile bleibt aber in der\n"
+                         "Tabelle erhalten.\n\nBitte prüfe den Zustand manuell."));
+        return;
+    }
+    qDebug() << "arc_loeschen: tblfahrzeug-Zeile gelöscht, id =" << id;
+    QGuiApplication::restoreOverrideCursor();
+    arc_abbrechen();
+    arc_fahrzeug_id.clear();
+    db_lesen();
+    if (reste.isEmpty())
+        meldeInfo(tr("Fahrzeug '%1' wurde vollständig gelöscht.").arg(name));
+    else
+        meldeWarnung(tr("Fahrzeug gelöscht — aber mit Rest-Arbeit.\n\nFolgende Archiv-Artefakte konnten NICHT\n"
+                        "vollständig entfernt werden und liegen noch\nauf dem Dateisystem:\n\n%1\n\n"
+                        "Bitte manuell aufräumen. Die Fahrzeug-Zeile\nist bereits aus der Datenbank entfernt.")
+                         .arg(reste.join("\n")));
 }

@@ -54,6 +54,8 @@ public:
     static QString datumAnzeige(const QString &gespeichert);
     // The display form of a stored yes/no flag: Stammdaten "Ja" or "Nein".
     static QString jaNeinAnzeige(bool ja);
+    // Folder-name form of a vehicle name, the base of its archive folder.
+    static QString slug(const QString &name);
 
 signals:
     void erstEinrichtungFertig();
@@ -69,7 +71,10 @@ private slots:
     void neu_abbrechen();
     void db_update();
     void upd_abbrechen();
+    void arc_ordner();
+    void arc_abfragen();
     void arc_abbrechen();
+    void arc_loeschen();
     void tabelle_doppelklick(const QModelIndex &index);
 
 private:
@@ -87,6 +92,8 @@ private:
     void wechsel_einleiten(const QString &neuBez, const QString &neuKraftstoffAnzeige, const QString &neuKraftstoff,
                            const QString &neuFin, const QString &neuErstzul, int neuAdblue, int neuGas,
                            const QString &neuBem);
+    // Starts the program anew on the new database and ends this process.
+    void wechsel_restart();
 
     // Message protocol of the window's dialog: message mode, text by kind, shown without blocking.
     void meldeKritisch(const QString &text);

@@ -506,7 +506,7 @@ private slots:
         QVERIFY(!w<QRadioButton>("radioNeuGasNein")->isChecked());
     }
 
-    // Outside first setup a valid submission stops before the vehicle change and writes nothing.
+    // Outside first setup a valid submission asks before the vehicle change; going back writes nothing.
     void neu_ausserhalbErsteinrichtung()
     {
         dreiFahrzeuge();
@@ -514,9 +514,10 @@ private slots:
         w<QPushButton>("pushNeuStart")->click();
         neuEingeben("Neu", 1, w<QRadioButton>("radioNeuAdblueNein"), w<QRadioButton>("radioNeuGasNein"));
         DialogAntworter antworter;
+        antworter.nein();
         w<QPushButton>("pushNeuAbsenden")->click();
         QVERIFY(antworter.unerwartet().isEmpty());
-        QVERIFY(sichtbarerText().contains("Fahrzeug-Wechsel ist in dieser Version noch nicht verfügbar"));
+        QVERIFY(antworter.protokoll().value(0).contains("Fahrzeug-Wechsel einleiten"));
         QCOMPARE(anzahlFahrzeuge(), 3);
     }
 

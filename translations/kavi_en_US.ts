@@ -500,14 +500,6 @@ Please select &apos;Yes&apos; or &apos;No&apos;
 for the LPG system.</translation>
     </message>
     <message>
-        <source>Der Fahrzeug-Wechsel ist in dieser Version noch nicht verfügbar.
-
-Es wurde nichts gespeichert.</source>
-        <translation>The vehicle switch is not available in this version yet.
-
-Nothing has been saved.</translation>
-    </message>
-    <message>
         <source>(leer)</source>
         <translation>(empty)</translation>
     </message>
@@ -602,6 +594,257 @@ Really change the VIN?</translation>
 nicht geladen werden.</source>
         <translation>The data of the archived vehicle could
 not be loaded.</translation>
+    </message>
+    <message>
+        <source>Fahrzeug-Wechsel einleiten
+==========================
+
+Altes Fahrzeug:  %1
+
+Neues Fahrzeug:
+  Bezeichnung:   %2
+  FIN:           %3
+  Erstzulassung: %4
+  Kraftstoff:    %5
+  AdBlue:        %6
+  Gas:           %7
+  Bemerkung:     %8
+
+Es passiert:
+  • Die aktuelle Datenbank wird ins
+    Archiv-Verzeichnis kopiert (readonly).
+  • Der PDF-Ordner wird ebenfalls ins
+    Archiv verschoben.
+  • Eine neue leere Datenbank wird angelegt,
+    die Kontakte werden übernommen.
+  • Die App startet sich danach neu.
+
+Dieser Vorgang kann NICHT rückgängig gemacht
+werden.
+
+Wirklich fortfahren?</source>
+        <translation>Initiate vehicle switch
+=======================
+
+Old vehicle:    %1
+
+New vehicle:
+  Designation:    %2
+  VIN:            %3
+  First reg.:     %4
+  Fuel:           %5
+  AdBlue:         %6
+  LPG:            %7
+  Note:           %8
+
+What happens:
+  • The current database is copied to the
+    archive directory (read-only).
+  • The PDF folder is also moved to
+    the archive.
+  • A new empty database is created,
+    contacts are carried over.
+  • The app will restart afterwards.
+
+This operation CANNOT be undone.
+
+Really continue?</translation>
+    </message>
+    <message>
+        <source>Kein Archiv-Pfad für dieses Fahrzeug
+hinterlegt.</source>
+        <translation>No archive path stored for this
+vehicle.</translation>
+    </message>
+    <message>
+        <source>Der Archiv-PDF-Ordner existiert nicht:
+
+%1
+
+Möglicherweise wurde er manuell verschoben
+oder gelöscht.</source>
+        <translation>The archive PDF folder does not exist:
+
+%1
+
+It may have been manually moved
+or deleted.</translation>
+    </message>
+    <message>
+        <source>Der System-Dateimanager konnte nicht
+aufgerufen werden.
+
+Pfad: %1</source>
+        <translation>The system file manager could not be
+launched.
+
+Path: %1</translation>
+    </message>
+    <message>
+        <source>Das Laden der archivierten Datenbank in das
+Modul Datenbankabfragen folgt im Rahmen des
+Abfrage-Modul-Debuggings (Block 10).</source>
+        <translation>Loading the archived database into the
+database query module will follow as part of the
+query module debugging (Block 10).</translation>
+    </message>
+    <message>
+        <source>Löschung nicht möglich: Archiv-Daten sind
+nicht vollständig geladen.</source>
+        <translation>Deletion not possible: archive data is
+not fully loaded.</translation>
+    </message>
+    <message>
+        <source>Löschung nicht möglich: Der gespeicherte Archiv-Pfad
+liegt nicht im Archiv-Ordner des Programms:
+
+%1
+
+Es wurde nichts gelöscht.</source>
+        <translation>Deletion not possible: the stored archive path
+does not lie in the program&apos;s archive folder:
+
+%1
+
+Nothing has been deleted.</translation>
+    </message>
+    <message>
+        <source>Fahrzeug endgültig löschen (1/3)
+================================
+
+Fahrzeug: %1
+
+Mit dem Löschen werden:
+  • die Archiv-Datenbank entfernt
+  • der Archiv-PDF-Ordner mit allen
+    Fotos, Texten und Navigationsdaten entfernt
+  • die Fahrzeug-Zeile aus der aktuellen DB entfernt
+
+Dieser Vorgang kann NICHT rückgängig gemacht werden.
+
+Wirklich fortfahren?</source>
+        <translation>Delete vehicle permanently (1/3)
+================================
+
+Vehicle: %1
+
+Deleting will remove:
+  • the archive database
+  • the archive PDF folder with all
+    photos, notes and navigation data
+  • the vehicle row from the current DB
+
+This operation CANNOT be undone.
+
+Really continue?</translation>
+    </message>
+    <message>
+        <source>FIN: (keine FIN gespeichert)</source>
+        <translation>VIN: (no VIN stored)</translation>
+    </message>
+    <message>
+        <source>FIN:         %1</source>
+        <translation>VIN:         %1</translation>
+    </message>
+    <message>
+        <source>Fahrzeug löschen — Tippbestätigung</source>
+        <translation>Delete vehicle — type confirmation</translation>
+    </message>
+    <message>
+        <source>Bestätigung (2/3)
+
+Bitte tippe zur Sicherheit die Bezeichnung
+oder die FIN des Fahrzeugs ein:
+
+Bezeichnung: %1
+%2</source>
+        <translation>Confirmation (2/3)
+
+For safety, please type the designation
+or the VIN of the vehicle:
+
+Designation: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Die Eingabe stimmt weder mit der Bezeichnung
+noch mit der FIN überein.
+
+Löschung abgebrochen.</source>
+        <translation>The input matches neither the designation
+nor the VIN.
+
+Deletion aborted.</translation>
+    </message>
+    <message>
+        <source>Letzte Bestätigung (3/3)
+========================
+
+Fahrzeug:  %1
+
+Folgende Daten werden gelöscht:
+
+%2
+Plus Archiv-DB und Archiv-PDF-Ordner im
+Dateisystem.
+
+ENDGÜLTIG löschen?</source>
+        <translation>Final confirmation (3/3)
+========================
+
+Vehicle:  %1
+
+The following data will be deleted:
+
+%2
+Plus the archive DB and the archive PDF folder
+in the file system.
+
+Delete PERMANENTLY?</translation>
+    </message>
+    <message>
+        <source>Die Fahrzeug-Zeile konnte nicht aus der
+Datenbank entfernt werden.
+
+Archiv-DB und PDF-Ordner wurden bereits
+gelöscht. Die Zeile bleibt aber in der
+Tabelle erhalten.
+
+Bitte prüfe den Zustand manuell.</source>
+        <translation>The vehicle row could not be removed from
+the database.
+
+Archive DB and PDF folder have already
+been deleted. The row remains in the
+table, however.
+
+Please check the state manually.</translation>
+    </message>
+    <message>
+        <source>Fahrzeug &apos;%1&apos; wurde vollständig gelöscht.</source>
+        <translation>Vehicle &apos;%1&apos; has been completely deleted.</translation>
+    </message>
+    <message>
+        <source>Fahrzeug gelöscht — aber mit Rest-Arbeit.
+
+Folgende Archiv-Artefakte konnten NICHT
+vollständig entfernt werden und liegen noch
+auf dem Dateisystem:
+
+%1
+
+Bitte manuell aufräumen. Die Fahrzeug-Zeile
+ist bereits aus der Datenbank entfernt.</source>
+        <translation>Vehicle deleted — but with work left over.
+
+The following archive artefacts could NOT
+be removed completely and are still
+in the file system:
+
+%1
+
+Please clean up by hand. The vehicle row
+has already been removed from the database.</translation>
     </message>
 </context>
 <context>

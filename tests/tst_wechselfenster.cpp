@@ -1,0 +1,428 @@
+// The vehicle change and the archive deletion as the user drives them in the vehicles window.
+#include "dbmanager.h"
+#include "dialogantworter.h"
+#include "fsutils.h"
+#include "mainfahrzeug.h"
+#include "meldung.h"
+#include "neustart.h"
+#include "pfade.h"
+#include "testumgebung.h"
+#include "urlrecorder.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTranslator>
+
+namespace {
+
+struct Start
+{
+    QString programm;
+    QStringList argumente;
+    QString arbeitsordner;
+};
+
+void schreibe(const QString &pfad, const QByteArray &inhalt)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QFile f(pfad);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(inhalt);
+}
+
+bool sql(const QString &text, const QVariantList &werte = {})
+{
+    QSqlQuery q;
+    q.prepare(text);
+    for (const QVariant &w : werte)
+        q.addBindValue(w);
+    if (!q.exec())
+        qWarning() << text << q.lastError().text();
+    return q.numRowsAffected() >= 0 && !q.lastError().isValid();
+}
+
+int anzahl(const QString &abfrage)
+{
+    QSqlQuery q(abfrage);
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+QString sichtbarerText()
+{
+    return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
+}
+
+const QString kFahrzeug = "INSERT INTO tblfahrzeug (fahrzeug_id, fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul,"
+                          " kraftstoff_haupt, hat_adblue, hat_gas, fahrzeug_bem, fahrzeug_aktiv, archiv_db_pfad,"
+                          " fahrzeug_archiv_datum) VALUES (?,?,?,?,?,?,?,?,?,?,?)";
+
+} // namespace
+
+class TestWechselFenster : public QObject
+{
+    Q_OBJECT
+
+private:
+    QPointer<MainFahrzeug> m_fenster;
+    QList<Start> m_starts;
+    int m_beendet = 0;
+    QString m_heute = QDate::currentDate().toString("yyyy-MM-dd");
+
+    template<typename T>
+    T *w(const char *name)
+    {
+        T *kind = m_fenster->findChild<T *>(name);
+        if (!kind)
+            qFatal("Widget fehlt: %s", name);
+        return kind;
+    }
+
+    void oeffnen()
+    {
+        m_fenster = new MainFahrzeug(nullptr);
+        m_fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_fenster));
+    }
+
+    void neuEingeben(const QString &bez)
+    {
+        w<QPushButton>("pushNeuStart")->click();
+        w<QLineEdit>("lineNeuBez")->setText(bez);
+        w<QComboBox>("comboNeuKraftstoff")->setCurrentIndex(2);
+        w<QRadioButton>("radioNeuAdblueNein")->click();
+        w<QRadioButton>("radioNeuGasJa")->click();
+        w<QDateEdit>("dateNeuErstzul")->setDate(QDate(2024, 3, 15));
+    }
+
+    // An archived vehicle as a change leaves it: row 1 archived with its read-only archive, row 2 active.
+    QString archivAnlegen(const QString &pfad = QString())
+    {
+        const QString db = pfad.isEmpty() ? Pfade::archivDbFuer("alt_bus_2025-01-01") : pfad;
+        QDir().mkpath(QFileInfo(db).absolutePath());
+        QFile::copy(TestUmgebung::gebauterSeed() + "/kavi_reise.db", db);
+        const QString pdf = QFileInfo(db).absolutePath() + "/PDF";
+        schreibe(pdf + "/Fotos/a.jpg", "A");
+        schreibe(pdf + "/Navigation/tour.gpx", "G");
+        FsUtils::setFileReadonly(db);
+        FsUtils::setDirReadonlyRecursive(pdf);
+        sql(kFahrzeug, {1, "Alt Bus", "WDB-ALT", "2001-01-01", "Diesel", 0, 0, "", 0, db, "2025-01-01"});
+        sql(kFahrzeug, {2, "Camper", "WDB-NEU", "2020-01-01", "Diesel", 1, 1, "", 1, QVariant(), QVariant()});
+        Fahrzeug::laden();
+        return db;
+    }
+
+    void archivZeigen()
+    {
+        auto *modell = qobject_cast<QStandardItemModel *>(w<QTableView>("tableFahrzeug")->model());
+        for (int r = 0; r < modell->rowCount(); ++r) {
+            if (modell->index(r, 0).data().toString() == "1")
+                emit w<QTableView>("tableFahrzeug")->doubleClicked(modell->index(r, 2));
+        }
+        QVERIFY(w<QFrame>("frameArchiv")->isVisible());
+    }
+
+    QStringList archivStand(const QString &db)
+    {
+        const QString pdf = QFileInfo(db).absolutePath() + "/PDF";
+        return {QString::number(QFileInfo(db).size()), QString::number(FsUtils::countFiles(pdf)),
+                QString::number(QFileInfo(pdf + "/Fotos").permissions() & 0x7077, 16),
+                QString::number(anzahl("SELECT COUNT(*) FROM tblfahrzeug WHERE fahrzeug_id = 1"))};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Neustart::setzeStarter([this](const QString &p, const QStringList &a, const QString &o) {
+            m_starts << Start{p, a, o};
+            return true;
+        });
+        Neustart::setzeBeender([this] { ++m_beendet; });
+    }
+
+    void init()
+    {
+        QVERIFY(TestUmgebung::frischeDatenbank());
+        m_starts.clear();
+        m_beendet = 0;
+    }
+
+    void cleanup()
+    {
+        delete m_fenster;
+        if (Meldung *m = DialogAntworter::sichtbareMeldung())
+            m->hide();
+    }
+
+    void cleanupTestCase()
+    {
+        Neustart::zuruecksetzen();
+    }
+
+    void wechselBisZumNeustart()
+    {
+        QVERIFY(sql(kFahrzeug, {1, "Camper B-Klasse 544", "WDB1", "2019-06-01", "Diesel", 1, 1, "", 1, QVariant(),
+                                QVariant()}));
+        QVERIFY(sql("INSERT INTO tblkontakt (reise_id_f, kon_nachname, ort_id_f) VALUES (3, 'Berg', 1)"));
+        QVERIFY(Fahrzeug::laden());
+        oeffnen();
+        neuEingeben("Möwe %1 Test");
+        DialogAntworter antworter;
+        antworter.ja();
+        w<QPushButton>("pushNeuAbsenden")->click();
+        QVERIFY(antworter.unerwartet().isEmpty());
+
+        const QString frage = antworter.protokoll().value(0);
+        QVERIFY(frage.contains("Fahrzeug-Wechsel einleiten"));
+        QVERIFY(frage.contains("Altes Fahrzeug:  Camper B-Klasse 544\n"));
+        QVERIFY(frage.contains("  Bezeichnung:   Möwe %1 Test\n"));
+        QVERIFY(frage.contains("  FIN:           (leer)\n"));
+        QVERIFY(frage.contains("  Erstzulassung: 15.03.2024\n"));
+        QVERIFY(frage.contains("  Kraftstoff:    Benzin\n"));
+        QVERIFY(frage.contains("  AdBlue:        Nein\n  Gas:           Ja\n"));
+        QVERIFY(frage.contains("  Bemerkung:     (leer)\n"));
+
+        QCOMPARE(m_starts.size(), 1);
+        QCOMPARE(m_starts.first().programm, QCoreApplication::applicationFilePath());
+        QCOMPARE(m_starts.first().argumente, QCoreApplication::arguments().mid(1));
+        QCOMPARE(m_starts.first().arbeitsordner, QDir::currentPath());
+        QCOMPARE(m_beendet, 1);
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        const QString archivDb = Pfade::archivDbFuer("camper_b-klasse_544_" + m_heute);
+        QVERIFY(QFileInfo(archivDb).isFile());
+        QVERIFY(QFileInfo::exists(Pfade::db() + ".bak_pre_wechsel_" + m_heute));
+        // The restarted program would open this database.
+        DbManager().db_open();
+        QVERIFY(Fahrzeug::laden());
+        QCOMPARE(Fahrzeug::bezeichnung, QString("Möwe %1 Test"));
+        QCOMPARE(anzahl("SELECT COUNT(*) FROM tblkontakt WHERE reise_id_f = 1 AND ort_id_f = 1"), 1);
+        QCOMPARE(anzahl("SELECT COUNT(*) FROM tblfahrzeug WHERE fahrzeug_aktiv = 0"), 1);
+    }
+
+    void ohneProfilHeisstDasArchivUnbekannt_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("deutsch") << false << "unbekannt";
+        QTest::newRow("englisch") << true << "unknown";
+    }
+    void ohneProfilHeisstDasArchivUnbekannt()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(QString, name);
+        QTranslator uebersetzer;
+        if (englisch) {
+            QVERIFY(uebersetzer.load(":/i18n/kavi_en_US.qm"));
+            QCoreApplication::installTranslator(&uebersetzer);
+        }
+        QVERIFY(!Fahrzeug::laden());
+        oeffnen();
+        neuEingeben("Neu");
+        DialogAntworter antworter;
+        antworter.ja();
+        w<QPushButton>("pushNeuAbsenden")->click();
+        QCoreApplication::removeTranslator(&uebersetzer);
+        QVERIFY(antworter.protokoll().value(0).contains(englisch ? "Old vehicle:    (unknown)"
+                                                                 : "Altes Fahrzeug:  (unbekannt)"));
+        QVERIFY(QFileInfo(Pfade::archivDbFuer(name + "_" + m_heute)).isFile());
+        QCOMPARE(m_starts.size(), 1);
+    }
+
+    void fehlschlagWirdGemeldet_data()
+    {
+        QTest::addColumn<QString>("hindernis");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Vorbereitung") << "pdfFehlt" << "Der Wechsel konnte nicht vorbereitet werden.";
+        QTest::newRow("Aktivierung") << "pdfOldsave" << "Schwerwiegender Fehler beim Aktivieren der";
+        QTest::newRow("keine Antwort") << "nein" << "";
+    }
+    void fehlschlagWirdGemeldet()
+    {
+        QFETCH(QString, hindernis);
+        QFETCH(QString, meldung);
+        QVERIFY(sql(kFahrzeug, {1, "Camper", "", "2019-06-01", "Diesel", 1, 1, "", 1, QVariant(), QVariant()}));
+        QVERIFY(Fahrzeug::laden());
+        if (hindernis == "pdfFehlt")
+            QVERIFY(QDir(Pfade::pdfRoot()).removeRecursively());
+        else if (hindernis == "pdfOldsave")
+            schreibe(Pfade::pdfRoot() + ".oldsave", "im Weg");
+        const QByteArray vorher = [] {
+            QFile f(Pfade::db());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        oeffnen();
+        neuEingeben("Neu");
+        DialogAntworter antworter;
+        if (hindernis == "nein")
+            antworter.nein();
+        else
+            antworter.ja();
+        w<QPushButton>("pushNeuAbsenden")->click();
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QVERIFY(m_starts.isEmpty());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QFile f(Pfade::db());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), vorher);
+        // The input stays for a corrected submission.
+        QCOMPARE(w<QLineEdit>("lineNeuBez")->text(), QString("Neu"));
+        QVERIFY(w<QFrame>("frameNeuEingabe")->isVisible());
+        if (meldung.isEmpty()) {
+            QVERIFY(!DialogAntworter::sichtbareMeldung());
+            QVERIFY(!QFileInfo::exists(Pfade::db() + ".bak_pre_wechsel_" + m_heute));
+        } else {
+            QVERIFY(sichtbarerText().contains(meldung));
+            QVERIFY(QFileInfo::exists(Pfade::db() + ".bak_pre_wechsel_" + m_heute));
+        }
+    }
+
+    void loeschenMitAllenBestaetigungen()
+    {
+        const QString db = archivAnlegen();
+        const QString pdf = QFileInfo(db).absolutePath() + "/PDF";
+        oeffnen();
+        archivZeigen();
+        DialogAntworter antworter;
+        antworter.knopf("pushWeiter").ja().text("  alt BUS ").ja();
+        w<QPushButton>("pushArcLoeschen")->click();
+        QVERIFY2(antworter.unerwartet().isEmpty(), qPrintable(antworter.unerwartet().join("; ")));
+
+        const QStringList p = antworter.protokoll();
+        QCOMPARE(p.size(), 4);
+        QVERIFY(p.at(0).startsWith("LoeschSicherung"));
+        QVERIFY(p.at(1).contains("Fahrzeug endgültig löschen (1/3)"));
+        QVERIFY(p.at(2).startsWith("QInputDialog | Fahrzeug löschen — Tippbestätigung"));
+        QVERIFY(p.at(2).contains("Bezeichnung: Alt Bus\nFIN:         WDB-ALT"));
+        QVERIFY(p.at(3).contains("Letzte Bestätigung (3/3)"));
+        QVERIFY(p.at(3).contains("  Reisen:       2\n  Ereignisse:   0\n"));
+        QVERIFY(p.at(3).contains("  Wetter:       7\n"));
+
+        QVERIFY(!QFileInfo::exists(db));
+        QVERIFY(!QFileInfo::exists(pdf));
+        QVERIFY(QFileInfo(QFileInfo(db).absolutePath()).isDir());
+        QCOMPARE(anzahl("SELECT COUNT(*) FROM tblfahrzeug WHERE fahrzeug_id = 1"), 0);
+        QCOMPARE(anzahl("SELECT COUNT(*) FROM tblfahrzeug WHERE fahrzeug_id = 2"), 1);
+        QVERIFY(!w<QFrame>("frameArchiv")->isVisible());
+        QVERIFY(!w<QPushButton>("pushArcLoeschen")->isEnabled());
+        QCOMPARE(qobject_cast<QStandardItemModel *>(w<QTableView>("tableFahrzeug")->model())->rowCount(), 1);
+        QVERIFY(sichtbarerText().endsWith("Fahrzeug 'Alt Bus' wurde vollständig gelöscht."));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(QSqlDatabase::connectionNames() == QStringList({QSqlDatabase::defaultConnection}));
+    }
+
+    void loeschenAbgebrochen_data()
+    {
+        QTest::addColumn<QStringList>("antworten");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Sicherungs-Dialog") << QStringList({"abbrechenKnopf"}) << "";
+        QTest::newRow("Sicherungs-Dialog mit Escape") << QStringList({"escape"}) << "";
+        QTest::newRow("Bestaetigung 1/3") << QStringList({"weiter", "nein"}) << "";
+        QTest::newRow("Tippbestaetigung") << QStringList({"weiter", "ja", "abbrechen"}) << "";
+        QTest::newRow("falsch getippt") << QStringList({"weiter", "ja", "text:Alt Bu"})
+                                        << "Die Eingabe stimmt weder mit der Bezeichnung\nnoch mit der FIN überein.";
+        QTest::newRow("leer getippt") << QStringList({"weiter", "ja", "text:"}) << "Die Eingabe stimmt weder";
+        QTest::newRow("Bestaetigung 3/3") << QStringList({"weiter", "ja", "text:wdb-alt", "nein"}) << "";
+    }
+    void loeschenAbgebrochen()
+    {
+        QFETCH(QStringList, antworten);
+        QFETCH(QString, meldung);
+        const QString db = archivAnlegen();
+        const QStringList vorher = archivStand(db);
+        oeffnen();
+        archivZeigen();
+        DialogAntworter antworter;
+        for (const QString &a : antworten) {
+            if (a == "abbrechenKnopf")
+                antworter.knopf("pushAbbrechen");
+            else if (a == "escape")
+                antworter.escape();
+            else if (a == "weiter")
+                antworter.knopf("pushWeiter");
+            else if (a == "ja")
+                antworter.ja();
+            else if (a == "nein")
+                antworter.nein();
+            else if (a == "abbrechen")
+                antworter.abbrechen();
+            else
+                antworter.text(a.mid(5));
+        }
+        w<QPushButton>("pushArcLoeschen")->click();
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QCOMPARE(antworter.offen(), 0);
+        QCOMPARE(archivStand(db), vorher);
+        QVERIFY(w<QFrame>("frameArchiv")->isVisible());
+        if (meldung.isEmpty())
+            QVERIFY(!DialogAntworter::sichtbareMeldung());
+        else
+            QVERIFY(sichtbarerText().contains(meldung));
+    }
+
+    void pfadAusserhalbDesArchivsWirdAbgelehnt()
+    {
+        const QString fremd = TestUmgebung::basis() + "/fremd/archiv.db";
+        const QString db = archivAnlegen(fremd);
+        const QStringList vorher = archivStand(db);
+        oeffnen();
+        archivZeigen();
+        DialogAntworter antworter;
+        w<QPushButton>("pushArcLoeschen")->click();
+        QVERIFY(antworter.protokoll().isEmpty());
+        QCOMPARE(archivStand(db), vorher);
+        QVERIFY(sichtbarerText().contains("Löschung nicht möglich: Der gespeicherte Archiv-Pfad\nliegt nicht im "
+                                          "Archiv-Ordner des Programms:\n\n"
+                                          + fremd));
+    }
+
+    void archivOhneDatenbank()
+    {
+        const QString db = archivAnlegen();
+        QVERIFY(QFile::remove(db));
+        oeffnen();
+        archivZeigen();
+        DialogAntworter antworter;
+        antworter.knopf("pushWeiter").ja().text("WDB-ALT").ja();
+        w<QPushButton>("pushArcLoeschen")->click();
+        QVERIFY(antworter.protokoll().value(3).contains("(Archiv-DB konnte nicht gelesen werden"));
+        QVERIFY(!QFileInfo::exists(QFileInfo(db).absolutePath() + "/PDF"));
+        QCOMPARE(anzahl("SELECT COUNT(*) FROM tblfahrzeug WHERE fahrzeug_id = 1"), 0);
+        QVERIFY(sichtbarerText().endsWith("Fahrzeug 'Alt Bus' wurde vollständig gelöscht."));
+    }
+
+    void archivordnerOeffnen()
+    {
+        const QString db = archivAnlegen();
+        UrlRecorder urls;
+        oeffnen();
+        archivZeigen();
+        w<QPushButton>("pushArcOrdner")->click();
+        QCOMPARE(urls.urls, QList<QUrl>({QUrl::fromLocalFile(QFileInfo(db).absolutePath() + "/PDF")}));
+
+        FsUtils::removeDirRecursive(QFileInfo(db).absolutePath() + "/PDF");
+        w<QPushButton>("pushArcOrdner")->click();
+        QCOMPARE(urls.urls.size(), 1);
+        QVERIFY(sichtbarerText().contains("Der Archiv-PDF-Ordner existiert nicht:\n\n" + QFileInfo(db).absolutePath()
+                                          + "/PDF\n\nMöglicherweise wurde er manuell verschoben\noder gelöscht."));
+
+        w<QPushButton>("pushArcAbfragen")->click();
+        QVERIFY(sichtbarerText().contains("Das Laden der archivierten Datenbank in das\nModul Datenbankabfragen"));
+    }
+};
+
+#include "dbmanager.h"
+
+KAVI_TEST_MAIN(TestWechselFenster)
+#include "tst_wechselfenster.moc"
