@@ -356,6 +356,28 @@ private slots:
         QCOMPARE(m_nav->nav_upd(), id);
     }
 
+    void reservierterOrtBleibt()
+    {
+        laden("1");
+        koordinaten("1,5", "2,5", "3");
+        QCOMPARE(m_nav->nav_upd(), QString("1"));
+        QCOMPARE(wert("SELECT COUNT(*) FROM tblorte WHERE ort_id = 1 AND ort_bezeichnung IS NULL AND ort_lat IS NULL")
+                     .toInt(),
+                 1);
+    }
+
+    void aktualisierenScheitert()
+    {
+        const QString id = ortAnlegen("Ulm", QVariant());
+        laden(id);
+        QSqlQuery q;
+        QVERIFY(q.exec("CREATE TRIGGER sperre BEFORE UPDATE ON tblorte BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+        koordinaten("1,5", "2,5", "3");
+        QVERIFY(m_nav->nav_upd().isEmpty());
+        QVERIFY(m_nav->speicherFehler);
+        QVERIFY(meldung().contains("Der Datensatz konnte NICHT gespeichert werden"));
+    }
+
     // ------------------------------------------------------------ navigation files
 
     void pickenUndSpeichern()
