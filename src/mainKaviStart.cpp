@@ -132,9 +132,7 @@ void MainKaviStart::fahrzeug_zeigen()
     Meldung frage(nullptr);
     frage.speich_warnung(tr("Die Fahrzeug-Verwaltung beeinflusst das\nVerhalten der gesamten App. Änderungen hier\n"
                             "können weitreichende Folgen haben.\n\nWirklich fortfahren?"));
-    frage.warnung_zeigen();
-    frage.exec();
-    if (frage.goBack)
+    if (!frage.bestaetigt())
         return;
     oeffnen(fahrzeug);
 }

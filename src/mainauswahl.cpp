@@ -96,14 +96,8 @@ void MainAuswahl::melde(const QString &text, bool istInfo)
 void MainAuswahl::eintrag_speichern(QComboBox *combo, const QString &tabelle, const QString &spalte)
 {
     melden->change_warnung();
-    melden->warnung_zeigen();
-    // A message still on screen is closed first, so the question really runs modally.
-    melden->hide();
-    melden->exec();
-    if (melden->goBack) {
-        melden->goBack = false;
+    if (!melden->bestaetigt())
         return;
-    }
     const QString eingabe = combo->currentText().trimmed();
     if (eingabe.isEmpty()) {
         melde(tr("Es wurde kein neuer Wert eingegeben"), false);

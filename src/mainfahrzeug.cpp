@@ -180,18 +180,9 @@ void MainFahrzeug::meldeInfo(const QString &text)
 
 bool MainFahrzeug::bestaetigt(const QString &frage)
 {
-    // A message still open from before would make exec() run without modality.
-    melden->hide();
     melden->warnung_hide();
     melden->speich_warnung(frage);
-    melden->warnung_zeigen();
-    melden->exec();
-    if (melden->goBack) {
-        melden->goBack = false;
-        melden->warnung_hide();
-        return false;
-    }
-    return true;
+    return melden->bestaetigt();
 }
 
 // ---- table ----------------------------------------------------------------------------------

@@ -703,16 +703,7 @@ bool MainFoto::bestaetigt(const QString &frage)
     melden->warnung_hide();
     message = frage;
     melden->speich_warnung(message);
-    melden->warnung_zeigen();
-    // A message still open beside the window must close first, or the question would not be modal.
-    melden->hide();
-    melden->exec();
-    if (melden->goBack) {
-        melden->goBack = false;
-        melden->warnung_hide();
-        return false;
-    }
-    return true;
+    return melden->bestaetigt();
 }
 
 void MainFoto::foto_auswahl_entf(const QModelIndex &index)

@@ -566,16 +566,10 @@ QString MainNav::nav_del()
     }
 
     message = tr("Nav-Datei wirklich löschen?\nSie wird auch aus der Datenbank entfernt.");
-    melden->hide(); // a message still open would keep the question from being modal
     melden->warnung_hide();
     melden->speich_warnung(message);
-    melden->warnung_zeigen();
-    melden->exec();
-    if (melden->goBack) {
-        melden->goBack = false;
-        melden->warnung_hide();
+    if (!melden->bestaetigt())
         return {};
-    }
 
     const QString neueListe = DateiListe::entfernen(arrNav[0], eintrag);
     const QString datei = Pfade::pdfNavigation() + eintrag;

@@ -40,6 +40,17 @@ int Meldung::exec()
     return QDialog::exec();
 }
 
+bool Meldung::bestaetigt()
+{
+    warnung_zeigen();
+    exec();
+    if (!goBack)
+        return true;
+    goBack = false;
+    warnung_hide();
+    return false;
+}
+
 bool Meldung::warnung_cancel()
 {
     goBack = true;

@@ -32,6 +32,10 @@ public:
     void change_warnung();
     void speich_warnung(const QString &text);
 
+    // Asks the question a confirmation kind has prepared; true for "Ja". After "Nein und Zurück",
+    // Escape or closing, goBack is reset and the dialog is back in message mode.
+    bool bestaetigt();
+
 public slots:
     void meldung_close();
     // A dialog that is still open as a message would run the question without modality.

@@ -231,13 +231,8 @@ void ReiseNeu::modellZeileEntfernen(const QString &reiseId)
 void ReiseNeu::zeile_del()
 {
     melden->del_warnung();
-    melden->warnung_zeigen();
-    // A message still on screen is closed first, so the question really runs modally.
-    melden->hide();
-    melden->exec();
-    if (melden->goBack) {
+    if (!melden->bestaetigt()) {
         speichernFreigeben(true);
-        melden->goBack = false;
         return;
     }
     if (ui->inputReise->text().isEmpty()) {

@@ -28,17 +28,6 @@ QApplication &anwendung()
     return *static_cast<QApplication *>(QCoreApplication::instance());
 }
 
-template<typename T>
-QList<T *> sichtbare()
-{
-    QList<T *> liste;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
-            liste << t;
-    }
-    return liste;
-}
-
 int zeilen(const QString &bedingung)
 {
     QSqlQuery q("SELECT COUNT(*) FROM tblfahrzeug" + bedingung);
@@ -67,7 +56,7 @@ private:
             return nullptr;
         antworter.zurueck(); // the information that no vehicle exists yet
         zeigeErstesFenster(anwendung());
-        const QList<MainFahrzeug *> fenster = sichtbare<MainFahrzeug>();
+        const QList<MainFahrzeug *> fenster = sichtbareFenster<MainFahrzeug>();
         return fenster.size() == 1 ? fenster.first() : nullptr;
     }
 
@@ -96,7 +85,7 @@ private slots:
         QCOMPARE(antworter.protokoll().size(), 1);
         QVERIFY2(antworter.protokoll().first().contains("No vehicle has been set up yet."),
                  qPrintable(antworter.protokoll().first()));
-        QVERIFY(sichtbare<MainKaviStart>().isEmpty());
+        QVERIFY(sichtbareFenster<MainKaviStart>().isEmpty());
         QCOMPARE(fenster->windowTitle(), QString("Kavi-Vivar — initial setup"));
         QSignalSpy fertig(fenster.data(), &MainFahrzeug::erstEinrichtungFertig);
 
@@ -135,7 +124,7 @@ private slots:
                         " AND hat_adblue = 0 AND hat_gas = 1"),
                  1);
         QVERIFY(Fahrzeug::istGeladen());
-        QCOMPARE(sichtbare<MainKaviStart>().size(), 1);
+        QCOMPARE(sichtbareFenster<MainKaviStart>().size(), 1);
         QTRY_VERIFY(!fenster); // closed and deleted, without a quit question
         QCOMPARE(antworter.protokoll().size(), 2);
         QVERIFY(antworter.unerwartet().isEmpty());
@@ -171,7 +160,7 @@ private slots:
         QVERIFY2(antworter.protokoll().at(1).contains("App wirklich beenden?"), qPrintable(antworter.protokoll().at(1)));
         QCOMPARE(ergebnis, ja ? 0 : 7);
         QCOMPARE(zeilen(""), 0);
-        QVERIFY(sichtbare<MainKaviStart>().isEmpty());
+        QVERIFY(sichtbareFenster<MainKaviStart>().isEmpty());
         if (ja) {
             QTRY_VERIFY(!fenster);
         } else {

@@ -31,33 +31,6 @@ void bildSchreiben(const QString &pfad, QRgb farbe)
     QVERIFY(bild.save(pfad, "PNG"));
 }
 
-void dateiSchreiben(const QString &pfad, const QByteArray &inhalt)
-{
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
-
-QByteArray lies(const QString &pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<fehlt>";
-    return f.readAll();
-}
-
-QVariant wert(const QString &sql, const QVariantList &werte = {})
-{
-    QSqlQuery q;
-    q.prepare(sql);
-    for (const QVariant &w : werte)
-        q.addBindValue(w);
-    if (!q.exec() || !q.next())
-        return QVariant(QStringLiteral("<keine Zeile>"));
-    return q.value(0);
-}
-
 QString ausfuehren(const QString &sql, const QVariantList &werte = {})
 {
     QSqlQuery q;
@@ -216,17 +189,17 @@ private slots:
 
         f.text_show();
         const QString o2 = pickOrdner();
-        dateiSchreiben(o2 + "brief.pdf", "%PDF brief");
+        TestUmgebung::schreibeDatei(o2 + "brief.pdf", "%PDF brief");
         waehle(f, antworter, "pushTextAuswahl", {o2 + "brief.pdf"});
         QCOMPARE(f.findChild<QLabel *>("labelStatusText")->text(),
                  QString::fromUtf8("✓ 2 Fotos und 1 PDF vorgemerkt"));
 
         const QString id = f.foto_speichern();
         QVERIFY(!id.isEmpty());
-        QCOMPARE(wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {id}).toString(), QString("a.jpg,b.jpg,"));
-        QCOMPARE(wert("SELECT foto_texte FROM tblfotos WHERE foto_id = ?", {id}).toString(), QString("brief.pdf,"));
-        QCOMPARE(lies(fotos() + "b.jpg"), lies(o1 + "b.jpg"));
-        QCOMPARE(lies(texte() + "brief.pdf"), QByteArray("%PDF brief"));
+        QCOMPARE(TestUmgebung::wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {id}).toString(), QString("a.jpg,b.jpg,"));
+        QCOMPARE(TestUmgebung::wert("SELECT foto_texte FROM tblfotos WHERE foto_id = ?", {id}).toString(), QString("brief.pdf,"));
+        QCOMPARE(TestUmgebung::liesDatei(fotos() + "b.jpg"), TestUmgebung::liesDatei(o1 + "b.jpg"));
+        QCOMPARE(TestUmgebung::liesDatei(texte() + "brief.pdf"), QByteArray("%PDF brief"));
 
         f.foto_clear();
         f.text_clear();
@@ -244,9 +217,9 @@ private slots:
         const QString oA = pickOrdner();
         const QString oB = pickOrdner();
         bildSchreiben(oA + "bild.png", qRgb(255, 0, 0));
-        dateiSchreiben(oA + "brief.pdf", "%PDF A");
+        TestUmgebung::schreibeDatei(oA + "brief.pdf", "%PDF A");
         bildSchreiben(oB + "bild.png", qRgb(0, 0, 255));
-        dateiSchreiben(oB + "brief.pdf", "%PDF B");
+        TestUmgebung::schreibeDatei(oB + "brief.pdf", "%PDF B");
 
         auto speichere = [&](const QString &ordner, bool mitText) {
             MainFoto f;
@@ -260,22 +233,22 @@ private slots:
         QVERIFY(!a.isEmpty() && !b.isEmpty() && a != b);
 
         // Each record keeps its own bytes; B's files lie under free names.
-        const QString fotoB = wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {b}).toString();
-        const QString textB = wert("SELECT foto_texte FROM tblfotos WHERE foto_id = ?", {b}).toString();
+        const QString fotoB = TestUmgebung::wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {b}).toString();
+        const QString textB = TestUmgebung::wert("SELECT foto_texte FROM tblfotos WHERE foto_id = ?", {b}).toString();
         QCOMPARE(fotoB, QString("bild_2.png,"));
         QCOMPARE(textB, QString("brief_2.pdf,"));
-        QCOMPARE(lies(fotos() + "bild.png"), lies(oA + "bild.png"));
-        QCOMPARE(lies(fotos() + "bild_2.png"), lies(oB + "bild.png"));
-        QCOMPARE(lies(texte() + "brief.pdf"), QByteArray("%PDF A"));
-        QCOMPARE(lies(texte() + "brief_2.pdf"), QByteArray("%PDF B"));
+        QCOMPARE(TestUmgebung::liesDatei(fotos() + "bild.png"), TestUmgebung::liesDatei(oA + "bild.png"));
+        QCOMPARE(TestUmgebung::liesDatei(fotos() + "bild_2.png"), TestUmgebung::liesDatei(oB + "bild.png"));
+        QCOMPARE(TestUmgebung::liesDatei(texte() + "brief.pdf"), QByteArray("%PDF A"));
+        QCOMPARE(TestUmgebung::liesDatei(texte() + "brief_2.pdf"), QByteArray("%PDF B"));
 
         // The same files again share A's set; the photo alone does not take A's texts along.
         QCOMPARE(speichere(oA, true), a);
         const QString nurFoto = speichere(oA, false);
         QVERIFY(nurFoto != a && nurFoto != b);
-        QCOMPARE(wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {nurFoto}).toString(),
+        QCOMPARE(TestUmgebung::wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {nurFoto}).toString(),
                  QString("bild.png,"));
-        QVERIFY(wert("SELECT foto_texte FROM tblfotos WHERE foto_id = ?", {nurFoto}).isNull());
+        QVERIFY(TestUmgebung::wert("SELECT foto_texte FROM tblfotos WHERE foto_id = ?", {nurFoto}).isNull());
         QCOMPARE(QDir(fotos()).entryList(QDir::Files).size(), 2);
 
         // Taking the shared photo out of one record keeps the file while A still lists it.
@@ -290,7 +263,7 @@ private slots:
             QCOMPARE(f.pfadZuLoeschen, QStringList({"bild.png"}));
             QVERIFY(f.foto_upd().isNull());
         }
-        QCOMPARE(wert("SELECT COUNT(*) FROM tblfotos WHERE foto_id = ?", {nurFoto}).toInt(), 0);
+        QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblfotos WHERE foto_id = ?", {nurFoto}).toInt(), 0);
         QVERIFY(QFileInfo::exists(fotos() + "bild.png"));
         {
             MainFoto f;
@@ -300,8 +273,8 @@ private slots:
             fotoMarkieren(f, 0);
             QCOMPARE(f.foto_upd(), a);
         }
-        QVERIFY(wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {a}).isNull());
-        QCOMPARE(wert("SELECT foto_texte FROM tblfotos WHERE foto_id = ?", {a}).toString(), QString("brief.pdf,"));
+        QVERIFY(TestUmgebung::wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {a}).isNull());
+        QCOMPARE(TestUmgebung::wert("SELECT foto_texte FROM tblfotos WHERE foto_id = ?", {a}).toString(), QString("brief.pdf,"));
         QVERIFY(!QFileInfo::exists(fotos() + "bild.png"));
         QVERIFY(QFileInfo::exists(fotos() + "bild_2.png"));
         QVERIFY(antworter.unerwartet().isEmpty());
@@ -315,7 +288,7 @@ private slots:
         bildSchreiben(o + "Strand,Abend.png", qRgb(9, 9, 9));
         waehle(f, antworter, "pushFotoAuswahl", {o + "Strand,Abend.png"});
         const QString id = f.foto_speichern();
-        QCOMPARE(wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {id}).toString(),
+        QCOMPARE(TestUmgebung::wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {id}).toString(),
                  QString("Strand_Abend.png,"));
         QVERIFY(QFileInfo::exists(fotos() + "Strand_Abend.png"));
     }
@@ -335,7 +308,7 @@ private slots:
         fotoMarkieren(f, 1);
         QCOMPARE(f.pfadZuLoeschen, QStringList({"1.png"}));
         QCOMPARE(f.foto_upd(), id);
-        QCOMPARE(wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {id}).toString(), QString("11.png,"));
+        QCOMPARE(TestUmgebung::wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {id}).toString(), QString("11.png,"));
         // "11.png," elsewhere does not count as naming "1.png".
         QVERIFY(!QFileInfo::exists(fotos() + "1.png"));
         QVERIFY(QFileInfo::exists(fotos() + "11.png"));
@@ -401,9 +374,9 @@ private slots:
             QVERIFY(rueck != id);
         }
         if (!id.isEmpty() && ergebnis == "null")
-            QCOMPARE(wert("SELECT COUNT(*) FROM tblfotos WHERE foto_id = ?", {id}).toInt(), 0);
+            QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblfotos WHERE foto_id = ?", {id}).toInt(), 0);
         if (!rueck.isEmpty())
-            QCOMPARE(wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {rueck}).toString(), liste);
+            QCOMPARE(TestUmgebung::wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {rueck}).toString(), liste);
         if (!entferntName.isEmpty())
             QVERIFY(!QFileInfo::exists(fotos() + entferntName));
         for (const QString &n : DateiListe::lesen(liste))
@@ -442,11 +415,11 @@ private slots:
         const QString rueck = f.foto_upd();
 
         // The contact still shows its photo: the shared row is left as it was.
-        QCOMPARE(wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {id}).toString(), QString("a.png,"));
+        QCOMPARE(TestUmgebung::wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {id}).toString(), QString("a.png,"));
         QVERIFY(QFileInfo::exists(fotos() + "a.png"));
         if (mitNeuemFoto) {
             QVERIFY(!rueck.isEmpty() && rueck != id);
-            QCOMPARE(wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {rueck}).toString(), erwartet);
+            QCOMPARE(TestUmgebung::wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {rueck}).toString(), erwartet);
         } else {
             QVERIFY(rueck.isNull());
         }
@@ -456,7 +429,7 @@ private slots:
     {
         bildSchreiben(fotos() + "geteilt.png", qRgb(1, 1, 1));
         bildSchreiben(fotos() + "eigen.png", qRgb(2, 2, 2));
-        dateiSchreiben(texte() + "eigen.pdf", "%PDF");
+        TestUmgebung::schreibeDatei(texte() + "eigen.pdf", "%PDF");
         const QString id = satz("geteilt.png,eigen.png,", "eigen.pdf,");
         satz("geteilt.png,");
         const QString erg = ereignis(id);
@@ -465,12 +438,12 @@ private slots:
         MainFoto f;
         ausfuehren("DELETE FROM tblereignis WHERE erg_id = ?", {erg});
         QVERIFY(f.satz_freigeben(id));
-        QCOMPARE(wert("SELECT COUNT(*) FROM tblfotos WHERE foto_id = ?", {id}).toInt(), 1);
+        QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblfotos WHERE foto_id = ?", {id}).toInt(), 1);
         QVERIFY(QFileInfo::exists(fotos() + "eigen.png"));
 
         ausfuehren("DELETE FROM tblkontakt WHERE kon_id = ?", {kon});
         QVERIFY(f.satz_freigeben(id));
-        QCOMPARE(wert("SELECT COUNT(*) FROM tblfotos WHERE foto_id = ?", {id}).toInt(), 0);
+        QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblfotos WHERE foto_id = ?", {id}).toInt(), 0);
         QVERIFY(QFileInfo::exists(fotos() + "geteilt.png"));
         QVERIFY(!QFileInfo::exists(fotos() + "eigen.png"));
         QVERIFY(!QFileInfo::exists(texte() + "eigen.pdf"));
@@ -491,7 +464,7 @@ private slots:
         QFETCH(bool, warnung);
         DialogAntworter antworter;
         bildSchreiben(fotos() + "a.png", qRgb(1, 2, 3));
-        const QByteArray vorher = lies(fotos() + "a.png");
+        const QByteArray vorher = TestUmgebung::liesDatei(fotos() + "a.png");
         const QString id = satz("a.png,");
         ereignis(id);
 
@@ -501,8 +474,8 @@ private slots:
         bildSchreiben(o + "a.png", gleicheBytes ? qRgb(1, 2, 3) : qRgb(90, 90, 90));
         waehle(f, antworter, "pushFotoAuswahl", {o + "a.png"});
         QCOMPARE(f.foto_upd(), id);
-        QCOMPARE(wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {id}).toString(), liste);
-        QCOMPARE(lies(fotos() + "a.png"), vorher);
+        QCOMPARE(TestUmgebung::wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {id}).toString(), liste);
+        QCOMPARE(TestUmgebung::liesDatei(fotos() + "a.png"), vorher);
         Meldung *m = DialogAntworter::sichtbareMeldung();
         QCOMPARE(m != nullptr, warnung);
         if (m)
@@ -513,8 +486,8 @@ private slots:
     {
         DialogAntworter antworter;
         UrlRecorder urls;
-        dateiSchreiben(texte() + "plan #1.pdf", "%PDF 1");
-        dateiSchreiben(texte() + "rechnung.pdf", "%PDF 2");
+        TestUmgebung::schreibeDatei(texte() + "plan #1.pdf", "%PDF 1");
+        TestUmgebung::schreibeDatei(texte() + "rechnung.pdf", "%PDF 2");
         const QString id = satz(QVariant(), "plan #1.pdf,rechnung.pdf,");
         ereignis(id);
 
@@ -535,7 +508,7 @@ private slots:
         QCOMPARE(f.pfadZuLoeschenText, QStringList({"plan #1.pdf"}));
         QCOMPARE(liste->model()->rowCount(), 1);
         QCOMPARE(f.foto_upd(), id);
-        QCOMPARE(wert("SELECT foto_texte FROM tblfotos WHERE foto_id = ?", {id}).toString(), QString("rechnung.pdf,"));
+        QCOMPARE(TestUmgebung::wert("SELECT foto_texte FROM tblfotos WHERE foto_id = ?", {id}).toString(), QString("rechnung.pdf,"));
         QVERIFY(!QFileInfo::exists(texte() + "plan #1.pdf"));
         QVERIFY(antworter.unerwartet().isEmpty());
     }
@@ -710,16 +683,16 @@ private slots:
 
         const QString ziel = desktop + "/IMG (1)+.png";
         f.findChild<QPushButton *>("pushFotoOrt")->click();
-        QCOMPARE(lies(ziel), lies(fotos() + "IMG (1)+.png"));
+        QCOMPARE(TestUmgebung::liesDatei(ziel), TestUmgebung::liesDatei(fotos() + "IMG (1)+.png"));
         QVERIFY(DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung()).contains("IMG (1)+.png"));
 
-        dateiSchreiben(ziel, "eigene Fassung");
+        TestUmgebung::schreibeDatei(ziel, "eigene Fassung");
         antworter.nein();
         f.findChild<QPushButton *>("pushFotoOrt")->click();
-        QCOMPARE(lies(ziel), QByteArray("eigene Fassung"));
+        QCOMPARE(TestUmgebung::liesDatei(ziel), QByteArray("eigene Fassung"));
         antworter.ja();
         f.findChild<QPushButton *>("pushFotoOrt")->click();
-        QCOMPARE(lies(ziel), lies(fotos() + "IMG (1)+.png"));
+        QCOMPARE(TestUmgebung::liesDatei(ziel), TestUmgebung::liesDatei(fotos() + "IMG (1)+.png"));
         QCOMPARE(antworter.offen(), 0);
         QVERIFY(antworter.unerwartet().isEmpty());
     }
@@ -761,7 +734,7 @@ private slots:
         QVERIFY(DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung()).contains("NICHT gespeichert"));
         QVERIFY(!QFileInfo::exists(fotos() + "neu.png"));
         QVERIFY(f.foto_upd().isNull());
-        QCOMPARE(wert("SELECT COUNT(*) FROM tblfotos").toInt(), 1);
+        QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblfotos").toInt(), 1);
     }
 
     void ablageOrdnerVerstellt()
@@ -773,10 +746,10 @@ private slots:
         waehle(f, antworter, "pushFotoAuswahl", {o + "neu.png"});
         // A file where the photo folder must be.
         QDir(fotos()).removeRecursively();
-        dateiSchreiben(QDir::cleanPath(fotos()), "Hindernis");
+        TestUmgebung::schreibeDatei(QDir::cleanPath(fotos()), "Hindernis");
         QVERIFY(f.foto_speichern().isNull());
         QVERIFY(DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung()).contains("neu.png"));
-        QCOMPARE(wert("SELECT COUNT(*) FROM tblfotos").toInt(), 0);
+        QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblfotos").toInt(), 0);
     }
 
     void reiseGalerie()
@@ -785,7 +758,7 @@ private slots:
         const QString ort = ausfuehren("INSERT INTO tblorte (ort_bezeichnung) VALUES ('Hafen')");
         for (const char *n : {"r1.png", "r2.png", "r3.png", "s1.png"})
             bildSchreiben(fotos() + n, qRgb(50, 60, 70));
-        dateiSchreiben(fotos() + "kaputt.png", "kein Bild");
+        TestUmgebung::schreibeDatei(fotos() + "kaputt.png", "kein Bild");
         ereignis(satz("r1.png,r2.png,kaputt.png,", "a.pdf,b.pdf,"), "2", ort, "2024-05-01");
         ereignis(satz("s1.png,"), "2", ort, "2024-05-02");
         ereignis(satz("x.png,"), "3", ort, "2024-06-01");

@@ -64,36 +64,9 @@ private:
 int FakeQuelle::anfragen = 0;
 int FakeQuelle::gestartet = 0;
 
-void schreibe(const QString &pfad, const QByteArray &inhalt)
-{
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile f(pfad);
-    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(pfad));
-    f.write(inhalt);
-}
-
-QByteArray lies(const QString &pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<fehlt>";
-    return f.readAll();
-}
-
-QVariant wert(const QString &sql, const QVariantList &werte = {})
-{
-    QSqlQuery q;
-    q.prepare(sql);
-    for (const QVariant &w : werte)
-        q.addBindValue(w);
-    if (!q.exec() || !q.next())
-        return QVariant(QStringLiteral("<keine Zeile: %1>").arg(q.lastError().text()));
-    return q.value(0);
-}
-
 int anzahlOrte()
 {
-    return wert("SELECT COUNT(*) FROM tblorte").toInt();
+    return TestUmgebung::wert("SELECT COUNT(*) FROM tblorte").toInt();
 }
 
 QString ortAnlegen(const QString &name, const QVariant &liste)
@@ -149,7 +122,7 @@ private:
     {
         static int n = 0;
         const QString pfad = m_quellen + "/" + QString::number(++n) + "/" + name;
-        schreibe(pfad, inhalt);
+        TestUmgebung::schreibeDatei(pfad, inhalt);
         return pfad;
     }
     void picke(const QStringList &pfade)
@@ -165,10 +138,10 @@ private:
     }
     void laden(const QString &id)
     {
-        const QString arr[5] = {wert("SELECT ort_lat FROM tblorte WHERE ort_id = ?", {id}).toString(),
-                                wert("SELECT ort_lon FROM tblorte WHERE ort_id = ?", {id}).toString(),
-                                wert("SELECT ort_hoehe FROM tblorte WHERE ort_id = ?", {id}).toString(),
-                                wert("SELECT ort_navDatei FROM tblorte WHERE ort_id = ?", {id}).toString(), id};
+        const QString arr[5] = {TestUmgebung::wert("SELECT ort_lat FROM tblorte WHERE ort_id = ?", {id}).toString(),
+                                TestUmgebung::wert("SELECT ort_lon FROM tblorte WHERE ort_id = ?", {id}).toString(),
+                                TestUmgebung::wert("SELECT ort_hoehe FROM tblorte WHERE ort_id = ?", {id}).toString(),
+                                TestUmgebung::wert("SELECT ort_navDatei FROM tblorte WHERE ort_id = ?", {id}).toString(), id};
         m_nav->nav_clear();
         m_nav->nav_edit(arr);
     }
@@ -190,7 +163,7 @@ private:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, p);
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, p);
     }
-    QString liste(const QString &id) { return wert("SELECT ort_navDatei FROM tblorte WHERE ort_id = ?", {id}).toString(); }
+    QString liste(const QString &id) { return TestUmgebung::wert("SELECT ort_navDatei FROM tblorte WHERE ort_id = ?", {id}).toString(); }
     QString meldung()
     {
         return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
@@ -260,11 +233,11 @@ private slots:
             }
             ids << id;
         }
-        QCOMPARE(wert("SELECT typeof(ort_lat) || ' ' || ort_lat FROM tblorte WHERE ort_id = ?", {ids[0]}).toString(),
+        QCOMPARE(TestUmgebung::wert("SELECT typeof(ort_lat) || ' ' || ort_lat FROM tblorte WHERE ort_id = ?", {ids[0]}).toString(),
                  QString("real 48.1"));
-        QCOMPARE(wert("SELECT ort_lat FROM tblorte WHERE ort_id = ?", {ids[7]}).toDouble(), -48.1);
-        QCOMPARE(wert("SELECT ort_lat IS NOT NULL AND ort_lat = '' FROM tblorte WHERE ort_id = ?", {ids[4]}).toInt(), 1);
-        QVERIFY(wert("SELECT ort_navDatei FROM tblorte WHERE ort_id = ?", {ids[0]}).isNull());
+        QCOMPARE(TestUmgebung::wert("SELECT ort_lat FROM tblorte WHERE ort_id = ?", {ids[7]}).toDouble(), -48.1);
+        QCOMPARE(TestUmgebung::wert("SELECT ort_lat IS NOT NULL AND ort_lat = '' FROM tblorte WHERE ort_id = ?", {ids[4]}).toInt(), 1);
+        QVERIFY(TestUmgebung::wert("SELECT ort_navDatei FROM tblorte WHERE ort_id = ?", {ids[0]}).isNull());
 
         // By name alone: the first row of the name, whatever its coordinates; a new name is inserted once.
         QCOMPARE(m_nav->ort_speich("Ulm"), ids[0]);
@@ -314,7 +287,7 @@ private slots:
 
         koordinaten("48,10", "11,75", "512");
         QCOMPARE(m_nav->nav_upd(), id);
-        QCOMPARE(wert("SELECT ort_lat || ' ' || ort_lon || ' ' || ort_hoehe FROM tblorte WHERE ort_id = ?", {id})
+        QCOMPARE(TestUmgebung::wert("SELECT ort_lat || ' ' || ort_lon || ' ' || ort_hoehe FROM tblorte WHERE ort_id = ?", {id})
                      .toString(),
                  QString("48.1 11.75 512"));
         QCOMPARE(liste(id), QString("a.gpx,"));
@@ -333,7 +306,7 @@ private slots:
         QCOMPARE(m_nav->nav_upd(), id);
         QCOMPARE(liste(id), QString("a.gpx,b.gpx,"));
         QVERIFY(meldung().contains("Das Duplikat wird entfernt"));
-        QCOMPARE(lies(navDatei("b.gpx")), QByteArray("BBB"));
+        QCOMPARE(TestUmgebung::liesDatei(navDatei("b.gpx")), QByteArray("BBB"));
     }
 
     void geteilterOrtBleibt()
@@ -345,9 +318,9 @@ private slots:
         koordinaten("47,5", "10,25", "700");
         const QString neu = m_nav->nav_upd();
         QVERIFY(!neu.isEmpty() && neu != id);
-        QCOMPARE(wert("SELECT ort_lat || ' ' || ort_hoehe FROM tblorte WHERE ort_id = ?", {id}).toString(),
+        QCOMPARE(TestUmgebung::wert("SELECT ort_lat || ' ' || ort_hoehe FROM tblorte WHERE ort_id = ?", {id}).toString(),
                  QString("48.1 500"));
-        QCOMPARE(wert("SELECT ort_bezeichnung || ' ' || ort_lat || ' ' || ort_navDatei FROM tblorte WHERE ort_id = ?",
+        QCOMPARE(TestUmgebung::wert("SELECT ort_bezeichnung || ' ' || ort_lat || ' ' || ort_navDatei FROM tblorte WHERE ort_id = ?",
                       {neu})
                      .toString(),
                  QString("Ulm 47.5 a.gpx,"));
@@ -356,13 +329,35 @@ private slots:
         QCOMPARE(m_nav->nav_upd(), id);
     }
 
+    void reservierterOrtBleibt()
+    {
+        laden("1");
+        koordinaten("1,5", "2,5", "3");
+        QCOMPARE(m_nav->nav_upd(), QString("1"));
+        QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblorte WHERE ort_id = 1 AND ort_bezeichnung IS NULL AND ort_lat IS NULL")
+                     .toInt(),
+                 1);
+    }
+
+    void aktualisierenScheitert()
+    {
+        const QString id = ortAnlegen("Ulm", QVariant());
+        laden(id);
+        QSqlQuery q;
+        QVERIFY(q.exec("CREATE TRIGGER sperre BEFORE UPDATE ON tblorte BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+        koordinaten("1,5", "2,5", "3");
+        QVERIFY(m_nav->nav_upd().isEmpty());
+        QVERIFY(m_nav->speicherFehler);
+        QVERIFY(meldung().contains("Der Datensatz konnte NICHT gespeichert werden"));
+    }
+
     // ------------------------------------------------------------ navigation files
 
     void pickenUndSpeichern()
     {
         const QString ordner = m_quellen + "/zwei";
-        schreibe(ordner + "/tour.gpx", "T");
-        schreibe(ordner + "/route.kmz", "R");
+        TestUmgebung::schreibeDatei(ordner + "/tour.gpx", "T");
+        TestUmgebung::schreibeDatei(ordner + "/route.kmz", "R");
         picke({ordner + "/tour.gpx", ordner + "/route.kmz"});
         picke({quelle("extra.gpx", "E")});
         QCOMPARE(gezeigt(), (QStringList{"tour.gpx", "route.kmz", "extra.gpx"}));
@@ -371,7 +366,7 @@ private slots:
         koordinaten("48,1", "11,5", "500");
         const QString id = m_nav->ort_speichNav("Ulm");
         QCOMPARE(liste(id), QString("tour.gpx,route.kmz,extra.gpx,"));
-        QCOMPARE(lies(navDatei("route.kmz")), QByteArray("R"));
+        QCOMPARE(TestUmgebung::liesDatei(navDatei("route.kmz")), QByteArray("R"));
     }
 
     void namenskonflikt()
@@ -390,8 +385,8 @@ private slots:
         QCOMPARE(liste(b), QString("tour_2.gpx,"));
         QCOMPARE(liste(c), QString("tour.gpx,"));
         QCOMPARE(liste(d), QString("mit_komma.gpx,"));
-        QCOMPARE(lies(navDatei("tour.gpx")), QByteArray("erste Tour"));
-        QCOMPARE(lies(navDatei("tour_2.gpx")), QByteArray("zweite Tour"));
+        QCOMPARE(TestUmgebung::liesDatei(navDatei("tour.gpx")), QByteArray("erste Tour"));
+        QCOMPARE(TestUmgebung::liesDatei(navDatei("tour_2.gpx")), QByteArray("zweite Tour"));
         QVERIFY(!QFileInfo::exists(navDatei("tour_3.gpx")));
     }
 
@@ -410,7 +405,7 @@ private slots:
     void dateiAblegenScheitert()
     {
         QVERIFY(QDir(Pfade::pdfNavigation()).removeRecursively());
-        schreibe(Pfade::pdfNavigation().chopped(1), "ein Hindernis");
+        TestUmgebung::schreibeDatei(Pfade::pdfNavigation().chopped(1), "ein Hindernis");
         picke({quelle("tour.gpx", "T")});
         koordinaten("1,5", "2,5", "3");
         const int orte = anzahlOrte();
@@ -435,7 +430,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, danach);
         for (const QString &n : QStringList{"tour.gpx", "alttour.gpx", "x (1)+.gpx", "b.gpx"})
-            schreibe(navDatei(n), n.toUtf8());
+            TestUmgebung::schreibeDatei(navDatei(n), n.toUtf8());
         const QString id = ortAnlegen("Ulm", gespeichert);
         laden(id);
         QSignalSpy geloescht(m_nav, &MainNav::navDeleted);
@@ -445,7 +440,7 @@ private slots:
         m_antworter->ja();
         klick("pushNavDel");
         QCOMPARE(liste(id), danach);
-        QCOMPARE(wert("SELECT ort_navDatei IS NULL FROM tblorte WHERE ort_id = ?", {id}).toInt(), 0);
+        QCOMPARE(TestUmgebung::wert("SELECT ort_navDatei IS NULL FROM tblorte WHERE ort_id = ?", {id}).toInt(), 0);
         QVERIFY(!QFileInfo::exists(navDatei(name)));
         QVERIFY(!gezeigt().contains(name));
         QCOMPARE(geloescht.size(), 1);
@@ -457,7 +452,7 @@ private slots:
 
     void loeschenAbgelehnt()
     {
-        schreibe(navDatei("tour.gpx"), "T");
+        TestUmgebung::schreibeDatei(navDatei("tour.gpx"), "T");
         const QString id = ortAnlegen("Ulm", "tour.gpx,");
         laden(id);
         doppelklick(0);
@@ -471,9 +466,9 @@ private slots:
 
     void geteilteDateiBleibtBisZurLetztenListe()
     {
-        schreibe(navDatei("tour.gpx"), "T");
-        schreibe(navDatei("1.gpx"), "eins");
-        schreibe(navDatei("11.gpx"), "elf");
+        TestUmgebung::schreibeDatei(navDatei("tour.gpx"), "T");
+        TestUmgebung::schreibeDatei(navDatei("1.gpx"), "eins");
+        TestUmgebung::schreibeDatei(navDatei("11.gpx"), "elf");
         const QString a = ortAnlegen("A", "tour.gpx,11.gpx,");
         const QString b = ortAnlegen("B", "tour.gpx,1.gpx,");
 
@@ -498,7 +493,7 @@ private slots:
         klick("pushNavDel");
         QCOMPARE(liste(b), QString(""));
         QVERIFY(!QFileInfo::exists(navDatei("1.gpx")));
-        QCOMPARE(lies(navDatei("11.gpx")), QByteArray("elf"));
+        QCOMPARE(TestUmgebung::liesDatei(navDatei("11.gpx")), QByteArray("elf"));
     }
 
     void fehlendeDatei()
@@ -517,7 +512,7 @@ private slots:
 
     void offeneWahlLoeschen()
     {
-        schreibe(navDatei("tour.gpx"), "gespeichert");
+        TestUmgebung::schreibeDatei(navDatei("tour.gpx"), "gespeichert");
         const QString id = ortAnlegen("Ulm", "tour.gpx,");
         laden(id);
         picke({quelle("tour.gpx", "neu gewählt")});
@@ -528,7 +523,7 @@ private slots:
         QVERIFY(m_nav->navDateiPfad.isEmpty());
         QVERIFY(m_nav->listNav.isEmpty());
         QCOMPARE(liste(id), QString("tour.gpx,"));
-        QCOMPARE(lies(navDatei("tour.gpx")), QByteArray("gespeichert"));
+        QCOMPARE(TestUmgebung::liesDatei(navDatei("tour.gpx")), QByteArray("gespeichert"));
         QVERIFY(!meldung().contains("wurde gelöscht."));
     }
 
@@ -551,7 +546,7 @@ private slots:
     {
         QFETCH(QString, name);
         UrlRecorder recorder;
-        schreibe(navDatei(name), "T");
+        TestUmgebung::schreibeDatei(navDatei(name), "T");
         laden(ortAnlegen("Ulm", name + ","));
         doppelklick(0);
         klick("pushNavEdit");
@@ -571,7 +566,7 @@ private slots:
     {
         QFETCH(QString, name);
         UrlRecorder recorder;
-        schreibe(Pfade::pdfRoot() + "/boese.gpx", "draussen");
+        TestUmgebung::schreibeDatei(Pfade::pdfRoot() + "/boese.gpx", "draussen");
         const QString id = ortAnlegen("Ulm", name + ",");
         laden(id);
         QCOMPARE(gezeigt(), QStringList{name});
@@ -582,25 +577,25 @@ private slots:
         klick("pushAndererOrt");
         klick("pushNavDel");
         QCOMPARE(liste(id), name + ",");
-        QCOMPARE(lies(Pfade::pdfRoot() + "/boese.gpx"), QByteArray("draussen"));
+        QCOMPARE(TestUmgebung::liesDatei(Pfade::pdfRoot() + "/boese.gpx"), QByteArray("draussen"));
     }
 
     void kopieSpeichern()
     {
-        schreibe(navDatei("tour.gpx"), "Track");
+        TestUmgebung::schreibeDatei(navDatei("tour.gpx"), "Track");
         laden(ortAnlegen("Ulm", "tour.gpx,"));
         doppelklick(0);
         const QString ziel = TestUmgebung::basis() + "/ablage/kopie.gpx";
         QDir().mkpath(QFileInfo(ziel).absolutePath());
         m_antworter->datei(ziel);
         klick("pushAndererOrt");
-        QCOMPARE(lies(ziel), QByteArray("Track"));
+        QCOMPARE(TestUmgebung::liesDatei(ziel), QByteArray("Track"));
         QVERIFY(meldung().contains("Die Datei wurde gespeichert."));
 
-        schreibe(ziel, "schon da");
+        TestUmgebung::schreibeDatei(ziel, "schon da");
         m_antworter->datei(ziel);
         klick("pushAndererOrt");
-        QCOMPARE(lies(ziel), QByteArray("schon da"));
+        QCOMPARE(TestUmgebung::liesDatei(ziel), QByteArray("schon da"));
         QVERIFY(meldung().contains("Möglicherweise existiert sie bereits."));
 
         m_antworter->abbrechen();
@@ -817,7 +812,7 @@ private slots:
             return "$" + inhalt + "*" + QByteArray::number(uchar(pruef), 16).rightJustified(2, '0').toUpper() + "\r\n";
         };
         const QString log = TestUmgebung::basis() + "/fahrt.nmea";
-        schreibe(log, satz("GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W")
+        TestUmgebung::schreibeDatei(log, satz("GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W")
                           + satz("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
                           + satz("GPRMC,123520,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W")
                           + satz("GPGGA,123520,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,"));

@@ -30,17 +30,6 @@ QApplication &anwendung()
     return *static_cast<QApplication *>(QCoreApplication::instance());
 }
 
-template<typename T>
-QList<T *> sichtbare()
-{
-    QList<T *> liste;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
-            liste << t;
-    }
-    return liste;
-}
-
 void fensterAufraeumen()
 {
     QList<QPointer<QWidget>> fenster;
@@ -132,8 +121,8 @@ private slots:
         QCOMPARE(antworter.protokoll().size(), 1);
         QVERIFY2(antworter.protokoll().first().startsWith("Meldung | Info | Info\nEs ist noch kein Fahrzeug angelegt."),
                  qPrintable(antworter.protokoll().first()));
-        QVERIFY(sichtbare<MainKaviStart>().isEmpty());
-        const QList<MainFahrzeug *> fahrzeug = sichtbare<MainFahrzeug>();
+        QVERIFY(sichtbareFenster<MainKaviStart>().isEmpty());
+        const QList<MainFahrzeug *> fahrzeug = sichtbareFenster<MainFahrzeug>();
         QCOMPARE(fahrzeug.size(), 1);
         QVERIFY(fahrzeug.first()->testAttribute(Qt::WA_DeleteOnClose));
         QCOMPARE(fahrzeug.first()->windowTitle(), QString("Kavi-Vivar — Erst-Einrichtung"));
@@ -145,11 +134,11 @@ private slots:
         QVERIFY(antworter.unerwartet().isEmpty());
         QVERIFY(Fahrzeug::istGeladen());
         QCOMPARE(Fahrzeug::bezeichnung, QString("Womo"));
-        const QList<MainKaviStart *> start = sichtbare<MainKaviStart>();
+        const QList<MainKaviStart *> start = sichtbareFenster<MainKaviStart>();
         QCOMPARE(start.size(), 1);
         QVERIFY(start.first()->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY(start.first()->parentWidget() == nullptr);
-        QVERIFY(sichtbare<MainFahrzeug>().isEmpty());
+        QVERIFY(sichtbareFenster<MainFahrzeug>().isEmpty());
     }
 
     void mitFahrzeugGleichDieStartseite()
@@ -158,8 +147,8 @@ private slots:
         QVERIFY(fahrzeugAnlegen());
         DialogAntworter antworter;
         zeigeErstesFenster(anwendung());
-        QCOMPARE(sichtbare<MainKaviStart>().size(), 1);
-        QVERIFY(sichtbare<MainFahrzeug>().isEmpty());
+        QCOMPARE(sichtbareFenster<MainKaviStart>().size(), 1);
+        QVERIFY(sichtbareFenster<MainFahrzeug>().isEmpty());
         QVERIFY(antworter.protokoll().isEmpty());
         QVERIFY(antworter.unerwartet().isEmpty());
     }
@@ -175,7 +164,7 @@ private slots:
         DialogAntworter antworter;
         antworter.zurueck().ja().zurueck();
         zeigeErstesFenster(anwendung());
-        const QList<MainFahrzeug *> fahrzeug = sichtbare<MainFahrzeug>();
+        const QList<MainFahrzeug *> fahrzeug = sichtbareFenster<MainFahrzeug>();
         QCOMPARE(fahrzeug.size(), 1);
 
         MainFahrzeug *f = fahrzeug.first();
@@ -190,8 +179,8 @@ private slots:
                                                         "Das angelegte Fahrzeug konnte nicht geladen"),
                  qPrintable(antworter.protokoll().at(2)));
         QVERIFY(antworter.unerwartet().isEmpty());
-        QVERIFY(sichtbare<MainKaviStart>().isEmpty());
-        QVERIFY(sichtbare<MainFahrzeug>().isEmpty());
+        QVERIFY(sichtbareFenster<MainKaviStart>().isEmpty());
+        QVERIFY(sichtbareFenster<MainFahrzeug>().isEmpty());
         QVERIFY(!Fahrzeug::istGeladen());
     }
 };

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 QTemporaryDir *TestUmgebung::s_dir = nullptr;
 int TestUmgebung::s_zaehler = 0;
@@ -89,4 +91,15 @@ QByteArray TestUmgebung::liesDatei(const QString &pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+}
+
+QVariant TestUmgebung::wert(const QString &sql, const QVariantList &werte)
+{
+    QSqlQuery q;
+    q.prepare(sql);
+    for (const QVariant &w : werte)
+        q.addBindValue(w);
+    if (!q.exec() || !q.next())
+        return QVariant(QStringLiteral("<keine Zeile: %1>").arg(q.lastError().text()));
+    return q.value(0);
 }

@@ -33,10 +33,26 @@ public:
     static QString schreibeDatei(const QString &pfad, const QByteArray &inhalt);
     static QByteArray liesDatei(const QString &pfad);
 
+    // First column of the first row of a query on the default connection, values bound in order;
+    // "<keine Zeile: …>" when there is none, so a comparison shows what went wrong.
+    static QVariant wert(const QString &sql, const QVariantList &werte = {});
+
 private:
     static QTemporaryDir *s_dir;
     static int s_zaehler;
 };
+
+// The visible top-level windows of one class, in creation order.
+template <typename T>
+QList<T *> sichtbareFenster()
+{
+    QList<T *> liste;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
+            liste << t;
+    }
+    return liste;
+}
 
 #define KAVI_TEST_MAIN(Klasse)                                                                                   \
     int main(int argc, char **argv)                                                                              \
