@@ -577,13 +577,13 @@ private slots:
         QVERIFY(!f.findChild<QWidget *>("frameFotoEdit")->isVisible());
         QVERIFY(f.findChild<QLineEdit *>("lineFotoEdit")->text().isEmpty());
         // Only the update changes anything.
-        QCOMPARE(wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {id}).toString(), QString("a.png,b.png,"));
+        QCOMPARE(TestUmgebung::wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {id}).toString(), QString("a.png,b.png,"));
         QVERIFY(QFileInfo::exists(fotos() + "b.png"));
     }
 
     void fehlendesBildIstDurchsichtigesFeld()
     {
-        dateiSchreiben(fotos() + "kaputt.jpg", "kein Bild");
+        TestUmgebung::schreibeDatei(fotos() + "kaputt.jpg", "kein Bild");
         const QString id = satz("fehlt.png,kaputt.jpg,");
         MainFoto f;
         f.foto_edit(id);
@@ -610,7 +610,7 @@ private slots:
         const QString o = pickOrdner();
         const QStringList pfade = {o + "a.pdf", o + "b.pdf"};
         for (const QString &p : pfade)
-            dateiSchreiben(p, "%PDF");
+            TestUmgebung::schreibeDatei(p, "%PDF");
         waehle(f, antworter, "pushTextAuswahl", pfade);
         if (ja)
             antworter.ja();
