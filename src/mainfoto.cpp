@@ -291,6 +291,7 @@ QVariant MainFoto::listenWert(const QString &liste)
 
 void MainFoto::fehlerMelden(const QString &text)
 {
+    speicherFehler = true;
     message = text;
     melden->warnung_hide();
     melden->kritisch(message);
@@ -343,6 +344,7 @@ QString MainFoto::satzFindenOderAnlegen(const QString &fotos, const QString &tex
 
 QString MainFoto::foto_speichern()
 {
+    speicherFehler = false;
     if (pfadFoto.isEmpty() && pfadText.isEmpty())
         return QString();
     const Ablage fotos = ablegen(pfadFoto, pfadFotos, SPALTE_FOTOS);
@@ -421,6 +423,7 @@ QString MainFoto::geaendertSchreiben(const QString &id, const QString &fotos, co
 
 QString MainFoto::foto_upd()
 {
+    speicherFehler = false;
     const QString geladen = geladeneId();
     QString id = geladen;
     const bool markiert = !pfadZuLoeschen.isEmpty() || !pfadZuLoeschenText.isEmpty();

@@ -731,10 +731,37 @@ private slots:
         bildSchreiben(o + "neu.png", qRgb(2, 2, 2));
         waehle(f, antworter, "pushFotoAuswahl", {o + "neu.png"});
         QVERIFY(f.foto_speichern().isNull());
+        QVERIFY(f.speicherFehler);
         QVERIFY(DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung()).contains("NICHT gespeichert"));
         QVERIFY(!QFileInfo::exists(fotos() + "neu.png"));
         QVERIFY(f.foto_upd().isNull());
+        QVERIFY(f.speicherFehler);
         QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblfotos").toInt(), 1);
+    }
+
+    void fehlgeschlagenesUpdateIstVonKeinerAenderungZuUnterscheiden()
+    {
+        DialogAntworter antworter;
+        bildSchreiben(fotos() + "alt.png", qRgb(1, 1, 1));
+        const QString id = satz("alt.png,");
+        ausfuehren("INSERT INTO tblereignis (reise_id_f, foto_id_f) VALUES (2, " + id + ")");
+        ausfuehren("CREATE TRIGGER sperre BEFORE UPDATE ON tblfotos BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+
+        MainFoto f;
+        f.foto_edit(id);
+        const QString o = pickOrdner();
+        bildSchreiben(o + "neu.png", qRgb(2, 2, 2));
+        waehle(f, antworter, "pushFotoAuswahl", {o + "neu.png"});
+        QCOMPARE(f.foto_upd(), id);
+        QVERIFY(f.speicherFehler);
+        QCOMPARE(TestUmgebung::wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {id}).toString(),
+                 QString("alt.png,"));
+        // Once the database takes writes again, the same picks go through.
+        ausfuehren("DROP TRIGGER sperre");
+        QCOMPARE(f.foto_upd(), id);
+        QVERIFY(!f.speicherFehler);
+        QCOMPARE(TestUmgebung::wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {id}).toString(),
+                 QString("alt.png,neu.png,"));
     }
 
     void ablageOrdnerVerstellt()
