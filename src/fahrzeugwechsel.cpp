@@ -45,13 +45,6 @@ void verbindungEntfernen(const QString &name)
     QSqlDatabase::removeDatabase(name);
 }
 
-bool umbenennen(const QString &von, const QString &nach)
-{
-    if (QFileInfo(von).isDir())
-        return QDir().rename(von, nach);
-    return QFile::rename(von, nach);
-}
-
 struct Tabelle
 {
     QStringList spalten;
@@ -540,7 +533,7 @@ FahrzeugWechsel::CommitErgebnis FahrzeugWechsel::commit(const QString &archivNam
 
     qDebug() << "[wechsel] rename Archiv-Ordner:" << ordner << "->" << endgueltigOrdner;
     qDebug() << "[wechsel]   stagingOrdner existiert vor rename?" << QFileInfo::exists(ordner);
-    const bool archiviert = QFileInfo(ordner).isDir() && umbenennen(ordner, endgueltigOrdner);
+    const bool archiviert = QFileInfo(ordner).isDir() && QDir().rename(ordner, endgueltigOrdner);
     qDebug() << "[wechsel]   rename-Rückgabe:" << archiviert;
     qDebug() << "[wechsel]   endgueltigOrdner existiert nach rename?" << QFileInfo::exists(endgueltigOrdner);
     if (!archiviert) {

@@ -441,6 +441,8 @@ private slots:
         QTest::newRow("Schritt 6: neue DB verschwunden") << "neueDbWeg" << int(FahrzeugWechsel::Ausgang::CommitFehler);
         QTest::newRow("Schritt 8: Datei statt Archiv-Ordner") << "archivDatei"
                                                              << int(FahrzeugWechsel::Ausgang::ArchivZurueckgenommen);
+        QTest::newRow("Schritt 8: Staging-Ordner verschwunden") << "stagingWeg"
+                                                               << int(FahrzeugWechsel::Ausgang::ArchivZurueckgenommen);
     }
     void commitFehler()
     {
@@ -462,6 +464,8 @@ private slots:
             QVERIFY(QFile::remove(FahrzeugWechsel::stagingNeueDb()));
         else if (hindernis == "archivDatei")
             schreibe(Pfade::archivFuer(m_archivName), "im Weg");
+        else if (hindernis == "stagingWeg")
+            QVERIFY(QDir(FahrzeugWechsel::stagingOrdner(m_archivName)).removeRecursively());
 
         const auto c = FahrzeugWechsel::commit(m_archivName);
         FahrzeugWechsel::Ergebnis e;
@@ -475,11 +479,12 @@ private slots:
         // The old journal is live again, and the prepared state is kept for inspection.
         QVERIFY(Stand::jetzt() == vorher);
         QVERIFY(!QSqlDatabase::contains(QSqlDatabase::defaultConnection));
-        QCOMPARE(baum(FahrzeugWechsel::stagingOrdner(m_archivName)), staging);
+        if (hindernis != "stagingWeg")
+            QCOMPARE(baum(FahrzeugWechsel::stagingOrdner(m_archivName)), staging);
         if (hindernis != "neueDbWeg")
             QCOMPARE(pruefsumme(FahrzeugWechsel::stagingNeueDb()), neueDb);
         QVERIFY(QFileInfo::exists(Pfade::db() + ".bak_pre_wechsel_" + kDatum));
-        if (hindernis == "archivDatei") {
+        if (int(e.ausgang) == int(FahrzeugWechsel::Ausgang::ArchivZurueckgenommen)) {
             QVERIFY(!QFileInfo::exists(Pfade::db() + ".oldsave"));
             QVERIFY(!QFileInfo::exists(Pfade::pdfRoot() + ".oldsave"));
             QVERIFY(FahrzeugWechsel::meldungFuer(e).contains(Pfade::archivFuer(m_archivName)));

@@ -236,8 +236,13 @@ private slots:
         QCoreApplication::removeTranslator(&uebersetzer);
         QVERIFY(antworter.protokoll().value(0).contains(englisch ? "Old vehicle:    (unknown)"
                                                                  : "Altes Fahrzeug:  (unbekannt)"));
+        if (englisch)
+            QVERIFY(antworter.protokoll().value(0).contains("  Fuel:           Petrol\n"));
         QVERIFY(QFileInfo(Pfade::archivDbFuer(name + "_" + m_heute)).isFile());
         QCOMPARE(m_starts.size(), 1);
+        DbManager().db_open();
+        QCOMPARE(anzahl("SELECT COUNT(*) FROM tblfahrzeug WHERE fahrzeug_aktiv = 1 AND kraftstoff_haupt = 'Benzin'"),
+                 1);
     }
 
     void fehlschlagWirdGemeldet_data()

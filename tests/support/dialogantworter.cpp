@@ -79,6 +79,8 @@ QString DialogAntworter::beschreibe(QWidget *dialog)
 
 void DialogAntworter::pruefe()
 {
+    if (m_antwortUnterwegs)
+        return;
     QWidget *dialog = QApplication::activeModalWidget();
     if (!dialog || !dialog->isVisible()) {
         m_wartezeit = 0;
@@ -99,7 +101,18 @@ void DialogAntworter::pruefe()
     m_wartezeit = 0;
     const Antwort a = m_skript.dequeue();
     m_protokoll << beschreibe(dialog);
-    beantworte(dialog, a);
+    // Answered from a queued call, not inside the timer: an answer that opens the next modal
+    // dialog must find the timer free to answer that one too.
+    m_antwortUnterwegs = true;
+    QPointer<QWidget> ziel(dialog);
+    QMetaObject::invokeMethod(
+        this,
+        [this, ziel, a] {
+            m_antwortUnterwegs = false;
+            if (ziel)
+                beantworte(ziel, a);
+        },
+        Qt::QueuedConnection);
 }
 
 void DialogAntworter::beantworte(QWidget *dialog, const Antwort &a)

@@ -67,4 +67,5 @@ private:
     QTimer m_timer;
     QPointer<QWidget> m_zuletzt;
     int m_wartezeit = 0;
+    bool m_antwortUnterwegs = false;
 };
