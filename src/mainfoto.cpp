@@ -70,20 +70,6 @@ QStringList markierteEntfernen(QString *liste, const QStringList &marken)
     }
     return entfernt;
 }
-
-// Replaces the target only once the new copy is complete, so a failed copy keeps the old file.
-bool kopiereErsetzend(const QString &quelle, const QString &ziel)
-{
-    const QString zwischen = ziel + ".kavi-neu";
-    QFile::remove(zwischen);
-    if (!QFile::copy(quelle, zwischen))
-        return false;
-    if ((QFileInfo::exists(ziel) && !QFile::remove(ziel)) || !QFile::rename(zwischen, ziel)) {
-        QFile::remove(zwischen);
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 MainFoto::MainFoto(QWidget *parent)
@@ -275,6 +261,20 @@ QPixmap MainFoto::pixmapLaden(const QString &pfad, int groesse)
         return leer;
     }
     return QPixmap::fromImage(bild.scaled(groesse, groesse, Qt::KeepAspectRatio, Qt::FastTransformation));
+}
+
+// Replaces the target only once the new copy is complete, so a failed copy keeps the old file.
+bool MainFoto::fotoKopieren(const QString &quelle, const QString &ziel)
+{
+    const QString zwischen = ziel + ".kavi-neu";
+    QFile::remove(zwischen);
+    if (!QFile::copy(quelle, zwischen))
+        return false;
+    if ((QFileInfo::exists(ziel) && !QFile::remove(ziel)) || !QFile::rename(zwischen, ziel)) {
+        QFile::remove(zwischen);
+        return false;
+    }
+    return true;
 }
 
 QPixmap MainFoto::vorschau(const QString &name, int groesse) const
@@ -772,7 +772,7 @@ void MainFoto::aufDesktopKopieren(const QString &quelle, const QString &erfolg, 
         && !bestaetigt(tr("Die Datei \"%1\"\nexistiert bereits auf dem Desktop.\nSoll sie überschrieben werden?")
                            .arg(name)))
         return;
-    const bool ok = kopiereErsetzend(quelle, ziel);
+    const bool ok = fotoKopieren(quelle, ziel);
     melden->warnung_hide();
     message = (ok ? erfolg : fehler).arg(name);
     if (ok)

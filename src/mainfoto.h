@@ -98,6 +98,7 @@ private:
     };
 
     static QPixmap pixmapLaden(const QString &pfad, int groesse);
+    static bool fotoKopieren(const QString &quelle, const QString &ziel);
     static QVariant listenWert(const QString &liste);
     QPixmap vorschau(const QString &name, int groesse) const;
 
