@@ -70,20 +70,6 @@ QStringList markierteEntfernen(QString *liste, const QStringList &marken)
     }
     return entfernt;
 }
-
-// Replaces the target only once the new copy is complete, so a failed copy keeps the old file.
-bool kopiereErsetzend(const QString &quelle, const QString &ziel)
-{
-    const QString zwischen = ziel + ".kavi-neu";
-    QFile::remove(zwischen);
-    if (!QFile::copy(quelle, zwischen))
-        return false;
-    if ((QFileInfo::exists(ziel) && !QFile::remove(ziel)) || !QFile::rename(zwischen, ziel)) {
-        QFile::remove(zwischen);
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 MainFoto::MainFoto(QWidget *parent)
@@ -277,6 +263,20 @@ QPixmap MainFoto::pixmapLaden(const QString &pfad, int groesse)
     return QPixmap::fromImage(bild.scaled(groesse, groesse, Qt::KeepAspectRatio, Qt::FastTransformation));
 }
 
+// Replaces the target only once the new copy is complete, so a failed copy keeps the old file.
+bool MainFoto::fotoKopieren(const QString &quelle, const QString &ziel)
+{
+    const QString zwischen = ziel + ".kavi-neu";
+    QFile::remove(zwischen);
+    if (!QFile::copy(quelle, zwischen))
+        return false;
+    if ((QFileInfo::exists(ziel) && !QFile::remove(ziel)) || !QFile::rename(zwischen, ziel)) {
+        QFile::remove(zwischen);
+        return false;
+    }
+    return true;
+}
+
 QPixmap MainFoto::vorschau(const QString &name, int groesse) const
 {
     return pixmapLaden(DateiListe::sichererName(name) ? pfadFotos + name : QString(), groesse);
@@ -291,6 +291,7 @@ QVariant MainFoto::listenWert(const QString &liste)
 
 void MainFoto::fehlerMelden(const QString &text)
 {
+    speicherFehler = true;
     message = text;
     melden->warnung_hide();
     melden->kritisch(message);
@@ -343,6 +344,7 @@ QString MainFoto::satzFindenOderAnlegen(const QString &fotos, const QString &tex
 
 QString MainFoto::foto_speichern()
 {
+    speicherFehler = false;
     if (pfadFoto.isEmpty() && pfadText.isEmpty())
         return QString();
     const Ablage fotos = ablegen(pfadFoto, pfadFotos, SPALTE_FOTOS);
@@ -421,6 +423,7 @@ QString MainFoto::geaendertSchreiben(const QString &id, const QString &fotos, co
 
 QString MainFoto::foto_upd()
 {
+    speicherFehler = false;
     const QString geladen = geladeneId();
     QString id = geladen;
     const bool markiert = !pfadZuLoeschen.isEmpty() || !pfadZuLoeschenText.isEmpty();
@@ -772,7 +775,7 @@ void MainFoto::aufDesktopKopieren(const QString &quelle, const QString &erfolg, 
         && !bestaetigt(tr("Die Datei \"%1\"\nexistiert bereits auf dem Desktop.\nSoll sie überschrieben werden?")
                            .arg(name)))
         return;
-    const bool ok = kopiereErsetzend(quelle, ziel);
+    const bool ok = fotoKopieren(quelle, ziel);
     melden->warnung_hide();
     message = (ok ? erfolg : fehler).arg(name);
     if (ok)

@@ -37,6 +37,10 @@ public:
     QString pdfStr;
     QString fotoStr;
 
+    // True when the last foto_speichern or foto_upd could not store; the user was told. foto_upd then
+    // returns the id the record had before, so the host needs this to tell failure from no change.
+    bool speicherFehler = false;
+
     void edit_hinweis_setzen(const QString &hinweis);
     QString foto_speichern();
     QString foto_upd();
@@ -98,6 +102,7 @@ private:
     };
 
     static QPixmap pixmapLaden(const QString &pfad, int groesse);
+    static bool fotoKopieren(const QString &quelle, const QString &ziel);
     static QVariant listenWert(const QString &liste);
     QPixmap vorschau(const QString &name, int groesse) const;
 

@@ -302,7 +302,7 @@ QString MainNav::nav_upd()
     if (gelesen == Gelesen::Fehler)
         return speicherFehlschlag();
     if (gelesen == Gelesen::Keine)
-        return id;
+        return {}; // no place loaded (or it is gone): there is no row to hand back
 
     const bool mitDateien = !navDateiPfad.isEmpty();
     const QString liste = mitDateien ? mitOffenenNamen(ort.navDatei.toString()) : ort.navDatei.toString();
@@ -551,6 +551,10 @@ QString MainNav::nav_del()
     if (!item->data(kQuelleRolle).toString().isEmpty()) {
         offeneWahlEntfernen(zeile);
         arrNav[2].clear();
+        // The chosen pick is gone: its actions must not stay on offer.
+        ui->lineNavEdit->clear();
+        ui->frameNavEdit->hide();
+        ui->frameNavDel->hide();
         melde(&Meldung::info, tr("Die noch nicht gespeicherte Nav-Datei wurde aus der Auswahl entfernt."));
         return {};
     }

@@ -84,7 +84,8 @@ public slots:
     void nav_clear();
     // Writes the picks and the coordinates to the loaded place. Returns the id of the place row that
     // now holds them: the loaded id, or another row when the loaded one is shared with other
-    // records (the host then stores that id). Empty on failure.
+    // records (the host then stores that id); "1" for a record without a place. Null when no place
+    // row is loaded, and on failure (then speicherFehler is set and the user was told).
     QString nav_upd();
     void nav_close();
 

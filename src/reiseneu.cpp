@@ -13,13 +13,13 @@
 #include <QStandardItemModel>
 
 namespace {
-QString knopfStil(const QString &farbe)
-{
-    return QStringLiteral("QPushButton {background-color: %1; color: black; border-style: outset; "
-                          "border-width: 3px; border-color: black; border-radius: 7px; font: bold 20px; "
-                          "padding: 6px;}")
-        .arg(farbe);
-}
+// The disabled button keeps the toolkit's greyed text colour.
+const QString STIL_SPEICHERN_GESPERRT = QStringLiteral(
+    "QPushButton {background-color: silver; border-style: outset; border-width: 3px; border-color: black; "
+    "border-radius: 7px; font: bold 20px; padding: 6px;}");
+const QString STIL_SPEICHERN_FREI = QStringLiteral(
+    "QPushButton {background-color: rgb(115, 210, 22); color: black; border-style: outset; border-width: 3px; "
+    "border-color: black; border-radius: 7px; font: bold 20px; padding: 6px;}");
 
 // Tables and columns that may still name a row of a value table.
 struct Verweis
@@ -138,7 +138,7 @@ void ReiseNeu::db_speichern()
 void ReiseNeu::speichernFreigeben(bool frei)
 {
     ui->pushSpeich->setEnabled(frei);
-    ui->pushSpeich->setStyleSheet(knopfStil(frei ? "rgb(115, 210, 22)" : "silver"));
+    ui->pushSpeich->setStyleSheet(frei ? STIL_SPEICHERN_FREI : STIL_SPEICHERN_GESPERRT);
     ui->pushDelete->setVisible(!frei);
     // While a trip is selected for deletion its name may not be edited, so the form always shows
     // the trip that would be deleted.
@@ -174,7 +174,7 @@ void ReiseNeu::clear()
     speichernFreigeben(true);
 }
 
-bool ReiseNeu::reiseLoeschen(const QString &reiseId)
+bool ReiseNeu::ereignisseLesen(const QString &reiseId, QList<QStringList> &zeilen)
 {
     QSqlQuery ereignisse;
     if (!DbHelfer::ausfuehren(ereignisse,
@@ -182,12 +182,15 @@ bool ReiseNeu::reiseLoeschen(const QString &reiseId)
                               "WHERE reise_id_f = ? AND (reisekost_id_f IS NULL OR reisekost_id_f != ?)",
                               {reiseId, MainTanken::REISEKOST_ID_TANKEN}, "ReiseNeu::zeile_del Ereignisse"))
         return false;
-    QList<QStringList> zeilen;
     while (ereignisse.next())
         zeilen << QStringList{ereignisse.value(0).toString(), ereignisse.value(1).toString(),
                               ereignisse.value(2).toString(), ereignisse.value(3).toString(),
                               ereignisse.value(4).toString()};
+    return true;
+}
 
+bool ReiseNeu::reiseLoeschen(const QString &reiseId, const QList<QStringList> &zeilen)
+{
     for (const QStringList &z : zeilen) {
         QSqlQuery q;
         if (!DbHelfer::ausfuehren(q, "DELETE FROM tblereignis WHERE erg_id = ?", {z[0]},
@@ -243,7 +246,11 @@ void ReiseNeu::zeile_del()
 
     // All or nothing: a failure half way must not leave half a trip behind.
     QSqlDatabase db = QSqlDatabase::database();
-    const bool gelungen = db.transaction() && reiseLoeschen(reiseId) && db.commit();
+    QList<QStringList> ereignisse;
+    bool gelungen = db.transaction() && ereignisseLesen(reiseId, ereignisse);
+    if (gelungen && ereignisse.isEmpty())
+        melde(tr("Keine Datensätze zum Löschen vorhanden"), false);
+    gelungen = gelungen && reiseLoeschen(reiseId, ereignisse) && db.commit();
     if (!gelungen) {
         qDebug().noquote() << "ReiseNeu::zeile_del: Vivar" << reiseId
                            << "nicht gelöscht:" << db.lastError().text();

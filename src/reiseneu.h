@@ -33,8 +33,10 @@ private:
     void db_lesen();
     void melde(const QString &text, bool istInfo);
     void speichernFreigeben(bool frei);
-    // Deletes the trip's non-refuelling events with their unshared rows, its contacts and the trip.
-    static bool reiseLoeschen(const QString &reiseId);
+    // The trip's non-refuelling events: erg_id, ort_id_f, kost_id_f, trip_id_f, foto_id_f.
+    static bool ereignisseLesen(const QString &reiseId, QList<QStringList> &zeilen);
+    // Deletes those events with their unshared rows, then the trip's contacts and the trip.
+    static bool reiseLoeschen(const QString &reiseId, const QList<QStringList> &zeilen);
     void modellZeileEntfernen(const QString &reiseId);
 
     Ui::ReiseNeu *ui;

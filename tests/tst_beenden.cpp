@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 const char *const KIND = "KAVI_BEENDEN_KIND";
 
@@ -62,6 +65,11 @@ private slots:
             fensterOeffnenUndVerlassen(*start);
             QVERIFY(start->isVisible());
         }
+        // Runs inside exit(): tells the parent whether the connection was closed before the end.
+        std::atexit([] {
+            std::printf("KIND: Verbindung %s\n", QSqlDatabase::contains() ? "offen" : "geschlossen");
+            std::fflush(stdout);
+        });
         qInfo("KIND: beendet jetzt");
         if (weg == "menue")
             start->findChild<QAction *>("actionBeenden")->trigger();
@@ -92,6 +100,7 @@ private slots:
         // The process ended inside the slot: the test run never reached its summary.
         QVERIFY2(!ausgabe.contains("Totals:"), qPrintable(ausgabe));
         QVERIFY2(!ausgabe.contains("QThread: Destroyed"), qPrintable(ausgabe));
+        QVERIFY2(ausgabe.contains("KIND: Verbindung geschlossen"), qPrintable(ausgabe));
     }
 };
 

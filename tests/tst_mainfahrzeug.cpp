@@ -15,7 +15,9 @@
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 
 namespace {
 struct Zeile
@@ -764,6 +766,32 @@ private slots:
         m_fenster->close();
         QVERIFY(!m_fenster->isVisible());
         QVERIFY(antworter.protokoll().isEmpty());
+    }
+
+    // Closed by its title bar, the window brings the hidden start page back instead of leaving the
+    // program running with nothing on screen.
+    void schliessen_titelleisteZeigtStartseite()
+    {
+        oeffnen();
+        QVERIFY(!m_start->isVisible());
+        DialogAntworter antworter;
+        m_fenster->windowHandle()->close();
+        QTRY_VERIFY(m_start->isVisible());
+        QVERIFY(!m_fenster->isVisible());
+        QVERIFY(antworter.protokoll().isEmpty());
+    }
+
+    // A quit (the restart after a vehicle change) closes the window too and must still end the program.
+    void schliessen_beimBeendenEndetDasProgramm()
+    {
+        oeffnen();
+        QTimer::singleShot(0, m_fenster, [] { QCoreApplication::quit(); });
+        QTimer notbremse;
+        notbremse.setSingleShot(true);
+        connect(&notbremse, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
+        notbremse.start(10000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!m_fenster->isVisible());
     }
 
     void englisch_kraftstoffKanonisch()

@@ -19,6 +19,7 @@
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTranslator>
 #include <QListView>
 
 namespace {
@@ -550,6 +551,91 @@ private slots:
         QVERIFY(antworter.unerwartet().isEmpty());
     }
 
+    void vorschaubildWaehltDasGespeicherteFoto()
+    {
+        bildSchreiben(fotos() + "a.png", qRgb(1, 2, 3));
+        bildSchreiben(fotos() + "b.png", qRgb(4, 5, 6));
+        const QString id = satz("a.png,b.png,");
+        ereignis(id);
+
+        MainFoto f;
+        f.foto_show();
+        f.show();
+        f.foto_edit(id);
+        QCOMPARE(f.findChild<QLabel *>("labelFoto_id")->text(), id);
+        auto *tabelle = f.findChild<QTableView *>("tableFotoZeigen");
+        doppelklick(tabelle, tabelle->model()->index(1, 1));
+        QVERIFY(f.findChild<QWidget *>("frameFotoEdit")->isVisible());
+        QVERIFY(f.findChild<QWidget *>("frameFotoDel")->isVisible());
+        QCOMPARE(f.findChild<QLineEdit *>("lineFotoEdit")->text(), QString("b.png"));
+        QCOMPARE(f.fotoStr, fotos() + "b.png");
+        f.findChild<QPushButton *>("pushFotoDelOk")->click();
+
+        QCOMPARE(tabelle->model()->columnCount(), 1);
+        QCOMPARE(tabelle->model()->index(0, 0).data().toString(), QString("a.png"));
+        QCOMPARE(f.pfadZuLoeschen, QStringList({"b.png"}));
+        QVERIFY(!f.findChild<QWidget *>("frameFotoEdit")->isVisible());
+        QVERIFY(f.findChild<QLineEdit *>("lineFotoEdit")->text().isEmpty());
+        // Only the update changes anything.
+        QCOMPARE(TestUmgebung::wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {id}).toString(), QString("a.png,b.png,"));
+        QVERIFY(QFileInfo::exists(fotos() + "b.png"));
+    }
+
+    void fehlendesBildIstDurchsichtigesFeld()
+    {
+        TestUmgebung::schreibeDatei(fotos() + "kaputt.jpg", "kein Bild");
+        const QString id = satz("fehlt.png,kaputt.jpg,");
+        MainFoto f;
+        f.foto_edit(id);
+        for (int spalte : {0, 1}) {
+            const QPixmap daumen = auswahlFotos(f)->item(1, spalte)->data(Qt::DecorationRole).value<QPixmap>();
+            QCOMPARE(daumen.size(), QSize(250, 250));
+            QVERIFY(ganzDurchsichtig(daumen));
+        }
+    }
+
+    void textAusDerAuswahlEntfernen_data()
+    {
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("Ja") << true;
+        QTest::newRow("Nein und Zurueck") << false;
+    }
+    void textAusDerAuswahlEntfernen()
+    {
+        QFETCH(bool, ja);
+        DialogAntworter antworter;
+        MainFoto f;
+        f.text_show();
+        f.show();
+        const QString o = pickOrdner();
+        const QStringList pfade = {o + "a.pdf", o + "b.pdf"};
+        for (const QString &p : pfade)
+            TestUmgebung::schreibeDatei(p, "%PDF");
+        waehle(f, antworter, "pushTextAuswahl", pfade);
+        if (ja)
+            antworter.ja();
+        else
+            antworter.nein();
+        auto *liste = f.findChild<QListView *>("listTextAuswahl");
+        doppelklick(liste, liste->model()->index(0, 0));
+        QCOMPARE(antworter.offen(), 0);
+        QVERIFY(antworter.protokoll().last().contains("Die Datei"));
+        QVERIFY(antworter.protokoll().last().contains("a.pdf"));
+        // Outside edit mode a double-click offers no opening or removal of a stored text.
+        QVERIFY(!f.findChild<QWidget *>("framePdfEdit")->isVisible());
+        QVERIFY(!f.findChild<QWidget *>("frameTextDel")->isVisible());
+        if (ja) {
+            QCOMPARE(f.pfadText, QStringList({o + "b.pdf"}));
+            QCOMPARE(f.listText, QString("b.pdf,"));
+            QCOMPARE(liste->model()->rowCount(), 1);
+            QCOMPARE(f.findChild<QLabel *>("labelStatusText")->text(), QString::fromUtf8("✓ 1 PDF vorgemerkt"));
+        } else {
+            QCOMPARE(f.pfadText, pfade);
+            QCOMPARE(f.listText, QString("a.pdf,b.pdf,"));
+        }
+        QVERIFY(antworter.unerwartet().isEmpty());
+    }
+
     void neueAuswahlImBearbeitenHerausnehmen()
     {
         DialogAntworter antworter;
@@ -645,10 +731,37 @@ private slots:
         bildSchreiben(o + "neu.png", qRgb(2, 2, 2));
         waehle(f, antworter, "pushFotoAuswahl", {o + "neu.png"});
         QVERIFY(f.foto_speichern().isNull());
+        QVERIFY(f.speicherFehler);
         QVERIFY(DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung()).contains("NICHT gespeichert"));
         QVERIFY(!QFileInfo::exists(fotos() + "neu.png"));
         QVERIFY(f.foto_upd().isNull());
+        QVERIFY(f.speicherFehler);
         QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblfotos").toInt(), 1);
+    }
+
+    void fehlgeschlagenesUpdateIstVonKeinerAenderungZuUnterscheiden()
+    {
+        DialogAntworter antworter;
+        bildSchreiben(fotos() + "alt.png", qRgb(1, 1, 1));
+        const QString id = satz("alt.png,");
+        ausfuehren("INSERT INTO tblereignis (reise_id_f, foto_id_f) VALUES (2, " + id + ")");
+        ausfuehren("CREATE TRIGGER sperre BEFORE UPDATE ON tblfotos BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+
+        MainFoto f;
+        f.foto_edit(id);
+        const QString o = pickOrdner();
+        bildSchreiben(o + "neu.png", qRgb(2, 2, 2));
+        waehle(f, antworter, "pushFotoAuswahl", {o + "neu.png"});
+        QCOMPARE(f.foto_upd(), id);
+        QVERIFY(f.speicherFehler);
+        QCOMPARE(TestUmgebung::wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {id}).toString(),
+                 QString("alt.png,"));
+        // Once the database takes writes again, the same picks go through.
+        ausfuehren("DROP TRIGGER sperre");
+        QCOMPARE(f.foto_upd(), id);
+        QVERIFY(!f.speicherFehler);
+        QCOMPARE(TestUmgebung::wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {id}).toString(),
+                 QString("alt.png,neu.png,"));
     }
 
     void ablageOrdnerVerstellt()
@@ -714,6 +827,45 @@ private slots:
         QVERIFY(urls.urls.isEmpty());
         doppelklick(galerie, galerie->model()->index(3, 0));
         QCOMPARE(urls.urls, QList<QUrl>({QUrl::fromLocalFile(texte() + "b.pdf")}));
+    }
+
+    void galerienZeigenReisenamenUebersetzt()
+    {
+        QTranslator englisch;
+        QVERIFY(englisch.load(":/i18n/kavi_en_US"));
+        QCoreApplication::installTranslator(&englisch);
+        bildSchreiben(fotos() + "r.png", qRgb(1, 1, 1));
+        ereignis(satz("r.png,", "r.pdf,"), "2", "1", "2024-05-01");
+        {
+            MainFoto f;
+            f.foto_galerieTrip("2");
+            auto *m = f.findChild<QTableView *>("tableFotoGalerie")->model();
+            QCOMPARE(m->index(0, 0).data().toString(), QString("General - no trip"));
+            QCOMPARE(m->headerData(0, Qt::Vertical).toString(), QString("Trip"));
+            QCOMPARE(m->headerData(2, Qt::Vertical).toString(), QString("Date"));
+            QCOMPARE(m->index(2, 0).data().toString(), QString("2024-05-01"));
+            f.text_galerie("2");
+            auto *t = f.findChild<QTableView *>("listTextGalerie")->model();
+            QCOMPARE(t->index(0, 0).data().toString(), QString("General - no trip"));
+            QCOMPARE(t->headerData(2, Qt::Vertical).toString(), QString("Texts"));
+            QCOMPARE(t->index(2, 0).data().toString(), QString("r.pdf"));
+        }
+        QCoreApplication::removeTranslator(&englisch);
+    }
+
+    void kontaktOhneFotoLaesstLeereSpalte()
+    {
+        bildSchreiben(fotos() + "k.png", qRgb(10, 20, 30));
+        kontakt(satz("k.png,"), "Alt", "Ada");
+        kontakt(satz(QVariant(), "nur.pdf,"), "Bar", "Ben");
+        kontakt(satz("k.png,"), "Cee", "Cora");
+        MainFoto f;
+        f.foto_galerieKon();
+        auto *m = qobject_cast<QStandardItemModel *>(f.findChild<QTableView *>("tableFotoGalerie")->model());
+        QCOMPARE(m->columnCount(), 3);
+        QCOMPARE(m->item(0, 0)->text(), QString("Alt, Ada"));
+        QVERIFY(!m->item(0, 1) && !m->item(1, 1));
+        QCOMPARE(m->item(0, 2)->text(), QString("Cee, Cora"));
     }
 
     void kontaktGalerie()

@@ -245,6 +245,22 @@ private slots:
         QVERIFY(!neu.isEmpty() && !ids.contains(neu));
         QCOMPARE(m_nav->ort_speich("Neu"), neu);
         QCOMPARE(m_nav->ort_speich("neu") == neu, false);
+
+        // No place needs no database at all.
+        TestUmgebung::datenbankSchliessen();
+        QCOMPARE(m_nav->ort_speich(""), QString("1"));
+        QVERIFY(!m_nav->speicherFehler);
+    }
+
+    void leererNameMitWahl()
+    {
+        picke({quelle("tour.gpx", "T")});
+        koordinaten("1,5", "2,5", "3");
+        const int orte = anzahlOrte();
+        QVERIFY(m_nav->ort_speichNav("").isNull());
+        QVERIFY(!m_nav->speicherFehler);
+        QCOMPARE(anzahlOrte(), orte);
+        QCOMPARE(TestUmgebung::liesDatei(navDatei("tour.gpx")), QByteArray("T"));
     }
 
     void ortCombo()
@@ -254,6 +270,9 @@ private slots:
         ortAnlegen("Bern", QVariant());
         ortAnlegen("Ulm", QVariant());
         QCOMPARE(m_nav->ort_combo(), (QStringList{"Ulm", "Bern", "Ulm"}));
+        QSqlQuery q;
+        QVERIFY(q.exec("INSERT INTO tblorte (ort_bezeichnung) VALUES (NULL)"));
+        QCOMPARE(m_nav->ort_combo(), (QStringList{"Ulm", "Bern", "Ulm", ""}));
     }
 
     void fehlgeschlagenesEinfuegen()
@@ -337,6 +356,28 @@ private slots:
         QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblorte WHERE ort_id = 1 AND ort_bezeichnung IS NULL AND ort_lat IS NULL")
                      .toInt(),
                  1);
+    }
+
+    void aktualisierenOhneGeladenenOrt_data()
+    {
+        QTest::addColumn<bool>("laden");
+        QTest::newRow("nie geladen") << false;
+        QTest::newRow("ohne Ort") << true;
+    }
+    void aktualisierenOhneGeladenenOrt()
+    {
+        QFETCH(bool, laden);
+        if (laden) {
+            const QString arr[5] = {"", "", "", "", ""};
+            m_nav->nav_clear();
+            m_nav->nav_edit(arr);
+        }
+        const int orte = anzahlOrte();
+        koordinaten("1,5", "2,5", "3");
+        QVERIFY(m_nav->nav_upd().isNull());
+        QVERIFY(!m_nav->speicherFehler);
+        QCOMPARE(anzahlOrte(), orte);
+        QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblorte WHERE ort_lat IS NOT NULL").toInt(), 0);
     }
 
     void aktualisierenScheitert()
@@ -520,6 +561,9 @@ private slots:
         doppelklick(1);
         klick("pushNavDel");
         QCOMPARE(gezeigt(), QStringList{"tour.gpx"});
+        QVERIFY(kind<QFrame>("frameNavEdit")->isHidden());
+        QVERIFY(kind<QFrame>("frameNavDel")->isHidden());
+        QCOMPARE(text("lineNavEdit"), QString());
         QVERIFY(m_nav->navDateiPfad.isEmpty());
         QVERIFY(m_nav->listNav.isEmpty());
         QCOMPARE(liste(id), QString("tour.gpx,"));

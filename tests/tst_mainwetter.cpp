@@ -56,6 +56,8 @@ private slots:
         QTest::addColumn<QString>("gespeichert");
         QTest::newRow("Regen, dann sonnig") << QStringList({"Regen", "sonnig"}) << "Regen,sonnig";
         QTest::newRow("sonnig, dann Regen") << QStringList({"sonnig", "Regen"}) << "sonnig,Regen";
+        QTest::newRow("Nachbarn rueckwaerts") << QStringList({"bewölkt", "sonnig"}) << QString::fromUtf8("bewölkt,sonnig");
+        QTest::newRow("Nachbarn vorwaerts") << QStringList({"Regen", "Schnee", "Gewitter"}) << "Regen,Schnee,Gewitter";
         QTest::newRow("wieder abgewaehlt") << QStringList({"windig", "Regen", "windig"}) << "Regen";
     }
     void auswahlreihenfolgeBleibt()

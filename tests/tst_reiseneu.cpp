@@ -124,6 +124,21 @@ private:
         QCOMPARE(antworter->offen(), 0);
     }
 
+    void neuerDialog()
+    {
+        delete dialog;
+        dialog = new ReiseNeu(nullptr);
+        dialog->show();
+    }
+
+    // Builds the dialog afresh under the English translation; the caller removes it again.
+    void englischerDialog(QTranslator &englisch)
+    {
+        QVERIFY(englisch.load(":/i18n/kavi_en_US"));
+        QCoreApplication::installTranslator(&englisch);
+        neuerDialog();
+    }
+
     QString reiseId(const QString &name)
     {
         return wert("SELECT reise_id FROM tblreise WHERE reise_bezeichnung = ?", {name});
@@ -219,17 +234,32 @@ private slots:
     void englischesDuplikatWirdAbgewiesen()
     {
         QTranslator englisch;
-        QVERIFY(englisch.load(":/i18n/kavi_en_US"));
-        QCoreApplication::installTranslator(&englisch);
-        delete dialog;
-        dialog = new ReiseNeu(nullptr);
-        dialog->show();
+        englischerDialog(englisch);
         QCOMPARE(tabelle(), QStringList({"", "General - no trip", "Other"}));
         anlegen("Other");
         const QString text = meldung();
         QCoreApplication::removeTranslator(&englisch);
         QVERIFY2(text.contains("Record already exists"), qPrintable(text));
         QCOMPARE(wert("SELECT COUNT(*) FROM tblreise").toInt(), 3);
+    }
+
+    // The catch-all trip shown in English is selected by its stored German name and can be deleted.
+    void englischeZeileWaehltGespeichertenNamen()
+    {
+        QTranslator englisch;
+        englischerDialog(englisch);
+        const int zeile = zeileVon("General - no trip");
+        QVERIFY(zeile >= 0);
+        doppelklick(zeile);
+        QCoreApplication::removeTranslator(&englisch);
+        QCOMPARE(w<QLineEdit>("inputReise")->text(), QString("Allgemein - Keine Vivar"));
+        QCOMPARE(w<QLabel>("labelId")->text(), QString("2"));
+        QCOMPARE(w<QLabel>("labelIndex")->text(), QString::number(zeile));
+        antworter->ja();
+        w<QPushButton>("pushDelete")->click();
+        QVERIFY2(meldung().contains("Der Datensatz wurde gelöscht"), qPrintable(meldung()));
+        QCOMPARE(ids("tblreise", "reise_id"), QString("1,3"));
+        QCOMPARE(tabelle(), QStringList({"", "Other"}));
     }
 
     void reiseAuswahlZeigtAlleNamen()
@@ -280,9 +310,7 @@ private slots:
     void loeschenBehaeltGeteiltesUndTanken()
     {
         fixtureAnlegen();
-        delete dialog;
-        dialog = new ReiseNeu(nullptr);
-        dialog->show();
+        neuerDialog();
         const QStringList vorher = tabelle();
         loeschen("Kanal");
         QVERIFY2(meldung().contains("Der Datensatz wurde gelöscht"), qPrintable(meldung()));
@@ -321,9 +349,7 @@ private slots:
         fixtureAnlegen();
         // Events are deleted before the contacts; this obstacle stops the deletion there.
         QVERIFY(exec("CREATE TRIGGER hindernis BEFORE DELETE ON tblkontakt BEGIN SELECT RAISE(ABORT, 'nein'); END"));
-        delete dialog;
-        dialog = new ReiseNeu(nullptr);
-        dialog->show();
+        neuerDialog();
         const QString vorher = abbild();
         const QStringList zeilen = tabelle();
         loeschen("Kanal");
@@ -361,7 +387,9 @@ private slots:
         doppelklick(zeileVon("Sonstige"));
         auto *speich = w<QPushButton>("pushSpeich");
         QVERIFY(!speich->isEnabled());
-        QVERIFY(speich->styleSheet().contains("silver"));
+        QCOMPARE(speich->styleSheet(),
+                 QString("QPushButton {background-color: silver; border-style: outset; border-width: 3px; "
+                         "border-color: black; border-radius: 7px; font: bold 20px; padding: 6px;}"));
         QVERIFY(w<QPushButton>("pushDelete")->isVisible());
         QCOMPARE(w<QLabel>("labelIndex")->text(), QString::number(zeileVon("Sonstige")));
         // While selected, the name cannot be changed, so the form shows what would be deleted.
@@ -370,7 +398,10 @@ private slots:
         antworter->nein();
         w<QPushButton>("pushDelete")->click();
         QVERIFY(speich->isEnabled());
-        QVERIFY(speich->styleSheet().contains("rgb(115, 210, 22)"));
+        QCOMPARE(speich->styleSheet(),
+                 QString("QPushButton {background-color: rgb(115, 210, 22); color: black; border-style: outset; "
+                         "border-width: 3px; border-color: black; border-radius: 7px; font: bold 20px; "
+                         "padding: 6px;}"));
         QVERIFY(w<QPushButton>("pushDelete")->isHidden());
         QCOMPARE(w<QLineEdit>("inputReise")->text(), QString("Sonstige"));
         QCOMPARE(ids("tblreise", "reise_id"), QString("1,2,3"));

@@ -1863,6 +1863,10 @@ The trip and its records remain unchanged.</translation>
         <source>Der Datensatz wurde gelöscht</source>
         <translation>Record deleted</translation>
     </message>
+    <message>
+        <source>Keine Datensätze zum Löschen vorhanden</source>
+        <translation>No records available for deletion</translation>
+    </message>
 </context>
 <context>
     <name>Stammdaten</name>
