@@ -249,6 +249,8 @@ void handbuecherUebernehmen(const QString &alterBaum, const QString &neuerBaum)
 }
 
 // Puts the old database and tree back under their live names after the new ones were moved in.
+// The database goes first: should the tree fail, the next start still opens the old journal
+// instead of seeding an empty one over a missing database.
 bool tauschRueckgaengig(const QString &activeDb, const QString &oldsaveDb, const QString &pdfDir,
                         const QString &oldsavePdf)
 {
@@ -256,12 +258,12 @@ bool tauschRueckgaengig(const QString &activeDb, const QString &oldsaveDb, const
         qDebug() << "[wechsel] FEHLER: neue DB konnte nicht zurückgestellt werden";
         return false;
     }
-    if (!FsUtils::removeDirRecursive(pdfDir) || !QDir().rename(oldsavePdf, pdfDir)) {
-        qDebug() << "[wechsel] FEHLER: alter PDF-Ordner konnte nicht zurückgestellt werden";
-        return false;
-    }
     if (!QFile::rename(oldsaveDb, activeDb)) {
         qDebug() << "[wechsel] FEHLER: alte DB konnte nicht zurückgestellt werden";
+        return false;
+    }
+    if (!FsUtils::removeDirRecursive(pdfDir) || !QDir().rename(oldsavePdf, pdfDir)) {
+        qDebug() << "[wechsel] FEHLER: alter PDF-Ordner konnte nicht zurückgestellt werden";
         return false;
     }
     return true;

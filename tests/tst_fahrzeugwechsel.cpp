@@ -420,6 +420,17 @@ private slots:
         QVERIFY(QSqlDatabase::connectionNames() == QStringList({QSqlDatabase::defaultConnection}));
     }
 
+    void rollbackOhneReste()
+    {
+        journalAnlegen();
+        const Stand vorher = Stand::jetzt();
+        const QStringList wurzel = vorhandeneEintraege(Pfade::datenWurzel());
+        FahrzeugWechsel::rollbackStaging(m_archivName);
+        QVERIFY(Stand::jetzt() == vorher);
+        QCOMPARE(vorhandeneEintraege(Pfade::datenWurzel()), wurzel);
+        QVERIFY(vorhandeneEintraege(Pfade::archivRoot()).isEmpty());
+    }
+
     void stagingOhneLiveDatenbank()
     {
         journalAnlegen();

@@ -4,7 +4,9 @@
 #include "testumgebung.h"
 #include "urlrecorder.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -12,6 +14,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 
@@ -144,6 +148,35 @@ private slots:
         QVERIFY(p.at(0).startsWith("QFileDialog | Kontakte als CSV speichern"));
         QVERIFY(p.at(1).startsWith("Meldung | Info"));
         QVERIFY(p.at(1).endsWith("2 Kontakt(e) wurden exportiert nach:\n\n" + ziel));
+    }
+
+    // The save dialog proposes the desktop folder with the cleaned name and offers CSV first.
+    void speicherDialogSchlaegtVor()
+    {
+        const QString db = archivMitKontakten("vorschlag", true);
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        QDir().mkpath(desktop);
+        LoeschSicherung dlg(db, Pfade::archivPdfFuer("vorschlag"), "Ü/Bus\\2", nullptr);
+        QString titel, vorschlag;
+        QStringList filter;
+        QTimer nachsehen;
+        nachsehen.setInterval(20);
+        connect(&nachsehen, &QTimer::timeout, this, [&] {
+            auto *fd = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!fd)
+                return;
+            nachsehen.stop();
+            titel = fd->windowTitle();
+            vorschlag = fd->selectedFiles().value(0);
+            filter = fd->nameFilters();
+            fd->reject();
+        });
+        nachsehen.start();
+        dlg.kontakteExport();
+        QCOMPARE(titel, QString("Kontakte als CSV speichern"));
+        QCOMPARE(vorschlag, desktop + "/kontakte_Ü_Bus_2_" + QDate::currentDate().toString("yyyy-MM-dd") + ".csv");
+        QCOMPARE(filter, QStringList({"CSV-Dateien (*.csv)", "Alle Dateien (*)"}));
+        QVERIFY(QDir(desktop).entryList(QDir::Files).isEmpty());
     }
 
     void dateinameOhneEndung()

@@ -123,14 +123,31 @@ private:
         return db;
     }
 
-    void archivZeigen()
+    void doppelklickAufFahrzeug(const QString &id)
     {
         auto *modell = qobject_cast<QStandardItemModel *>(w<QTableView>("tableFahrzeug")->model());
         for (int r = 0; r < modell->rowCount(); ++r) {
-            if (modell->index(r, 0).data().toString() == "1")
+            if (modell->index(r, 0).data().toString() == id)
                 emit w<QTableView>("tableFahrzeug")->doubleClicked(modell->index(r, 2));
         }
+    }
+
+    void archivZeigen()
+    {
+        doppelklickAufFahrzeug("1");
         QVERIFY(w<QFrame>("frameArchiv")->isVisible());
+    }
+
+    // Opens the archived vehicle and answers every dialog of the deletion with a go-ahead.
+    QStringList ganzLoeschen(const QString &getippt)
+    {
+        oeffnen();
+        archivZeigen();
+        DialogAntworter antworter;
+        antworter.knopf("pushWeiter").ja().text(getippt).ja();
+        w<QPushButton>("pushArcLoeschen")->click();
+        [&] { QVERIFY2(antworter.unerwartet().isEmpty(), qPrintable(antworter.unerwartet().join("; "))); }();
+        return antworter.protokoll();
     }
 
     QStringList archivStand(const QString &db)
@@ -374,6 +391,86 @@ private slots:
             QVERIFY(!DialogAntworter::sichtbareMeldung());
         else
             QVERIFY(sichtbarerText().contains(meldung));
+    }
+
+    // The export of the safeguard dialog opens its own dialogs; cancelling afterwards deletes nothing.
+    void kontakteExportierenUndAbbrechen()
+    {
+        const QString db = archivAnlegen();
+        const QString ziel = TestUmgebung::basis() + "/export/kontakte.csv";
+        QDir().mkpath(QFileInfo(ziel).absolutePath());
+        // Root writes past the read-only marking.
+        {
+            QSqlDatabase a = QSqlDatabase::addDatabase("QSQLITE", "archiv_fuellen");
+            a.setDatabaseName(db);
+            QVERIFY(a.open());
+            QSqlQuery q(a);
+            QVERIFY(q.exec("INSERT INTO tblkontakt (kon_nachname, kon_vorname) VALUES ('Berg', 'Åsa')"));
+            a.close();
+        }
+        QSqlDatabase::removeDatabase("archiv_fuellen");
+        const QStringList vorher = archivStand(db);
+        oeffnen();
+        archivZeigen();
+        DialogAntworter antworter;
+        antworter.knopf("pushKontakteExport").datei(ziel).zurueck().knopf("pushAbbrechen");
+        w<QPushButton>("pushArcLoeschen")->click();
+        QVERIFY2(antworter.unerwartet().isEmpty(), qPrintable(antworter.unerwartet().join("; ")));
+        QCOMPARE(antworter.offen(), 0);
+        const QStringList p = antworter.protokoll();
+        QCOMPARE(p.size(), 4);
+        QVERIFY(p.at(1).startsWith("QFileDialog | Kontakte als CSV speichern"));
+        QVERIFY(p.at(2).endsWith("1 Kontakt(e) wurden exportiert nach:\n\n" + ziel));
+        QVERIFY(p.at(3).startsWith("LoeschSicherung"));
+        QVERIFY(TestUmgebung::liesDatei(ziel).startsWith("\xEF\xBB\xBFkon_id,reise_id_f,kon_nachname"));
+        QVERIFY(TestUmgebung::liesDatei(ziel).contains(",Berg,Åsa,"));
+        QCOMPARE(archivStand(db), vorher);
+        QVERIFY(w<QFrame>("frameArchiv")->isVisible());
+        QVERIFY(!DialogAntworter::sichtbareMeldung());
+    }
+
+    // A database file that cannot be removed (here a folder in its place) is reported as left over,
+    // after the row is gone.
+    void loeschenMitResten()
+    {
+        const QString db = archivAnlegen();
+        QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(QFile::remove(db));
+        TestUmgebung::schreibeDatei(db + "/inhalt", "im Weg");
+        ganzLoeschen("Alt Bus");
+        QVERIFY(!QFileInfo::exists(QFileInfo(db).absolutePath() + "/PDF"));
+        QCOMPARE(anzahl("SELECT COUNT(*) FROM tblfahrzeug WHERE fahrzeug_id = 1"), 0);
+        QVERIFY(!w<QFrame>("frameArchiv")->isVisible());
+        QVERIFY(sichtbarerText().contains("Fahrzeug gelöscht — aber mit Rest-Arbeit.\n\nFolgende Archiv-Artefakte "
+                                          "konnten NICHT\nvollständig entfernt werden und liegen noch\nauf dem "
+                                          "Dateisystem:\n\nArchiv-DB:  "
+                                          + db + "\n\nBitte manuell aufräumen."));
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void zeileNichtLoeschbar()
+    {
+        const QString db = archivAnlegen();
+        QVERIFY(sql("CREATE TRIGGER nie_loeschen BEFORE DELETE ON tblfahrzeug BEGIN SELECT RAISE(ABORT, 'nein'); END"));
+        ganzLoeschen("WDB-ALT");
+        QVERIFY(!QFileInfo::exists(db));
+        QCOMPARE(anzahl("SELECT COUNT(*) FROM tblfahrzeug WHERE fahrzeug_id = 1"), 1);
+        QVERIFY(w<QFrame>("frameArchiv")->isVisible());
+        QVERIFY(w<QPushButton>("pushArcLoeschen")->isEnabled());
+        QVERIFY(sichtbarerText().contains("Die Fahrzeug-Zeile konnte nicht aus der\nDatenbank entfernt werden."));
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // The row vanished after the table was read: the frame is not filled.
+    void archivDatenFehlen()
+    {
+        archivAnlegen();
+        oeffnen();
+        QVERIFY(sql("DELETE FROM tblfahrzeug WHERE fahrzeug_id = 1"));
+        doppelklickAufFahrzeug("1");
+        QVERIFY(!w<QFrame>("frameArchiv")->isVisible());
+        QVERIFY(!w<QPushButton>("pushArcLoeschen")->isEnabled());
+        QVERIFY(sichtbarerText().contains("Die Daten des archivierten Fahrzeugs konnten\nnicht geladen werden."));
     }
 
     void pfadAusserhalbDesArchivsWirdAbgelehnt()
