@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QSettings>
 #include <QSqlQuery>
@@ -139,6 +140,44 @@ private slots:
         QVERIFY(start.first()->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY(start.first()->parentWidget() == nullptr);
         QVERIFY(sichtbareFenster<MainFahrzeug>().isEmpty());
+    }
+
+    // The database does not open: its own message, then first setup all the same; the first vehicle
+    // cannot be written, which is said, and the window stays in first setup for another try.
+    void datenbankNichtOffenFuehrtZurErstEinrichtung()
+    {
+        QVERIFY(TestUmgebung::frischeDatenbank());
+        TestUmgebung::datenbankSchliessen();
+        QVERIFY(QFile::remove(Pfade::db()));
+        QVERIFY(QDir().mkpath(Pfade::db())); // a folder where the database file must be
+
+        DbManager db;
+        db.db_open();
+        Meldung *dbMeldung = DialogAntworter::sichtbareMeldung();
+        QVERIFY(dbMeldung);
+        QVERIFY2(DialogAntworter::meldungsText(dbMeldung).contains("WARNUNG! Die Datenbank konnte nicht geöffnet werden"),
+                 qPrintable(DialogAntworter::meldungsText(dbMeldung)));
+        dbMeldung->meldung_close(); // read and closed by the user
+
+        DialogAntworter antworter;
+        antworter.zurueck();
+        zeigeErstesFenster(anwendung());
+        QCOMPARE(antworter.protokoll().size(), 1);
+        QVERIFY(antworter.protokoll().first().contains("Es ist noch kein Fahrzeug angelegt."));
+        const QList<MainFahrzeug *> fahrzeug = sichtbareFenster<MainFahrzeug>();
+        QCOMPARE(fahrzeug.size(), 1);
+
+        antworter.ja();
+        ersteEinrichtungAbsenden(fahrzeug.first());
+        QCOMPARE(antworter.protokoll().size(), 2);
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QVERIFY(!Fahrzeug::istGeladen());
+        QVERIFY(sichtbareFenster<MainKaviStart>().isEmpty());
+        QCOMPARE(sichtbareFenster<MainFahrzeug>().size(), 1);
+        QCOMPARE(fahrzeug.first()->windowTitle(), QString("Kavi-Vivar — Erst-Einrichtung"));
+        const QString text = DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
+        QVERIFY2(text.contains("Das Fahrzeug konnte nicht in die Datenbank\ngeschrieben werden."), qPrintable(text));
+        QVERIFY(QDir().rmdir(Pfade::db()));
     }
 
     void mitFahrzeugGleichDieStartseite()
