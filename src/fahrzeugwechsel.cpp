@@ -238,6 +238,33 @@ void existenzMelden(const char *was, const QString &pfad)
     qDebug() << was << pfad << "existiert?" << QFileInfo::exists(pfad);
 }
 
+bool eintragDa(const QString &pfad)
+{
+    const QFileInfo fi(pfad);
+    return fi.exists() || fi.isSymLink();
+}
+
+// Moves a leftover file or folder to the first free numbered name; false when it stays in the way.
+bool resteBeiseitelegen(const QString &pfad)
+{
+    if (!eintragDa(pfad))
+        return true;
+    // A dangling link holds nothing.
+    if (!QFileInfo::exists(pfad))
+        return QFile::remove(pfad);
+    for (int n = 2; n <= kLetzteNummer; ++n) {
+        const QString ziel = mitNummer(pfad, n);
+        if (eintragDa(ziel))
+            continue;
+        if (!QDir().rename(pfad, ziel))
+            break;
+        qDebug() << "[wechsel] Rest eines früheren Wechsels beiseitegelegt:" << pfad << "->" << ziel;
+        return true;
+    }
+    qDebug() << "[wechsel] FEHLER: Rest eines früheren Wechsels kann nicht beiseitegelegt werden:" << pfad;
+    return false;
+}
+
 // Both manuals belong in every live tree; the old tree has them.
 void handbuecherUebernehmen(const QString &alterBaum, const QString &neuerBaum)
 {
@@ -500,18 +527,17 @@ FahrzeugWechsel::CommitErgebnis FahrzeugWechsel::commit(const QString &archivNam
         qDebug() << "[wechsel] aktive DB-Verbindung geschlossen";
     }
 
-    QFile::remove(oldsaveDb);
-    FsUtils::removeDirRecursive(oldsavePdf);
-
+    // A leftover of an interrupted change may be the only copy of an old journal: each is set aside
+    // right before its name is needed, never deleted.
     qDebug() << "[wechsel] rename:" << activeDb << "->" << oldsaveDb;
-    if (!QFile::rename(activeDb, oldsaveDb)) {
+    if (!resteBeiseitelegen(oldsaveDb) || !QFile::rename(activeDb, oldsaveDb)) {
         qDebug() << "[wechsel] FEHLER: rename aktive DB → .oldsave";
         return CommitErgebnis::Fehlgeschlagen;
     }
     qDebug() << "[wechsel]   OK. Existiert oldsave?" << QFileInfo::exists(oldsaveDb);
 
     qDebug() << "[wechsel] rename:" << pdfDir << "->" << oldsavePdf;
-    if (!QDir().rename(pdfDir, oldsavePdf)) {
+    if (!resteBeiseitelegen(oldsavePdf) || !QDir().rename(pdfDir, oldsavePdf)) {
         qDebug() << "[wechsel] FEHLER: rename PDF → .oldsave";
         QFile::rename(oldsaveDb, activeDb);
         return CommitErgebnis::Fehlgeschlagen;

@@ -114,6 +114,14 @@ NeuesFahrzeug neuesFahrzeug()
     return n;
 }
 
+// A leftover under the name and under every numbered name it could be set aside to.
+void alleNamenBelegen(const QString &pfad)
+{
+    schreibe(pfad, "im Weg");
+    for (int n = 2; n <= 99; ++n)
+        schreibe(pfad + "_" + QString::number(n), "im Weg");
+}
+
 QStringList vorhandeneEintraege(const QString &ordner)
 {
     QStringList namen = QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -323,15 +331,20 @@ private slots:
                  QList<QVariantList>({{1, 1}}));
     }
 
-    void alteOldsaveWerdenAufgeraeumt()
+    // A leftover may be the only copy of an earlier journal: it is moved out of the way, never deleted.
+    void alteOldsaveWerdenBeiseitegelegt()
     {
         journalAnlegen();
         schreibe(Pfade::db() + ".oldsave", "alt");
+        schreibe(Pfade::db() + ".oldsave_2", "noch aelter");
         schreibe(Pfade::pdfRoot() + ".oldsave/Fotos/x.jpg", "alt");
         QCOMPARE(FahrzeugWechsel::durchfuehren(neuesFahrzeug(), "Camper B-Klasse 544", kDatum).ausgang,
                  FahrzeugWechsel::Ausgang::Erfolg);
         QVERIFY(!QFileInfo::exists(Pfade::db() + ".oldsave"));
         QVERIFY(!QFileInfo::exists(Pfade::pdfRoot() + ".oldsave"));
+        QCOMPARE(TestUmgebung::liesDatei(Pfade::db() + ".oldsave_2"), QByteArray("noch aelter"));
+        QCOMPARE(TestUmgebung::liesDatei(Pfade::db() + ".oldsave_3"), QByteArray("alt"));
+        QCOMPARE(TestUmgebung::liesDatei(Pfade::pdfRoot() + ".oldsave_2/Fotos/x.jpg"), QByteArray("alt"));
     }
 
     void alleArchivNamenBelegt()
@@ -447,8 +460,8 @@ private slots:
     {
         QTest::addColumn<QString>("hindernis");
         QTest::addColumn<int>("ausgang");
-        QTest::newRow("Schritt 4: Ordner statt DB.oldsave") << "dbOldsave" << int(FahrzeugWechsel::Ausgang::CommitFehler);
-        QTest::newRow("Schritt 5: Datei statt PDF.oldsave") << "pdfOldsave" << int(FahrzeugWechsel::Ausgang::CommitFehler);
+        QTest::newRow("Schritt 4: kein Platz fuer DB.oldsave") << "dbOldsave" << int(FahrzeugWechsel::Ausgang::CommitFehler);
+        QTest::newRow("Schritt 5: kein Platz fuer PDF.oldsave") << "pdfOldsave" << int(FahrzeugWechsel::Ausgang::CommitFehler);
         QTest::newRow("Schritt 6: neue DB verschwunden") << "neueDbWeg" << int(FahrzeugWechsel::Ausgang::CommitFehler);
         QTest::newRow("Schritt 8: Datei statt Archiv-Ordner") << "archivDatei"
                                                              << int(FahrzeugWechsel::Ausgang::ArchivZurueckgenommen);
@@ -468,9 +481,9 @@ private slots:
         const QStringList staging = baum(FahrzeugWechsel::stagingOrdner(m_archivName));
 
         if (hindernis == "dbOldsave")
-            schreibe(Pfade::db() + ".oldsave/inhalt", "im Weg");
+            alleNamenBelegen(Pfade::db() + ".oldsave");
         else if (hindernis == "pdfOldsave")
-            schreibe(Pfade::pdfRoot() + ".oldsave", "im Weg");
+            alleNamenBelegen(Pfade::pdfRoot() + ".oldsave");
         else if (hindernis == "neueDbWeg")
             QVERIFY(QFile::remove(FahrzeugWechsel::stagingNeueDb()));
         else if (hindernis == "archivDatei")
@@ -508,14 +521,14 @@ private slots:
     void commitFehlerUeberDenGanzenWechsel()
     {
         journalAnlegen();
-        schreibe(Pfade::pdfRoot() + ".oldsave", "im Weg");
+        alleNamenBelegen(Pfade::pdfRoot() + ".oldsave");
         const Stand vorher = Stand::jetzt();
         const auto e = FahrzeugWechsel::durchfuehren(neuesFahrzeug(), "Camper B-Klasse 544", kDatum);
         QCOMPARE(e.ausgang, FahrzeugWechsel::Ausgang::CommitFehler);
         QVERIFY(Stand::jetzt() == vorher);
         QVERIFY(QFileInfo(Pfade::archivDbFuer(m_archivName).replace("/archiv.db", ".tmp/archiv.db")).isFile());
         // A later attempt starts over cleanly once the obstacle is gone.
-        QVERIFY(QFile::remove(Pfade::pdfRoot() + ".oldsave"));
+        QVERIFY(QFile::remove(Pfade::pdfRoot() + ".oldsave_99"));
         DbManager().db_open();
         QCOMPARE(FahrzeugWechsel::durchfuehren(neuesFahrzeug(), "Camper B-Klasse 544", kDatum).ausgang,
                  FahrzeugWechsel::Ausgang::Erfolg);

@@ -64,6 +64,14 @@ QString sichtbarerText()
     return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
 }
 
+// A leftover under the name and under every numbered name it could be set aside to.
+void alleNamenBelegen(const QString &pfad)
+{
+    schreibe(pfad, "im Weg");
+    for (int n = 2; n <= 99; ++n)
+        schreibe(pfad + "_" + QString::number(n), "im Weg");
+}
+
 const QString kFahrzeug = "INSERT INTO tblfahrzeug (fahrzeug_id, fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul,"
                           " kraftstoff_haupt, hat_adblue, hat_gas, fahrzeug_bem, fahrzeug_aktiv, archiv_db_pfad,"
                           " fahrzeug_archiv_datum) VALUES (?,?,?,?,?,?,?,?,?,?,?)";
@@ -279,7 +287,7 @@ private slots:
         if (hindernis == "pdfFehlt")
             QVERIFY(QDir(Pfade::pdfRoot()).removeRecursively());
         else if (hindernis == "pdfOldsave")
-            schreibe(Pfade::pdfRoot() + ".oldsave", "im Weg");
+            alleNamenBelegen(Pfade::pdfRoot() + ".oldsave");
         const QByteArray vorher = [] {
             QFile f(Pfade::db());
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -316,7 +324,7 @@ private slots:
     {
         QVERIFY(sql(kFahrzeug, {1, "Camper", "", "2019-06-01", "Diesel", 1, 1, "", 1, QVariant(), QVariant()}));
         QVERIFY(Fahrzeug::laden());
-        schreibe(Pfade::pdfRoot() + ".oldsave", "im Weg");
+        alleNamenBelegen(Pfade::pdfRoot() + ".oldsave");
         oeffnen();
         neuEingeben("Neu");
         DialogAntworter antworter;
