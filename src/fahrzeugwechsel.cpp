@@ -568,6 +568,13 @@ FahrzeugWechsel::Ergebnis FahrzeugWechsel::durchfuehren(const NeuesFahrzeug &neu
                                                         const QString &archivDatum)
 {
     Ergebnis e;
+    // After a failed swap this run has no database; a new attempt would only clear away the staging
+    // folder that the last message named as a copy of the old journal.
+    if (!QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen()) {
+        qDebug() << "[wechsel] FEHLER: keine offene DB-Verbindung, Wechsel nicht begonnen";
+        e.ausgang = Ausgang::KeineVerbindung;
+        return e;
+    }
     // The name is settled before anything is written, so a day without a free name touches nothing.
     e.archivName = archivNameWaehlen(altBez, archivDatum);
     if (e.archivName.isEmpty()) {
@@ -608,6 +615,9 @@ QString FahrzeugWechsel::meldungFuer(const Ergebnis &ergebnis)
     switch (ergebnis.ausgang) {
     case Ausgang::Erfolg:
         return QString();
+    case Ausgang::KeineVerbindung:
+        return QCoreApplication::translate("MainFahrzeug", "Es besteht keine Verbindung zur Datenbank.\n\nDer Wechsel "
+                  "wurde nicht begonnen, es wurde\nnichts verändert. Bitte die App beenden und\nneu starten.");
     case Ausgang::KeinArchivName:
         return QCoreApplication::translate("MainFahrzeug", "Für das alte Fahrzeug ist heute kein freier\nArchiv-Name mehr vorhanden:\n%1 bis %1_99 "
                   "sind belegt.\n\nDer Wechsel wurde abgebrochen, es wurde\nnichts verändert.")

@@ -22,6 +22,7 @@ class FahrzeugWechsel
 public:
     enum class Ausgang {
         Erfolg,               // new database live, archive complete and read-only; restart follows
+        KeineVerbindung,      // no open database, as after a failed swap in this run; nothing touched
         KeinArchivName,       // all names of the day taken; nothing touched
         PreBackupFehler,      // pre-change copy failed; nothing else touched
         StagingFehler,        // preparation failed; staging removed, live data untouched

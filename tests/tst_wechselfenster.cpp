@@ -310,6 +310,34 @@ private slots:
         }
     }
 
+    // After a failed swap the program has no database; submitting again must not clear away the
+    // staging folder that still holds a copy of the old journal.
+    void nachFehlgeschlagenemTauschKeinZweiterVersuch()
+    {
+        QVERIFY(sql(kFahrzeug, {1, "Camper", "", "2019-06-01", "Diesel", 1, 1, "", 1, QVariant(), QVariant()}));
+        QVERIFY(Fahrzeug::laden());
+        schreibe(Pfade::pdfRoot() + ".oldsave", "im Weg");
+        oeffnen();
+        neuEingeben("Neu");
+        DialogAntworter antworter;
+        antworter.ja();
+        w<QPushButton>("pushNeuAbsenden")->click();
+        QVERIFY(sichtbarerText().contains("Schwerwiegender Fehler beim Aktivieren der"));
+        const QString staging = Pfade::archivFuer("camper_" + m_heute) + ".tmp";
+        QVERIFY(QFileInfo(staging + "/archiv.db").isFile());
+        const QStringList wurzelVorher = QDir(Pfade::datenWurzel()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        antworter.ja();
+        w<QPushButton>("pushNeuAbsenden")->click();
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QVERIFY(sichtbarerText().contains("Es besteht keine Verbindung zur Datenbank."));
+        QVERIFY(QFileInfo(staging + "/archiv.db").isFile());
+        QCOMPARE(QDir(Pfade::datenWurzel()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), wurzelVorher);
+        QVERIFY(m_starts.isEmpty());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        DbManager().db_open();
+    }
+
     void loeschenMitAllenBestaetigungen()
     {
         const QString db = archivAnlegen();

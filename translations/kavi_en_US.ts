@@ -846,6 +846,18 @@ in the file system:
 Please clean up by hand. The vehicle row
 has already been removed from the database.</translation>
     </message>
+    <message>
+        <source>Es besteht keine Verbindung zur Datenbank.
+
+Der Wechsel wurde nicht begonnen, es wurde
+nichts verändert. Bitte die App beenden und
+neu starten.</source>
+        <translation>There is no connection to the database.
+
+The switch was not started, nothing
+has been changed. Please close the app and
+start it again.</translation>
+    </message>
 </context>
 <context>
     <name>MainFoto</name>
