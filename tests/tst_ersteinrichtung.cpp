@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTimer>
 #include <QTranslator>
 
@@ -128,6 +129,49 @@ private slots:
         QTRY_VERIFY(!fenster); // closed and deleted, without a quit question
         QCOMPARE(antworter.protokoll().size(), 2);
         QVERIFY(antworter.unerwartet().isEmpty());
+    }
+
+    // Quotes, commas and non-Latin letters in name and number survive first setup, the profile, the
+    // vehicles window and an unchanged save.
+    void sonderzeichen_ganzerKreislauf()
+    {
+        const QString name = "Ärzte-Mobil \"Ω\", 'Rüdiger' Бус";
+        const QString fin = "WDB'1\",Ж";
+        DialogAntworter antworter;
+        QPointer<MainFahrzeug> erst = starten("", antworter);
+        QVERIFY(erst);
+        erst->findChild<QLineEdit *>("lineNeuBez")->setText(" " + name + " ");
+        erst->findChild<QLineEdit *>("lineNeuFin")->setText(fin);
+        erst->findChild<QComboBox *>("comboNeuKraftstoff")->setCurrentIndex(1);
+        erst->findChild<QRadioButton *>("radioNeuAdblueJa")->click();
+        erst->findChild<QRadioButton *>("radioNeuGasNein")->click();
+        antworter.ja();
+        erst->findChild<QPushButton *>("pushNeuAbsenden")->click();
+        QTRY_VERIFY(!erst);
+        QCOMPARE(Fahrzeug::bezeichnung, name);
+        QCOMPARE(Fahrzeug::fin, fin);
+        const QList<MainKaviStart *> start = sichtbareFenster<MainKaviStart>();
+        QCOMPARE(start.size(), 1);
+
+        auto *fenster = new MainFahrzeug(start.first());
+        fenster->show();
+        QCOMPARE(fenster->findChild<QLineEdit *>("lineAktivFahrzeug")->text(), name);
+        const QAbstractItemModel *modell = fenster->findChild<QTableView *>("tableFahrzeug")->model();
+        QCOMPARE(modell->index(0, 2).data().toString(), name);
+        QMetaObject::invokeMethod(fenster, "tabelle_doppelklick", Q_ARG(QModelIndex, modell->index(0, 2)));
+        QCOMPARE(fenster->findChild<QLineEdit *>("lineUpdBez")->text(), name);
+        QCOMPARE(fenster->findChild<QLineEdit *>("lineUpdFin")->text(), fin);
+        fenster->findChild<QPushButton *>("pushUpdate")->click(); // the number is unchanged: no question
+        QVERIFY2(sichtbarerText().contains("Die Änderungen wurden gespeichert."), qPrintable(sichtbarerText()));
+        QCOMPARE(antworter.protokoll().size(), 2);
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QCOMPARE(zeilen(""), 1);
+        QSqlQuery q;
+        QVERIFY(q.prepare("SELECT COUNT(*) FROM tblfahrzeug WHERE fahrzeug_bez = ? AND fahrzeug_fin = ?"));
+        q.addBindValue(name);
+        q.addBindValue(fin);
+        QVERIFY(q.exec() && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
     }
 
     void schliessen_data()

@@ -88,6 +88,8 @@ private slots:
         QTest::newRow("leer, en-GB dann en") << "" << QStringList{"en-GB", "en"} << "en_US";
         QTest::newRow("leer, fr-FR dann en-US") << "" << QStringList{"fr-FR", "en-US"} << "en_US";
         QTest::newRow("leer, de-AT") << "" << QStringList{"de-AT"} << "";
+        // A British system without plain English in its list (as Qt reports LANG=en_GB) stays German.
+        QTest::newRow("leer, nur en-GB") << "" << QStringList{"en-GB", "en-Latn-GB"} << "";
         QTest::newRow("leer, keine Systemsprache") << "" << QStringList{} << "";
     }
     void sprachwahl()
