@@ -23,6 +23,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTimer>
 #include <QUrl>
 #include <cstdlib>
 
@@ -75,6 +76,20 @@ MainKaviStart::~MainKaviStart()
 void MainKaviStart::reise_neu()
 {
     oeffnen(reiseNeu);
+}
+
+bool MainKaviStart::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (ereignis->type() == QEvent::Hide && objekt->isWidgetType()) {
+        // Deferred: a quit closes every window and must still end the program; the back actions,
+        // which show the start page themselves, make this a no-op.
+        QPointer<QWidget> fenster(static_cast<QWidget *>(objekt));
+        QTimer::singleShot(0, this, [this, fenster] {
+            if (fenster && !fenster->isVisible() && !isVisible())
+                show();
+        });
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 void MainKaviStart::kontakte_neu()

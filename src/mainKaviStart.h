@@ -54,6 +54,11 @@ private slots:
     void pdf_edit();
     void sprache_zeigen();
 
+protected:
+    // A window closed by its title bar (or a dialog by Escape) would leave the start page hidden
+    // and the program running with nothing on screen.
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
 private:
     // Hides the start page, makes a new window with it as parent and shows that window.
     template<typename Fenster>
@@ -61,6 +66,7 @@ private:
     {
         hide();
         member = new Fenster(this);
+        member->installEventFilter(this);
         member->show();
     }
     void startansichtZeigen(bool sichtbar);

@@ -446,7 +446,6 @@ void MainFahrzeug::closeEvent(QCloseEvent *event)
 {
     if (!m_erstEinrichtung) {
         QMainWindow::closeEvent(event);
-        startseiteNachSchliessenZeigen();
         return;
     }
     if (!bestaetigt(tr("App wirklich beenden?\n\nOhne angelegtes Fahrzeug kann die Kavi-Vivar-App\nnicht "
@@ -458,17 +457,6 @@ void MainFahrzeug::closeEvent(QCloseEvent *event)
     qDebug() << "closeEvent(): Erst-Einrichtung abgebrochen, App-Ende";
     event->accept();
     QCoreApplication::quit();
-}
-
-// Closed by its title bar, the window would leave the hidden start page behind and the program running
-// with nothing on screen. Deferred, so that a quit, which closes every window, still ends the program.
-void MainFahrzeug::startseiteNachSchliessenZeigen()
-{
-    QTimer::singleShot(0, this, [this] {
-        QWidget *start = parentWidget();
-        if (start && !isVisible() && !start->isVisible())
-            start->show();
-    });
 }
 
 // ---- editing the active vehicle -------------------------------------------------------------

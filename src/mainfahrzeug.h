@@ -83,7 +83,6 @@ private:
     void frameArchiv_oeffnen(const QString &fahrzeug_id);
     void alleEditFrames_schliessen();
     void aktivFahrzeugZeigen();
-    void startseiteNachSchliessenZeigen();
     void radioPaarVerbinden(QRadioButton *knopf, QRadioButton *partner);
     void archivKnoepfeFreigeben(bool frei);
 

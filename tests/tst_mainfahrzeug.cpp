@@ -1,4 +1,5 @@
 #include "dialogantworter.h"
+#include "mainKaviStart.h"
 #include "mainfahrzeug.h"
 #include "meldung.h"
 #include "testumgebung.h"
@@ -772,13 +773,18 @@ private slots:
     // program running with nothing on screen.
     void schliessen_titelleisteZeigtStartseite()
     {
-        oeffnen();
-        QVERIFY(!m_start->isVisible());
+        MainKaviStart start(nullptr);
+        start.show();
         DialogAntworter antworter;
-        m_fenster->windowHandle()->close();
-        QTRY_VERIFY(m_start->isVisible());
-        QVERIFY(!m_fenster->isVisible());
-        QVERIFY(antworter.protokoll().isEmpty());
+        antworter.ja();
+        start.findChild<QPushButton *>("pushFahrzeug")->click();
+        MainFahrzeug *fenster = start.findChild<MainFahrzeug *>();
+        QVERIFY(fenster);
+        QVERIFY(!start.isVisible());
+        fenster->windowHandle()->close();
+        QTRY_VERIFY(start.isVisible());
+        QVERIFY(!fenster->isVisible());
+        QCOMPARE(antworter.protokoll().size(), 1);
     }
 
     // A quit (the restart after a vehicle change) closes the window too and must still end the program.

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDialog>
 #include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
@@ -178,6 +179,28 @@ private slots:
         QWidget *zweites = fenster.at(0) == erstes ? fenster.at(1) : fenster.at(0);
         QVERIFY(zweites->isVisible());
         QVERIFY(start->isHidden());
+    }
+
+    void schliessenZeigtStartseite_data()
+    {
+        oeffnenUndZurueck_data();
+    }
+    void schliessenZeigtStartseite()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(QString, klasse);
+        kind<QPushButton>(knopf)->click();
+        QWidget *fenster = kinderDerKlasse(start, klasse).value(0);
+        QVERIFY(fenster);
+        QVERIFY(start->isHidden());
+        // The title bar's close button; a dialog also goes by Escape.
+        if (auto *dialog = qobject_cast<QDialog *>(fenster)) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        } else {
+            fenster->close();
+        }
+        QVERIFY(fenster->isHidden());
+        QTRY_VERIFY(start->isVisible());
     }
 
     void fahrzeugNurNachBestaetigung()
