@@ -275,6 +275,22 @@ void handbuecherUebernehmen(const QString &alterBaum, const QString &neuerBaum)
     }
 }
 
+// Where the old journal lies after an undo of the swap that stopped half-way. The old database is
+// live again once the new one is back under its staging name.
+QStringList orteDesAltenJournals(const QString &archivName)
+{
+    QStringList orte;
+    const bool neueDbZurueck = QFileInfo::exists(FahrzeugWechsel::stagingNeueDb());
+    for (const QString &ort : {FahrzeugWechsel::stagingOrdner(archivName), Pfade::db() + ".oldsave",
+                               Pfade::pdfRoot() + ".oldsave"}) {
+        if (QFileInfo::exists(ort))
+            orte << ort;
+    }
+    if (neueDbZurueck && QFileInfo::exists(Pfade::db()) && !QFileInfo::exists(Pfade::db() + ".oldsave"))
+        orte << Pfade::db();
+    return orte;
+}
+
 // Puts the old database and tree back under their live names after the new ones were moved in.
 // The database goes first: should the tree fail, the next start still opens the old journal
 // instead of seeding an empty one over a missing database.
@@ -664,9 +680,9 @@ QString FahrzeugWechsel::meldungFuer(const Ergebnis &ergebnis)
             .arg(Pfade::archivFuer(ergebnis.archivName));
     case Ausgang::ArchivUnvollstaendig:
         return QCoreApplication::translate("MainFahrzeug", "Schwerwiegender Fehler: Der Archiv-Ordner konnte\nnicht angelegt werden. Es wurde nichts "
-                  "gelöscht.\n\nDie Daten des alten Fahrzeugs liegen in:\n%1\n%2\n%3\n\nBitte die App beenden "
+                  "gelöscht.\n\nDie Daten des alten Fahrzeugs liegen in:\n%1\n\nBitte die App beenden "
                   "und den Zustand manuell prüfen.")
-            .arg(stagingOrdner(ergebnis.archivName), Pfade::db() + ".oldsave", Pfade::pdfRoot() + ".oldsave");
+            .arg(orteDesAltenJournals(ergebnis.archivName).join("\n"));
     }
     return QString();
 }

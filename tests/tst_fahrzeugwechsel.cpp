@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -516,6 +517,46 @@ private slots:
         } else {
             QVERIFY(FahrzeugWechsel::meldungFuer(e).startsWith("Schwerwiegender Fehler beim Aktivieren der\n"));
         }
+    }
+
+    // An undo that stopped half-way: the message names exactly the places that hold the old journal.
+    void halbeRuecknahmeNenntDieOrte_data()
+    {
+        QTest::addColumn<QStringList>("vorhanden");
+        QTest::addColumn<QStringList>("genannt");
+        QTest::newRow("neue DB blieb aktiv") << QStringList({"staging", "dbOldsave", "pdfOldsave"})
+                                            << QStringList({"staging", "dbOldsave", "pdfOldsave"});
+        QTest::newRow("alte DB zurueck, PDF nicht") << QStringList({"neueDb", "pdfOldsave"})
+                                                   << QStringList({"pdfOldsave", "db"});
+        QTest::newRow("keine DB aktiv") << QStringList({"neueDb", "dbOldsave", "pdfOldsave"})
+                                       << QStringList({"dbOldsave", "pdfOldsave"});
+    }
+    void halbeRuecknahmeNenntDieOrte()
+    {
+        QFETCH(QStringList, vorhanden);
+        QFETCH(QStringList, genannt);
+        QVERIFY(TestUmgebung::frischeDatenbank());
+        TestUmgebung::datenbankSchliessen();
+        const QHash<QString, QString> pfad = {{"staging", FahrzeugWechsel::stagingOrdner(m_archivName)},
+                                              {"dbOldsave", Pfade::db() + ".oldsave"},
+                                              {"pdfOldsave", Pfade::pdfRoot() + ".oldsave"},
+                                              {"neueDb", FahrzeugWechsel::stagingNeueDb()},
+                                              {"db", Pfade::db()}};
+        QVERIFY(QFile::remove(Pfade::db()));
+        for (const QString &v : vorhanden)
+            schreibe(pfad.value(v) + (v == "staging" || v == "pdfOldsave" ? "/inhalt" : ""), "x");
+        if (genannt.contains("db"))
+            schreibe(Pfade::db(), "alt");
+        FahrzeugWechsel::Ergebnis e;
+        e.ausgang = FahrzeugWechsel::Ausgang::ArchivUnvollstaendig;
+        e.archivName = m_archivName;
+        QStringList orte;
+        for (const QString &g : genannt)
+            orte << pfad.value(g);
+        QCOMPARE(FahrzeugWechsel::meldungFuer(e),
+                 "Schwerwiegender Fehler: Der Archiv-Ordner konnte\nnicht angelegt werden. Es wurde nichts gelöscht."
+                 "\n\nDie Daten des alten Fahrzeugs liegen in:\n"
+                     + orte.join("\n") + "\n\nBitte die App beenden und den Zustand manuell prüfen.");
     }
 
     void commitFehlerUeberDenGanzenWechsel()

@@ -260,26 +260,6 @@ and the PDF folder are active again.
 Please close the app and start it again.</translation>
     </message>
     <message>
-        <source>Schwerwiegender Fehler: Der Archiv-Ordner konnte
-nicht angelegt werden. Es wurde nichts gelöscht.
-
-Die Daten des alten Fahrzeugs liegen in:
-%1
-%2
-%3
-
-Bitte die App beenden und den Zustand manuell prüfen.</source>
-        <translation>Serious error: the archive folder could
-not be created. Nothing has been deleted.
-
-The data of the old vehicle are in:
-%1
-%2
-%3
-
-Please close the app and check the state manually.</translation>
-    </message>
-    <message>
         <source>Kavi-Vivar — Erst-Einrichtung</source>
         <translation>Kavi-Vivar — initial setup</translation>
     </message>
@@ -857,6 +837,22 @@ neu starten.</source>
 The switch was not started, nothing
 has been changed. Please close the app and
 start it again.</translation>
+    </message>
+    <message>
+        <source>Schwerwiegender Fehler: Der Archiv-Ordner konnte
+nicht angelegt werden. Es wurde nichts gelöscht.
+
+Die Daten des alten Fahrzeugs liegen in:
+%1
+
+Bitte die App beenden und den Zustand manuell prüfen.</source>
+        <translation>Serious error: the archive folder could
+not be created. Nothing has been deleted.
+
+The data of the old vehicle are in:
+%1
+
+Please close the app and check the state manually.</translation>
     </message>
 </context>
 <context>
