@@ -1,7 +1,7 @@
 #include "loeschsicherung.h"
 #include "ui_loeschsicherung.h"
 
-#include "fahrzeugarchiv.h"
+#include "mainfahrzeug.h"
 #include "meldung.h"
 
 #include <QDebug>
@@ -126,7 +126,7 @@ bool LoeschSicherung::kontaktZeilenLesen(const QString &archivDbPfad, QStringLis
 {
     zeilen.clear();
     anzahl = 0;
-    return FahrzeugArchiv::mitArchivDbLesen(archivDbPfad, [&](QSqlDatabase &db) {
+    return MainFahrzeug::mitArchivDbLesen(archivDbPfad, [&](QSqlDatabase &db) {
         QSqlQuery q(db);
         if (!q.exec("SELECT * FROM tblkontakt")) {
             qDebug() << "kontakteExport(): SELECT fehlgeschlagen:" << q.lastError().text();

@@ -390,6 +390,16 @@ QString MainFahrzeug::slug(const QString &name)
     return FahrzeugWechsel::slug(name);
 }
 
+QString MainFahrzeug::archivDbPfadZuPdfPfad(const QString &archivDbPfad)
+{
+    return FahrzeugArchiv::archivDbPfadZuPdfPfad(archivDbPfad);
+}
+
+bool MainFahrzeug::mitArchivDbLesen(const QString &archivDbPfad, const std::function<void(QSqlDatabase &)> &aktion)
+{
+    return FahrzeugArchiv::mitArchivDbLesen(archivDbPfad, aktion);
+}
+
 // ---- first setup ----------------------------------------------------------------------------
 
 void MainFahrzeug::setzeErstEinrichtungsModus()

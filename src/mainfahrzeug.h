@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QString>
+#include <functional>
 
 // Profile of the one active vehicle, loaded at start-up and read by every window that needs it.
 // Only laden() writes these values.
@@ -31,6 +32,7 @@ namespace Ui {
 class MainFahrzeug;
 }
 class Meldung;
+class QSqlDatabase;
 class QCloseEvent;
 class QRadioButton;
 class QStandardItem;
@@ -56,6 +58,10 @@ public:
     static QString jaNeinAnzeige(bool ja);
     // Folder-name form of a vehicle name, the base of its archive folder.
     static QString slug(const QString &name);
+    // The archive's file tree: the folder PDF beside its database; empty for an empty path.
+    static QString archivDbPfadZuPdfPfad(const QString &archivDbPfad);
+    // Opens an archive database on a connection of its own for one reading task; true when it ran.
+    static bool mitArchivDbLesen(const QString &archivDbPfad, const std::function<void(QSqlDatabase &)> &aktion);
 
 signals:
     void erstEinrichtungFertig();
