@@ -15,6 +15,7 @@ QString Pfade::s_wurzel;
 bool Pfade::init()
 {
     s_wurzel = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Kavi-Vivar";
+    unterbrochenenWechselZuruecknehmen();
     if (!seedWennNoetig()) {
         qDebug() << "Pfade::init: Seed fehlgeschlagen";
         return false;
@@ -56,6 +57,24 @@ QString Pfade::seedQuelle()
             return k;
     }
     return kandidaten.first();
+}
+
+// A vehicle change that ended between moving the live database to ".oldsave" and putting the new one
+// in its place leaves no live database. Seeding would then start an empty journal and hide the old
+// one; bringing the old journal back instead leaves the program as it was before the change.
+void Pfade::unterbrochenenWechselZuruecknehmen()
+{
+    const QString alteDb = db() + ".oldsave";
+    const QString altesPdf = pdfRoot() + ".oldsave";
+    if (QFileInfo::exists(db()) || !QFileInfo(alteDb).isFile())
+        return;
+    qDebug() << "Pfade::init: unterbrochener Fahrzeugwechsel erkannt, alte Datenbank wird wiederhergestellt";
+    if (!QFile::rename(alteDb, db())) {
+        qDebug() << "Pfade::init: Wiederherstellung fehlgeschlagen:" << alteDb;
+        return;
+    }
+    if (!QFileInfo::exists(pdfRoot()) && QFileInfo(altesPdf).isDir() && !QDir().rename(altesPdf, pdfRoot()))
+        qDebug() << "Pfade::init: PDF-Wiederherstellung fehlgeschlagen:" << altesPdf;
 }
 
 // An interrupted seed copy can only have brought the database and the seed's own files.

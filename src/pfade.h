@@ -25,6 +25,7 @@ private:
     Pfade() = delete;
 
     static QString seedQuelle();
+    static void unterbrochenenWechselZuruecknehmen();
     static bool seedWennNoetig();
     static void abgebrochenenSeedAufraeumen(const QString &seedBaum);
     static bool struktur_sicherstellen();

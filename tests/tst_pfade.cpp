@@ -24,6 +24,20 @@ int anzahlReisen(const QString &dbDatei)
     QSqlDatabase::removeDatabase("zaehlen");
     return n;
 }
+
+void reiseHinzufuegen(const QString &dbDatei, const QString &name)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "schreiben");
+        db.setDatabaseName(dbDatei);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.prepare("INSERT INTO tblreise (reise_bezeichnung) VALUES (?)"));
+        q.addBindValue(name);
+        QVERIFY(q.exec());
+    }
+    QSqlDatabase::removeDatabase("schreiben");
+}
 } // namespace
 
 class TestPfade : public QObject
@@ -95,6 +109,40 @@ private slots:
         QVERIFY(QFile::remove(wurzel + "/PDF/Texte/" + datei));
         QVERIFY(Pfade::init());
         QCOMPARE(TestUmgebung::liesDatei(wurzel + "/PDF/Texte/" + datei), TestUmgebung::liesDatei(TestUmgebung::gebauterSeed() + "/PDF/Texte/" + datei));
+    }
+
+    void unterbrochenerWechselBringtAltesTagebuchZurueck_data()
+    {
+        QTest::addColumn<bool>("pdfSchonVerschoben");
+        QTest::newRow("nur die Datenbank verschoben") << false;
+        QTest::newRow("Datenbank und PDF verschoben") << true;
+    }
+    void unterbrochenerWechselBringtAltesTagebuchZurueck()
+    {
+        QFETCH(bool, pdfSchonVerschoben);
+        const QString wurzel = TestUmgebung::neueDatenwurzel();
+        QVERIFY(Pfade::init());
+        TestUmgebung::schreibeDatei(wurzel + "/PDF/Fotos/urlaub.jpg", "FOTO");
+        reiseHinzufuegen(wurzel + "/kavi_reise.db", "Nordkap");
+        QVERIFY(QFile::rename(wurzel + "/kavi_reise.db", wurzel + "/kavi_reise.db.oldsave"));
+        if (pdfSchonVerschoben)
+            QVERIFY(QDir().rename(wurzel + "/PDF", wurzel + "/PDF.oldsave"));
+        QVERIFY(Pfade::init());
+        QVERIFY(!QFileInfo::exists(wurzel + "/kavi_reise.db.oldsave"));
+        QVERIFY(!QFileInfo::exists(wurzel + "/PDF.oldsave"));
+        QCOMPARE(anzahlReisen(wurzel + "/kavi_reise.db"), 4);
+        QCOMPARE(TestUmgebung::liesDatei(wurzel + "/PDF/Fotos/urlaub.jpg"), QByteArray("FOTO"));
+    }
+
+    void oldsaveNebenLebenderDatenbankBleibtLiegen()
+    {
+        // With a live database the copies are no sign of an interrupted change and are left alone.
+        const QString wurzel = TestUmgebung::neueDatenwurzel();
+        QVERIFY(Pfade::init());
+        TestUmgebung::schreibeDatei(wurzel + "/kavi_reise.db.oldsave", "alt");
+        QVERIFY(Pfade::init());
+        QCOMPARE(TestUmgebung::liesDatei(wurzel + "/kavi_reise.db.oldsave"), QByteArray("alt"));
+        QCOMPARE(anzahlReisen(wurzel + "/kavi_reise.db"), 3);
     }
 
     void wurzelNichtAnlegbar()
