@@ -11,14 +11,6 @@
 #include <QTranslator>
 
 namespace {
-bool exec(const QString &sql)
-{
-    QSqlQuery q;
-    const bool ok = q.exec(sql);
-    if (!ok)
-        qWarning() << sql << q.lastError().text();
-    return ok;
-}
 
 QStringList spalte(const QString &sql)
 {
@@ -181,7 +173,7 @@ private slots:
 
     void fehlgeschlagenesEinfuegenWirdGemeldet()
     {
-        QVERIFY(exec("CREATE TRIGGER hindernis BEFORE INSERT ON tblbezahlart BEGIN SELECT RAISE(ABORT, 'nein'); END"));
+        QVERIFY(TestUmgebung::sql("CREATE TRIGGER hindernis BEFORE INSERT ON tblbezahlart BEGIN SELECT RAISE(ABORT, 'nein'); END"));
         senden("zahlung", "Scheck");
         QVERIFY2(meldung().contains("Der Datensatz konnte NICHT gespeichert werden"), qPrintable(meldung()));
         QVERIFY(!meldung().contains("wurde gespeichert"));

@@ -27,15 +27,6 @@ QVariant wert(const QString &sql, const QString &verbindung = QLatin1String(QSql
     return q.value(0);
 }
 
-bool exec(const QString &sql)
-{
-    QSqlQuery q;
-    const bool ok = q.exec(sql);
-    if (!ok)
-        qWarning() << sql << q.lastError().text();
-    return ok;
-}
-
 // Schema and all rows as text, to see whether anything changed.
 QString abbild()
 {
@@ -194,9 +185,9 @@ private slots:
 
     void fotosOhneAutoincrementVergibtIdNeu()
     {
-        QVERIFY(exec("INSERT INTO tblfotos (foto_liste) VALUES ('a.jpg,')"));
-        QVERIFY(exec("INSERT INTO tblfotos (foto_liste) VALUES ('b.jpg,')"));
-        QVERIFY(exec("DELETE FROM tblfotos WHERE foto_id = 2"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblfotos (foto_liste) VALUES ('a.jpg,')"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblfotos (foto_liste) VALUES ('b.jpg,')"));
+        QVERIFY(TestUmgebung::sql("DELETE FROM tblfotos WHERE foto_id = 2"));
         QSqlQuery q;
         QVERIFY(q.exec("INSERT INTO tblfotos (foto_liste) VALUES ('c.jpg,')"));
         QCOMPARE(q.lastInsertId().toString(), QString("2"));
@@ -227,11 +218,11 @@ private slots:
 
     void einzigesAktivesFahrzeug()
     {
-        QVERIFY(exec("INSERT INTO tblfahrzeug (fahrzeug_bez, kraftstoff_haupt, fahrzeug_aktiv) VALUES ('A', 'Diesel', 1)"));
-        QVERIFY(!exec("INSERT INTO tblfahrzeug (fahrzeug_bez, kraftstoff_haupt, fahrzeug_aktiv) VALUES ('B', 'Diesel', 1)"));
-        QVERIFY(exec("INSERT INTO tblfahrzeug (fahrzeug_bez, kraftstoff_haupt, fahrzeug_aktiv) VALUES ('C', 'Benzin', 0)"));
-        QVERIFY(!exec("INSERT INTO tblfahrzeug (fahrzeug_bez, kraftstoff_haupt, fahrzeug_aktiv) VALUES ('D', 'Gas', 0)"));
-        QVERIFY(!exec("INSERT INTO tblfahrzeug (fahrzeug_bez, hat_gas, fahrzeug_aktiv) VALUES ('E', 2, 0)"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblfahrzeug (fahrzeug_bez, kraftstoff_haupt, fahrzeug_aktiv) VALUES ('A', 'Diesel', 1)"));
+        QVERIFY(!TestUmgebung::sql("INSERT INTO tblfahrzeug (fahrzeug_bez, kraftstoff_haupt, fahrzeug_aktiv) VALUES ('B', 'Diesel', 1)"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblfahrzeug (fahrzeug_bez, kraftstoff_haupt, fahrzeug_aktiv) VALUES ('C', 'Benzin', 0)"));
+        QVERIFY(!TestUmgebung::sql("INSERT INTO tblfahrzeug (fahrzeug_bez, kraftstoff_haupt, fahrzeug_aktiv) VALUES ('D', 'Gas', 0)"));
+        QVERIFY(!TestUmgebung::sql("INSERT INTO tblfahrzeug (fahrzeug_bez, hat_gas, fahrzeug_aktiv) VALUES ('E', 2, 0)"));
     }
 
     void pflegeAendertDenSeedNicht()
@@ -279,7 +270,7 @@ private slots:
 
     void leeresOrtsverzeichnisBekommtReserviertenOrt()
     {
-        QVERIFY(exec("DELETE FROM tblorte"));
+        QVERIFY(TestUmgebung::sql("DELETE FROM tblorte"));
         TestUmgebung::datenbankSchliessen();
         DbManager().db_open();
         QCOMPARE(wert("SELECT group_concat(ort_id || typeof(ort_bezeichnung)) FROM tblorte").toString(), QString("1null"));
@@ -301,8 +292,8 @@ private slots:
 
     void zweiAktiveVerhindernNurDenIndex()
     {
-        QVERIFY(exec("DROP INDEX idx_fahrzeug_aktiv_unique"));
-        QVERIFY(exec("INSERT INTO tblfahrzeug (fahrzeug_bez, fahrzeug_aktiv) VALUES ('A', 1), ('B', 1)"));
+        QVERIFY(TestUmgebung::sql("DROP INDEX idx_fahrzeug_aktiv_unique"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblfahrzeug (fahrzeug_bez, fahrzeug_aktiv) VALUES ('A', 1), ('B', 1)"));
         TestUmgebung::datenbankSchliessen();
         s_debug.clear();
         qInstallMessageHandler(sammle);

@@ -11,14 +11,6 @@
 
 namespace {
 
-void schreibe(const QString &pfad, const QByteArray &inhalt)
-{
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile f(pfad);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(inhalt);
-}
-
 bool aufDatei(const QString &datei, const QString &sql)
 {
     bool ok = false;
@@ -45,8 +37,8 @@ private:
         const QString db = Pfade::archivDbFuer(name);
         QDir().mkpath(Pfade::archivFuer(name));
         QFile::copy(TestUmgebung::gebauterSeed() + "/kavi_reise.db", db);
-        schreibe(Pfade::archivPdfFuer(name) + "/Fotos/a.jpg", "A");
-        schreibe(Pfade::archivPdfFuer(name) + "/Texte/.versteckt", "H");
+        TestUmgebung::schreibeDatei(Pfade::archivPdfFuer(name) + "/Fotos/a.jpg", "A");
+        TestUmgebung::schreibeDatei(Pfade::archivPdfFuer(name) + "/Texte/.versteckt", "H");
         FsUtils::setFileReadonly(db);
         FsUtils::setDirReadonlyRecursive(Pfade::archivPdfFuer(name));
         return db;
@@ -109,7 +101,7 @@ private slots:
         QFETCH(QString, fall);
         QFETCH(bool, erlaubt);
         const QString aussen = TestUmgebung::basis() + "/aussen_" + QString(QTest::currentDataTag()).replace(' ', '_');
-        schreibe(aussen + "/archiv.db", "fremd");
+        TestUmgebung::schreibeDatei(aussen + "/archiv.db", "fremd");
         QDir().mkpath(aussen + "/PDF");
         QString pfad;
         if (fall == "normal") {
@@ -207,7 +199,7 @@ private slots:
         const QString db = archivAnlegen("mitlink");
         const QString pdf = Pfade::archivPdfFuer("mitlink");
         const QString fremd = TestUmgebung::basis() + "/fremd";
-        schreibe(fremd + "/wichtig.txt", "bleibt");
+        TestUmgebung::schreibeDatei(fremd + "/wichtig.txt", "bleibt");
         QFile::setPermissions(fremd + "/wichtig.txt", QFile::ReadOwner);
         QFile::setPermissions(pdf + "/Fotos", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(QFile::link(fremd, pdf + "/Fotos/link"));

@@ -19,27 +19,6 @@ namespace {
 
 const QString kDatum = "2026-05-01";
 
-void schreibe(const QString &pfad, const QByteArray &inhalt)
-{
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile f(pfad);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(inhalt);
-}
-
-bool sql(const QString &text, const QVariantList &werte = {})
-{
-    QSqlQuery q;
-    q.prepare(text);
-    for (const QVariant &w : werte)
-        q.addBindValue(w);
-    if (!q.exec()) {
-        qWarning() << "Testdaten:" << text << q.lastError().text();
-        return false;
-    }
-    return true;
-}
-
 // All rows of a query on a database file, opened on a connection of the test's own.
 QList<QVariantList> zeilen(const QString &datei, const QString &abfrage)
 {
@@ -118,9 +97,9 @@ NeuesFahrzeug neuesFahrzeug()
 // A leftover under the name and under every numbered name it could be set aside to.
 void alleNamenBelegen(const QString &pfad)
 {
-    schreibe(pfad, "im Weg");
+    TestUmgebung::schreibeDatei(pfad, "im Weg");
     for (int n = 2; n <= 99; ++n)
-        schreibe(pfad + "_" + QString::number(n), "im Weg");
+        TestUmgebung::schreibeDatei(pfad + "_" + QString::number(n), "im Weg");
 }
 
 QStringList vorhandeneEintraege(const QString &ordner)
@@ -145,26 +124,26 @@ private:
         const QString fz = "INSERT INTO tblfahrzeug (fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul, kraftstoff_haupt,"
                            " hat_adblue, hat_gas, fahrzeug_bem, fahrzeug_aktiv, archiv_db_pfad,"
                            " fahrzeug_archiv_datum) VALUES (?,?,?,?,?,?,?,?,?,?)";
-        QVERIFY(sql(fz, {"Alter Bus", QVariant(), "1999-01-01", "Diesel", 0, 0, QVariant(), 0,
+        QVERIFY(TestUmgebung::sql(fz, {"Alter Bus", QVariant(), "1999-01-01", "Diesel", 0, 0, QVariant(), 0,
                          "/alt/archive/alter_bus_2020-01-01/archiv.db", "2020-01-01"}));
-        QVERIFY(sql(fz, {"Geloescht", "X", "2001-01-01", "Diesel", 0, 0, "", 0, "/weg", "2021-01-01"}));
-        QVERIFY(sql(fz, {"Camper B-Klasse 544", "WDB123", "2019-06-01", "Diesel", 1, 1, "Bemerkung", 1,
+        QVERIFY(TestUmgebung::sql(fz, {"Geloescht", "X", "2001-01-01", "Diesel", 0, 0, "", 0, "/weg", "2021-01-01"}));
+        QVERIFY(TestUmgebung::sql(fz, {"Camper B-Klasse 544", "WDB123", "2019-06-01", "Diesel", 1, 1, "Bemerkung", 1,
                          QVariant(), QVariant()}));
-        QVERIFY(sql("DELETE FROM tblfahrzeug WHERE fahrzeug_bez = 'Geloescht'"));
-        QVERIFY(sql("INSERT INTO tblbezahlart (bezArt_bezeichnung) VALUES ('Krypto')"));
-        QVERIFY(sql("UPDATE tblkostenwaehrung SET kostWae_faktor = 1.11 WHERE kostWae_id = 2"));
-        QVERIFY(sql("INSERT INTO tblreise (reise_bezeichnung) VALUES ('Nordkap')"));
-        QVERIFY(sql("INSERT INTO tblorte (ort_bezeichnung, ort_lat, ort_lon) VALUES ('Tromsø', 69.6, 18.9)"));
-        QVERIFY(sql("INSERT INTO tblfotos (foto_id, foto_liste, foto_texte) VALUES (1, 'a.jpg,', 't.pdf,')"));
-        QVERIFY(sql("INSERT INTO tblereignis (reise_id_f, ort_id_f, foto_id_f, erg_dat_von, erg_km)"
+        QVERIFY(TestUmgebung::sql("DELETE FROM tblfahrzeug WHERE fahrzeug_bez = 'Geloescht'"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblbezahlart (bezArt_bezeichnung) VALUES ('Krypto')"));
+        QVERIFY(TestUmgebung::sql("UPDATE tblkostenwaehrung SET kostWae_faktor = 1.11 WHERE kostWae_id = 2"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblreise (reise_bezeichnung) VALUES ('Nordkap')"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblorte (ort_bezeichnung, ort_lat, ort_lon) VALUES ('Tromsø', 69.6, 18.9)"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblfotos (foto_id, foto_liste, foto_texte) VALUES (1, 'a.jpg,', 't.pdf,')"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblereignis (reise_id_f, ort_id_f, foto_id_f, erg_dat_von, erg_km)"
                     " VALUES (4, 2, 1, '2025-07-01', 12345)"));
         const QString kon = "INSERT INTO tblkontakt (reise_id_f, kon_nachname, kon_vorname, kon_email,"
                             " kon_bemerkungen, foto_id_f, ort_id_f, kon_wann) VALUES (?,?,?,?,?,?,?,?)";
-        QVERIFY(sql(kon, {4, "Berg", "Åsa", "asa@example.org", "Zeile 1\nZeile 2", 1, 2, "2025-07-02"}));
-        QVERIFY(sql(kon, {QVariant(), "Ohne", "Links", QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}));
-        schreibe(Pfade::pdfFotos() + "a.jpg", "FOTO");
-        schreibe(Pfade::pdfTexte() + "t.pdf", "TEXT");
-        schreibe(Pfade::pdfNavigation() + "n.gpx", "GPX");
+        QVERIFY(TestUmgebung::sql(kon, {4, "Berg", "Åsa", "asa@example.org", "Zeile 1\nZeile 2", 1, 2, "2025-07-02"}));
+        QVERIFY(TestUmgebung::sql(kon, {QVariant(), "Ohne", "Links", QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}));
+        TestUmgebung::schreibeDatei(Pfade::pdfFotos() + "a.jpg", "FOTO");
+        TestUmgebung::schreibeDatei(Pfade::pdfTexte() + "t.pdf", "TEXT");
+        TestUmgebung::schreibeDatei(Pfade::pdfNavigation() + "n.gpx", "GPX");
     }
 
     QString m_archivName = "camper_b-klasse_544_" + kDatum;
@@ -212,7 +191,7 @@ private slots:
         QVERIFY(TestUmgebung::frischeDatenbank());
         QCOMPARE(FahrzeugWechsel::archivNameWaehlen("Camper B-Klasse 544", kDatum), m_archivName);
         QDir().mkpath(Pfade::archivFuer(m_archivName));
-        schreibe(Pfade::archivFuer(m_archivName + "_2"), "eine Datei blockiert den Namen auch");
+        TestUmgebung::schreibeDatei(Pfade::archivFuer(m_archivName + "_2"), "eine Datei blockiert den Namen auch");
         QCOMPARE(FahrzeugWechsel::archivNameWaehlen("Camper B-Klasse 544", kDatum), m_archivName + "_3");
 
         const QString kopie = Pfade::db() + ".bak_pre_wechsel_" + kDatum;
@@ -230,7 +209,7 @@ private slots:
                  FahrzeugWechsel::Ausgang::Erfolg);
         DbManager().db_open();
         // An extra copy of the day shows that the copies count on their own.
-        schreibe(Pfade::db() + ".bak_pre_wechsel_" + kDatum + "_2", "fremd");
+        TestUmgebung::schreibeDatei(Pfade::db() + ".bak_pre_wechsel_" + kDatum + "_2", "fremd");
         const auto zweiter = FahrzeugWechsel::durchfuehren(neuesFahrzeug(), "Camper  B-Klasse 544", kDatum);
         QCOMPARE(zweiter.ausgang, FahrzeugWechsel::Ausgang::Erfolg);
         QCOMPARE(zweiter.archivName, m_archivName + "_2");
@@ -336,9 +315,9 @@ private slots:
     void alteOldsaveWerdenBeiseitegelegt()
     {
         journalAnlegen();
-        schreibe(Pfade::db() + ".oldsave", "alt");
-        schreibe(Pfade::db() + ".oldsave_2", "noch aelter");
-        schreibe(Pfade::pdfRoot() + ".oldsave/Fotos/x.jpg", "alt");
+        TestUmgebung::schreibeDatei(Pfade::db() + ".oldsave", "alt");
+        TestUmgebung::schreibeDatei(Pfade::db() + ".oldsave_2", "noch aelter");
+        TestUmgebung::schreibeDatei(Pfade::pdfRoot() + ".oldsave/Fotos/x.jpg", "alt");
         QCOMPARE(FahrzeugWechsel::durchfuehren(neuesFahrzeug(), "Camper B-Klasse 544", kDatum).ausgang,
                  FahrzeugWechsel::Ausgang::Erfolg);
         QVERIFY(!QFileInfo::exists(Pfade::db() + ".oldsave"));
@@ -368,9 +347,9 @@ private slots:
     {
         journalAnlegen();
         const QString basis = Pfade::db() + ".bak_pre_wechsel_" + kDatum;
-        schreibe(basis, "x");
+        TestUmgebung::schreibeDatei(basis, "x");
         for (int n = 2; n <= 99; ++n)
-            schreibe(basis + "_" + QString::number(n), "x");
+            TestUmgebung::schreibeDatei(basis + "_" + QString::number(n), "x");
         const Stand vorher = Stand::jetzt();
         const auto e = FahrzeugWechsel::durchfuehren(neuesFahrzeug(), "Camper B-Klasse 544", kDatum);
         QCOMPARE(e.ausgang, FahrzeugWechsel::Ausgang::PreBackupFehler);
@@ -404,19 +383,19 @@ private slots:
         const QString archivName = FahrzeugWechsel::slug(altBez) + "_" + kDatum;
         if (hindernis == "archivDatei") {
             QVERIFY(QDir(Pfade::archivRoot()).removeRecursively());
-            schreibe(Pfade::archivRoot(), "keine Ordner");
+            TestUmgebung::schreibeDatei(Pfade::archivRoot(), "keine Ordner");
         } else if (hindernis == "stagingDatei") {
-            schreibe(FahrzeugWechsel::stagingOrdner(archivName), "im Weg");
+            TestUmgebung::schreibeDatei(FahrzeugWechsel::stagingOrdner(archivName), "im Weg");
         } else if (hindernis == "pdfFehlt") {
             QVERIFY(QDir(Pfade::pdfRoot()).removeRecursively());
         } else if (hindernis == "ohneFahrzeugTabelle") {
-            QVERIFY(sql("DROP TABLE tblfahrzeug"));
+            QVERIFY(TestUmgebung::sql("DROP TABLE tblfahrzeug"));
         } else if (hindernis == "neueDbOrdner") {
-            schreibe(FahrzeugWechsel::stagingNeueDb() + "/inhalt", "im Weg");
+            TestUmgebung::schreibeDatei(FahrzeugWechsel::stagingNeueDb() + "/inhalt", "im Weg");
         } else if (hindernis == "ohneVolumenEinheiten") {
-            QVERIFY(sql("DELETE FROM tbltankenvoleinh"));
+            QVERIFY(TestUmgebung::sql("DELETE FROM tbltankenvoleinh"));
         } else if (hindernis == "ohneWetter") {
-            QVERIFY(sql("DELETE FROM tblwetter"));
+            QVERIFY(TestUmgebung::sql("DELETE FROM tblwetter"));
         }
         const Stand vorher = Stand::jetzt();
 
@@ -488,7 +467,7 @@ private slots:
         else if (hindernis == "neueDbWeg")
             QVERIFY(QFile::remove(FahrzeugWechsel::stagingNeueDb()));
         else if (hindernis == "archivDatei")
-            schreibe(Pfade::archivFuer(m_archivName), "im Weg");
+            TestUmgebung::schreibeDatei(Pfade::archivFuer(m_archivName), "im Weg");
         else if (hindernis == "stagingWeg")
             QVERIFY(QDir(FahrzeugWechsel::stagingOrdner(m_archivName)).removeRecursively());
 
@@ -544,9 +523,9 @@ private slots:
                                               {"db", Pfade::db()}};
         QVERIFY(QFile::remove(Pfade::db()));
         for (const QString &v : vorhanden)
-            schreibe(pfad.value(v) + (v == "staging" || v == "pdfOldsave" ? "/inhalt" : ""), "x");
+            TestUmgebung::schreibeDatei(pfad.value(v) + (v == "staging" || v == "pdfOldsave" ? "/inhalt" : ""), "x");
         if (genannt.contains("db"))
-            schreibe(Pfade::db(), "alt");
+            TestUmgebung::schreibeDatei(Pfade::db(), "alt");
         FahrzeugWechsel::Ergebnis e;
         e.ausgang = FahrzeugWechsel::Ausgang::ArchivUnvollstaendig;
         e.archivName = m_archivName;

@@ -16,17 +16,6 @@
 #include <QTranslator>
 
 namespace {
-bool exec(const QString &sql, const QVariantList &werte = {})
-{
-    QSqlQuery q;
-    q.prepare(sql);
-    for (const QVariant &w : werte)
-        q.addBindValue(w);
-    const bool ok = q.exec();
-    if (!ok)
-        qWarning() << sql << q.lastError().text();
-    return ok;
-}
 
 QString wert(const QString &sql, const QVariantList &werte = {})
 {
@@ -148,14 +137,14 @@ private:
     // place 10 and cost 20 are also used by the trip "Anderswo", place 12 by a contact of "Anderswo".
     void fixtureAnlegen()
     {
-        QVERIFY(exec("INSERT INTO tblreise (reise_id, reise_bezeichnung) VALUES (50, 'Kanal'), (51, 'Anderswo')"));
-        QVERIFY(exec("INSERT INTO tblorte (ort_id, ort_bezeichnung) VALUES (10, 'geteilt'), (11, 'eigen'), "
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblreise (reise_id, reise_bezeichnung) VALUES (50, 'Kanal'), (51, 'Anderswo')"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblorte (ort_id, ort_bezeichnung) VALUES (10, 'geteilt'), (11, 'eigen'), "
                      "(12, 'Kontaktort'), (13, 'Tankstelle')"));
-        QVERIFY(exec("INSERT INTO tblkosten (kost_id, kost_betrag) VALUES (20, 5), (21, 7), (22, 60)"));
-        QVERIFY(exec("INSERT INTO tbltanken (tank_id, tank_menge) VALUES (30, 40)"));
-        QVERIFY(exec("INSERT INTO tblreisetagestrip (trip_id, trip_startKm, trip_zielKm) VALUES (40, 100, 200)"));
-        QVERIFY(exec("INSERT INTO tblfotos (foto_id, foto_liste) VALUES (60, 'a.jpg,')"));
-        QVERIFY(exec("INSERT INTO tblereignis (erg_id, reise_id_f, ort_id_f, kost_id_f, reisekost_id_f, tank_id_f, "
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblkosten (kost_id, kost_betrag) VALUES (20, 5), (21, 7), (22, 60)"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tbltanken (tank_id, tank_menge) VALUES (30, 40)"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblreisetagestrip (trip_id, trip_startKm, trip_zielKm) VALUES (40, 100, 200)"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblfotos (foto_id, foto_liste) VALUES (60, 'a.jpg,')"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblereignis (erg_id, reise_id_f, ort_id_f, kost_id_f, reisekost_id_f, tank_id_f, "
                      "trip_id_f, foto_id_f) VALUES "
                      "(1, 50, 10, 20, 3, NULL, NULL, NULL), "  // shares place 10 and cost 20
                      "(2, 50, 11, 21, 4, NULL, NULL, NULL), "  // own place and cost
@@ -164,9 +153,9 @@ private:
                      "(5, 50, 1, NULL, 7, NULL, NULL, NULL), " // without a place: the reserved row 1
                      "(6, 50, 13, 22, 6, 30, NULL, NULL), "    // refuelling stays
                      "(7, 51, 10, 20, 3, NULL, NULL, NULL)"));
-        QVERIFY(exec("INSERT INTO tblkontakt (kon_id, reise_id_f, kon_nachname, ort_id_f) VALUES "
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblkontakt (kon_id, reise_id_f, kon_nachname, ort_id_f) VALUES "
                      "(1, 50, 'Eigen', 11), (2, 51, 'Fremd', 12)"));
-        QVERIFY(exec("INSERT INTO tblverbrauch (verb_id, tankKat_id_f, reise_id_f) VALUES (1, 1, 50)"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblverbrauch (verb_id, tankKat_id_f, reise_id_f) VALUES (1, 1, 50)"));
     }
 
 private slots:
@@ -280,7 +269,7 @@ private slots:
 
     void anlegenScheitertWirdGemeldet()
     {
-        QVERIFY(exec("CREATE TRIGGER hindernis BEFORE INSERT ON tblreise BEGIN SELECT RAISE(ABORT, 'nein'); END"));
+        QVERIFY(TestUmgebung::sql("CREATE TRIGGER hindernis BEFORE INSERT ON tblreise BEGIN SELECT RAISE(ABORT, 'nein'); END"));
         anlegen("Island");
         QVERIFY2(meldung().contains("Der Datensatz wurde NICHT gespeichert"), qPrintable(meldung()));
         QCOMPARE(tabelle().size(), 3);
@@ -295,7 +284,7 @@ private slots:
         anlegen(name);
         QVERIFY(meldung().contains("Der Datensatz ist schon vorhanden"));
         const QString id = reiseId(name);
-        QVERIFY(exec("INSERT INTO tblereignis (reise_id_f, ort_id_f, reisekost_id_f) VALUES (?, 1, 3)", {id}));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblereignis (reise_id_f, ort_id_f, reisekost_id_f) VALUES (?, 1, 3)", {id}));
         loeschen(name);
         QVERIFY2(meldung().contains("Der Datensatz wurde gelöscht"), qPrintable(meldung()));
         QCOMPARE(reiseId(name), QString("<keiner>"));
@@ -337,7 +326,7 @@ private slots:
     void loeschenOhneEreignisse()
     {
         anlegen("Leer");
-        QVERIFY(exec("INSERT INTO tblkontakt (reise_id_f, kon_nachname) VALUES (4, 'Nur Kontakt')"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblkontakt (reise_id_f, kon_nachname) VALUES (4, 'Nur Kontakt')"));
         loeschen("Leer");
         QVERIFY2(meldung().contains("Der Datensatz wurde gelöscht"), qPrintable(meldung()));
         QCOMPARE(wert("SELECT COUNT(*) FROM tblkontakt"), QString("0"));
@@ -348,7 +337,7 @@ private slots:
     {
         fixtureAnlegen();
         // Events are deleted before the contacts; this obstacle stops the deletion there.
-        QVERIFY(exec("CREATE TRIGGER hindernis BEFORE DELETE ON tblkontakt BEGIN SELECT RAISE(ABORT, 'nein'); END"));
+        QVERIFY(TestUmgebung::sql("CREATE TRIGGER hindernis BEFORE DELETE ON tblkontakt BEGIN SELECT RAISE(ABORT, 'nein'); END"));
         neuerDialog();
         const QString vorher = abbild();
         const QStringList zeilen = tabelle();
@@ -359,7 +348,7 @@ private slots:
         QCOMPARE(tabelle(), zeilen);
         QVERIFY(w<QPushButton>("pushSpeich")->isEnabled());
 
-        QVERIFY(exec("DROP TRIGGER hindernis"));
+        QVERIFY(TestUmgebung::sql("DROP TRIGGER hindernis"));
         loeschen("Kanal");
         QVERIFY(meldung().contains("Der Datensatz wurde gelöscht"));
         QCOMPARE(ids("tblereignis", "erg_id"), QString("6,7"));

@@ -34,25 +34,6 @@ struct Start
     QString arbeitsordner;
 };
 
-void schreibe(const QString &pfad, const QByteArray &inhalt)
-{
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile f(pfad);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(inhalt);
-}
-
-bool sql(const QString &text, const QVariantList &werte = {})
-{
-    QSqlQuery q;
-    q.prepare(text);
-    for (const QVariant &w : werte)
-        q.addBindValue(w);
-    if (!q.exec())
-        qWarning() << text << q.lastError().text();
-    return q.numRowsAffected() >= 0 && !q.lastError().isValid();
-}
-
 int anzahl(const QString &abfrage)
 {
     QSqlQuery q(abfrage);
@@ -67,9 +48,9 @@ QString sichtbarerText()
 // A leftover under the name and under every numbered name it could be set aside to.
 void alleNamenBelegen(const QString &pfad)
 {
-    schreibe(pfad, "im Weg");
+    TestUmgebung::schreibeDatei(pfad, "im Weg");
     for (int n = 2; n <= 99; ++n)
-        schreibe(pfad + "_" + QString::number(n), "im Weg");
+        TestUmgebung::schreibeDatei(pfad + "_" + QString::number(n), "im Weg");
 }
 
 const QString kFahrzeug = "INSERT INTO tblfahrzeug (fahrzeug_id, fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul,"
@@ -121,12 +102,12 @@ private:
         QDir().mkpath(QFileInfo(db).absolutePath());
         QFile::copy(TestUmgebung::gebauterSeed() + "/kavi_reise.db", db);
         const QString pdf = QFileInfo(db).absolutePath() + "/PDF";
-        schreibe(pdf + "/Fotos/a.jpg", "A");
-        schreibe(pdf + "/Navigation/tour.gpx", "G");
+        TestUmgebung::schreibeDatei(pdf + "/Fotos/a.jpg", "A");
+        TestUmgebung::schreibeDatei(pdf + "/Navigation/tour.gpx", "G");
         FsUtils::setFileReadonly(db);
         FsUtils::setDirReadonlyRecursive(pdf);
-        sql(kFahrzeug, {1, "Alt Bus", "WDB-ALT", "2001-01-01", "Diesel", 0, 0, "", 0, db, "2025-01-01"});
-        sql(kFahrzeug, {2, "Camper", "WDB-NEU", "2020-01-01", "Diesel", 1, 1, "", 1, QVariant(), QVariant()});
+        TestUmgebung::sql(kFahrzeug, {1, "Alt Bus", "WDB-ALT", "2001-01-01", "Diesel", 0, 0, "", 0, db, "2025-01-01"});
+        TestUmgebung::sql(kFahrzeug, {2, "Camper", "WDB-NEU", "2020-01-01", "Diesel", 1, 1, "", 1, QVariant(), QVariant()});
         Fahrzeug::laden();
         return db;
     }
@@ -197,9 +178,9 @@ private slots:
 
     void wechselBisZumNeustart()
     {
-        QVERIFY(sql(kFahrzeug, {1, "Camper B-Klasse 544", "WDB1", "2019-06-01", "Diesel", 1, 1, "", 1, QVariant(),
+        QVERIFY(TestUmgebung::sql(kFahrzeug, {1, "Camper B-Klasse 544", "WDB1", "2019-06-01", "Diesel", 1, 1, "", 1, QVariant(),
                                 QVariant()}));
-        QVERIFY(sql("INSERT INTO tblkontakt (reise_id_f, kon_nachname, ort_id_f) VALUES (3, 'Berg', 1)"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblkontakt (reise_id_f, kon_nachname, ort_id_f) VALUES (3, 'Berg', 1)"));
         QVERIFY(Fahrzeug::laden());
         oeffnen();
         neuEingeben("Möwe %1 Test");
@@ -282,7 +263,7 @@ private slots:
     {
         QFETCH(QString, hindernis);
         QFETCH(QString, meldung);
-        QVERIFY(sql(kFahrzeug, {1, "Camper", "", "2019-06-01", "Diesel", 1, 1, "", 1, QVariant(), QVariant()}));
+        QVERIFY(TestUmgebung::sql(kFahrzeug, {1, "Camper", "", "2019-06-01", "Diesel", 1, 1, "", 1, QVariant(), QVariant()}));
         QVERIFY(Fahrzeug::laden());
         if (hindernis == "pdfFehlt")
             QVERIFY(QDir(Pfade::pdfRoot()).removeRecursively());
@@ -322,7 +303,7 @@ private slots:
     // staging folder that still holds a copy of the old journal.
     void nachFehlgeschlagenemTauschKeinZweiterVersuch()
     {
-        QVERIFY(sql(kFahrzeug, {1, "Camper", "", "2019-06-01", "Diesel", 1, 1, "", 1, QVariant(), QVariant()}));
+        QVERIFY(TestUmgebung::sql(kFahrzeug, {1, "Camper", "", "2019-06-01", "Diesel", 1, 1, "", 1, QVariant(), QVariant()}));
         QVERIFY(Fahrzeug::laden());
         alleNamenBelegen(Pfade::pdfRoot() + ".oldsave");
         oeffnen();
@@ -487,7 +468,7 @@ private slots:
     void zeileNichtLoeschbar()
     {
         const QString db = archivAnlegen();
-        QVERIFY(sql("CREATE TRIGGER nie_loeschen BEFORE DELETE ON tblfahrzeug BEGIN SELECT RAISE(ABORT, 'nein'); END"));
+        QVERIFY(TestUmgebung::sql("CREATE TRIGGER nie_loeschen BEFORE DELETE ON tblfahrzeug BEGIN SELECT RAISE(ABORT, 'nein'); END"));
         ganzLoeschen("WDB-ALT");
         QVERIFY(!QFileInfo::exists(db));
         QCOMPARE(anzahl("SELECT COUNT(*) FROM tblfahrzeug WHERE fahrzeug_id = 1"), 1);
@@ -502,7 +483,7 @@ private slots:
     {
         archivAnlegen();
         oeffnen();
-        QVERIFY(sql("DELETE FROM tblfahrzeug WHERE fahrzeug_id = 1"));
+        QVERIFY(TestUmgebung::sql("DELETE FROM tblfahrzeug WHERE fahrzeug_id = 1"));
         doppelklickAufFahrzeug("1");
         QVERIFY(!w<QFrame>("frameArchiv")->isVisible());
         QVERIFY(!w<QPushButton>("pushArcLoeschen")->isEnabled());

@@ -103,3 +103,15 @@ QVariant TestUmgebung::wert(const QString &sql, const QVariantList &werte)
         return QVariant(QStringLiteral("<keine Zeile: %1>").arg(q.lastError().text()));
     return q.value(0);
 }
+
+bool TestUmgebung::sql(const QString &text, const QVariantList &werte)
+{
+    QSqlQuery q;
+    q.prepare(text);
+    for (const QVariant &w : werte)
+        q.addBindValue(w);
+    if (q.exec())
+        return true;
+    qWarning() << "Testdaten:" << text << q.lastError().text();
+    return false;
+}

@@ -36,6 +36,8 @@ public:
     // First column of the first row of a query on the default connection, values bound in order;
     // "<keine Zeile: …>" when there is none, so a comparison shows what went wrong.
     static QVariant wert(const QString &sql, const QVariantList &werte = {});
+    // Runs a fixture statement on the default connection; a failure is printed and gives false.
+    static bool sql(const QString &text, const QVariantList &werte = {});
 
 private:
     static QTemporaryDir *s_dir;
