@@ -16,6 +16,9 @@ Meldung::Meldung(QWidget *parent)
     , ui(new Ui::Meldung)
 {
     ui->setupUi(this);
+    // A message closed by its title bar while the start page is hidden behind a window it opened
+    // would otherwise count as the program's last window and end the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
     connect(ui->pushBack, &QPushButton::clicked, this, &Meldung::meldung_close);
     connect(ui->pushWarnungJa, &QPushButton::clicked, this, &Meldung::meldung_close);
     connect(ui->pushBackWarnung, &QPushButton::clicked, this, &Meldung::warnung_cancel);
