@@ -1,6 +1,8 @@
 #include "mainKaviStart.h"
+
 #include "ui_mainKaviStart.h"
 
+#include "bildschirm.h"
 #include "dbmanager.h"
 #include "mainBackup.h"
 #include "mainDownload.h"
@@ -32,6 +34,7 @@ MainKaviStart::MainKaviStart(QWidget *parent)
     , ui(new Ui::MainKaviStart)
 {
     ui->setupUi(this);
+    Bildschirm::anpassen(this);
     connect(ui->pushReiseNeu, &QPushButton::clicked, this, &MainKaviStart::reise_neu);
     connect(ui->pushKontakte, &QPushButton::clicked, this, &MainKaviStart::kontakte_neu);
     connect(ui->pushReisekosten, &QPushButton::clicked, this, &MainKaviStart::reise_kosten);

@@ -1,6 +1,8 @@
 #include "mainfahrzeug.h"
+
 #include "ui_mainfahrzeug.h"
 
+#include "bildschirm.h"
 #include "dbhelfer.h"
 #include "fahrzeugarchiv.h"
 #include "fahrzeugwechsel.h"
@@ -98,6 +100,7 @@ MainFahrzeug::MainFahrzeug(QWidget *parent)
     , m_erstEinrichtung(false)
 {
     ui->setupUi(this);
+    Bildschirm::anpassen(this);
     melden = new Meldung(nullptr);
     modelTab = new QStandardItemModel(0, S_ANZAHL, this);
 
