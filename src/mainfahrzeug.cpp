@@ -108,6 +108,10 @@ MainFahrzeug::MainFahrzeug(QWidget *parent)
     ui->comboNeuKraftstoff->addItem(Stammdaten::anzeige("Diesel"));
     ui->comboNeuKraftstoff->addItem(Stammdaten::anzeige("Benzin"));
 
+    for (QWidget *feld : {static_cast<QWidget *>(ui->dateNeuErstzul), static_cast<QWidget *>(ui->dateUpdErstzul),
+                          static_cast<QWidget *>(ui->comboNeuKraftstoff)})
+        Bildschirm::radNurMitFokus(feld, ui->scrollArea);
+
     ui->frameNeuEingabe->hide();
     ui->frameUpdate->hide();
     ui->frameArchiv->hide();

@@ -3,7 +3,10 @@
 #include "mainfahrzeug.h"
 #include "testumgebung.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QScreen>
+#include <QWheelEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
@@ -63,6 +66,55 @@ private slots:
         flaeche->ensureWidgetVisible(speichern);
         const QPoint imFenster = speichern->mapTo(&fenster, QPoint(0, speichern->height()));
         QVERIFY(imFenster.y() <= fenster.height());
+    }
+
+    // Scrolling the form with the wheel across the date or fuel field must not change it; a field
+    // the user has clicked into still takes the wheel.
+    void radAendertFeldNurMitFokus_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<bool>("fokus");
+        QTest::newRow("Erstzulassung bearbeiten, ohne Fokus") << "dateUpdErstzul" << false;
+        QTest::newRow("Erstzulassung neu, ohne Fokus") << "dateNeuErstzul" << false;
+        QTest::newRow("Kraftstoff neu, ohne Fokus") << "comboNeuKraftstoff" << false;
+        QTest::newRow("Erstzulassung bearbeiten, mit Fokus") << "dateUpdErstzul" << true;
+    }
+    void radAendertFeldNurMitFokus()
+    {
+        QFETCH(QString, feld);
+        QFETCH(bool, fokus);
+        MainKaviStart start(nullptr);
+        MainFahrzeug fenster(&start);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        auto *tabelle = fenster.findChild<QTableView *>("tableFahrzeug");
+        emit tabelle->doubleClicked(tabelle->model()->index(0, 1));
+        fenster.findChild<QWidget *>("frameNeuEingabe")->show();
+        auto *combo = fenster.findChild<QComboBox *>("comboNeuKraftstoff");
+        combo->setCurrentIndex(1);
+
+        QWidget *w = fenster.findChild<QWidget *>(feld);
+        QVERIFY(w);
+        auto wert = [&] {
+            if (auto *d = qobject_cast<QDateEdit *>(w))
+                return d->date().toString(Qt::ISODate);
+            return qobject_cast<QComboBox *>(w)->currentText();
+        };
+        if (fokus) {
+            fenster.activateWindow();
+            w->setFocus();
+            QTRY_VERIFY(w->hasFocus());
+        } else {
+            fenster.findChild<QWidget *>("textUpdBem")->setFocus();
+        }
+        if (auto *d = qobject_cast<QDateEdit *>(w))
+            d->setCurrentSection(QDateTimeEdit::DaySection); // as after an earlier click on the day
+        const QString vorher = wert();
+        const QPointF mitte(20, w->height() / 2.0); // over the day of a date
+        QWheelEvent rad(mitte, w->mapToGlobal(mitte), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w, &rad);
+        QCOMPARE(wert() != vorher, fokus);
     }
 };
 
