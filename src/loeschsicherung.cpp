@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -39,7 +40,6 @@ LoeschSicherung::~LoeschSicherung()
     delete ui;
 }
 
-// The texts of these messages stay German in every interface language.
 void LoeschSicherung::melde(Art art, const QString &text)
 {
     Meldung m(this);
@@ -56,17 +56,19 @@ void LoeschSicherung::melde(Art art, const QString &text)
 void LoeschSicherung::archivOeffnen()
 {
     if (m_archivPdfPfad.isEmpty()) {
-        melde(Art::Kritisch, "Der Pfad des Archiv-PDF-Ordners ist leer.");
+        melde(Art::Kritisch, tr("Der Pfad des Archiv-PDF-Ordners ist leer."));
         return;
     }
     if (!QFileInfo(m_archivPdfPfad).isDir()) {
-        melde(Art::Warnung, "Der Archiv-PDF-Ordner existiert nicht:\n\n" + m_archivPdfPfad
-                           + "\n\nMöglicherweise wurde er manuell verschoben\noder gelöscht.");
+        melde(Art::Warnung, tr("Der Archiv-PDF-Ordner existiert nicht:\n\n%1\n\nMöglicherweise wurde er manuell "
+                                  "verschoben\noder gelöscht.")
+                                   .arg(m_archivPdfPfad));
         return;
     }
     qDebug() << "LoeschSicherung::archivOeffnen():" << m_archivPdfPfad;
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_archivPdfPfad)))
-        melde(Art::Kritisch, "Der System-Dateimanager konnte nicht\naufgerufen werden.\n\nPfad: " + m_archivPdfPfad);
+        melde(Art::Kritisch,
+              tr("Der System-Dateimanager konnte nicht\naufgerufen werden.\n\nPfad: %1").arg(m_archivPdfPfad));
 }
 
 void LoeschSicherung::kontakteExport()
@@ -74,17 +76,22 @@ void LoeschSicherung::kontakteExport()
     QStringList zeilen;
     int anzahl = 0;
     if (!kontaktZeilenLesen(m_archivDbPfad, zeilen, anzahl)) {
-        melde(Art::Kritisch, "Die Archiv-Datenbank konnte nicht geöffnet\nwerden.\n\nPfad: " + m_archivDbPfad);
+        melde(Art::Kritisch,
+              tr("Die Archiv-Datenbank konnte nicht geöffnet\nwerden.\n\nPfad: %1").arg(m_archivDbPfad));
         return;
     }
     if (anzahl == 0) {
-        melde(Art::Info, "In der Archiv-Datenbank sind keine Kontakte\nhinterlegt.\nEs gibt nichts zu exportieren.");
+        melde(Art::Info, tr("In der Archiv-Datenbank sind keine Kontakte\nhinterlegt.\nEs gibt nichts zu exportieren."));
         return;
     }
-    const QString vorschlag = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + "/"
+    // Without a desktop folder the dialog would open in the program's own folder.
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!QDir(ordner).exists())
+        ordner = QDir::homePath();
+    const QString vorschlag = ordner + "/"
                               + dateiVorschlag(m_fahrzeugBez, QDate::currentDate());
-    const QString ziel = QFileDialog::getSaveFileName(this, "Kontakte als CSV speichern", vorschlag,
-                                                      "CSV-Dateien (*.csv);;Alle Dateien (*)");
+    const QString ziel = QFileDialog::getSaveFileName(this, tr("Kontakte als CSV speichern"), vorschlag,
+                                                      tr("CSV-Dateien (*.csv);;Alle Dateien (*)"));
     if (ziel.isEmpty())
         return;
     QString fehler;
@@ -93,7 +100,7 @@ void LoeschSicherung::kontakteExport()
         return;
     }
     qDebug() << "kontakteExport(): " << anzahl << "Kontakte geschrieben nach" << ziel;
-    melde(Art::Info, QString("%1 Kontakt(e) wurden exportiert nach:\n\n%2").arg(anzahl).arg(ziel));
+    melde(Art::Info, tr("%1 Kontakt(e) wurden exportiert nach:\n\n%2").arg(anzahl).arg(ziel));
 }
 
 QString LoeschSicherung::csvFeld(const QString &text)
@@ -151,7 +158,7 @@ bool LoeschSicherung::csvSchreiben(const QString &pfad, const QStringList &zeile
 {
     QFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        fehler = "Die Zieldatei konnte nicht zum Schreiben\ngeöffnet werden:\n\n" + pfad + "\n\n" + datei.errorString();
+        fehler = tr("Die Zieldatei konnte nicht zum Schreiben\ngeöffnet werden:\n\n%1\n\n%2").arg(pfad, datei.errorString());
         return false;
     }
     QTextStream aus(&datei);
@@ -165,6 +172,6 @@ bool LoeschSicherung::csvSchreiben(const QString &pfad, const QStringList &zeile
     const QString grund = datei.errorString();
     datei.close();
     if (!geschrieben)
-        fehler = "Die Zieldatei konnte nicht vollständig\ngeschrieben werden:\n\n" + pfad + "\n\n" + grund;
+        fehler = tr("Die Zieldatei konnte nicht vollständig\ngeschrieben werden:\n\n%1\n\n%2").arg(pfad, grund);
     return geschrieben;
 }

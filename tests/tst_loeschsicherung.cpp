@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -74,6 +75,29 @@ private:
             aufDatei(db, ins, {QVariant(), "Berg", "Åsa", "", "", "a@b.se", "CR\rhier", QVariant(), 1, QVariant()});
         }
         return db;
+    }
+
+    // Starts the export, reads the save dialog that it opens and cancels it; gives the proposed path.
+    QString exportDialogAnsehen(LoeschSicherung &dlg, QString *titel = nullptr, QStringList *filter = nullptr)
+    {
+        QString vorschlag;
+        QTimer nachsehen;
+        nachsehen.setInterval(20);
+        connect(&nachsehen, &QTimer::timeout, this, [&] {
+            auto *fd = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!fd)
+                return;
+            nachsehen.stop();
+            if (titel)
+                *titel = fd->windowTitle();
+            if (filter)
+                *filter = fd->nameFilters();
+            vorschlag = fd->selectedFiles().value(0);
+            fd->reject();
+        });
+        nachsehen.start();
+        dlg.kontakteExport();
+        return vorschlag;
     }
 
 private slots:
@@ -157,26 +181,42 @@ private slots:
         const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
         QDir().mkpath(desktop);
         LoeschSicherung dlg(db, Pfade::archivPdfFuer("vorschlag"), "Ü/Bus\\2", nullptr);
-        QString titel, vorschlag;
+        QString titel;
         QStringList filter;
-        QTimer nachsehen;
-        nachsehen.setInterval(20);
-        connect(&nachsehen, &QTimer::timeout, this, [&] {
-            auto *fd = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!fd)
-                return;
-            nachsehen.stop();
-            titel = fd->windowTitle();
-            vorschlag = fd->selectedFiles().value(0);
-            filter = fd->nameFilters();
-            fd->reject();
-        });
-        nachsehen.start();
-        dlg.kontakteExport();
+        const QString vorschlag = exportDialogAnsehen(dlg, &titel, &filter);
         QCOMPARE(titel, QString("Kontakte als CSV speichern"));
         QCOMPARE(vorschlag, desktop + "/kontakte_Ü_Bus_2_" + QDate::currentDate().toString("yyyy-MM-dd") + ".csv");
         QCOMPARE(filter, QStringList({"CSV-Dateien (*.csv)", "Alle Dateien (*)"}));
         QVERIFY(QDir(desktop).entryList(QDir::Files).isEmpty());
+    }
+
+    // Without a desktop folder the proposal lies in the home folder, not in the program's own folder.
+    void ohneDesktopSchlaegtHomeVor()
+    {
+        const QString db = archivMitKontakten("ohnedesktop", true);
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)).removeRecursively();
+        LoeschSicherung dlg(db, Pfade::archivPdfFuer("ohnedesktop"), "Hymer", nullptr);
+        const QString vorschlag = exportDialogAnsehen(dlg);
+        QCOMPARE(QFileInfo(vorschlag).absolutePath(), QDir::homePath());
+    }
+
+    // In the English interface the safeguard's messages and its save dialog speak English.
+    void englischeOberflaeche()
+    {
+        QTranslator englisch;
+        QVERIFY(englisch.load(":/i18n/kavi_en_US.qm"));
+        QCoreApplication::installTranslator(&englisch);
+        const QString db = archivMitKontakten("englisch", false);
+        LoeschSicherung leer(db, QString(), "Hymer", nullptr);
+        DialogAntworter antworter;
+        antworter.zurueck().zurueck();
+        leer.archivOeffnen();
+        leer.kontakteExport();
+        QCoreApplication::removeTranslator(&englisch);
+        const QStringList p = antworter.protokoll();
+        QCOMPARE(p.size(), 2);
+        QVERIFY2(p.at(0).contains("The path of the archive PDF folder is empty."), qPrintable(p.at(0)));
+        QVERIFY2(p.at(1).contains("The archive database holds no contacts."), qPrintable(p.at(1)));
     }
 
     void dateinameOhneEndung()

@@ -56,6 +56,95 @@
         <source>Fahrzeug: %1</source>
         <translation>Vehicle: %1</translation>
     </message>
+    <message>
+        <source>Der Pfad des Archiv-PDF-Ordners ist leer.</source>
+        <translation>The path of the archive PDF folder is empty.</translation>
+    </message>
+    <message>
+        <source>Der Archiv-PDF-Ordner existiert nicht:
+
+%1
+
+Möglicherweise wurde er manuell verschoben
+oder gelöscht.</source>
+        <translation>The archive PDF folder does not exist:
+
+%1
+
+It may have been manually moved
+or deleted.</translation>
+    </message>
+    <message>
+        <source>Der System-Dateimanager konnte nicht
+aufgerufen werden.
+
+Pfad: %1</source>
+        <translation>The system file manager could not be
+launched.
+
+Path: %1</translation>
+    </message>
+    <message>
+        <source>Die Archiv-Datenbank konnte nicht geöffnet
+werden.
+
+Pfad: %1</source>
+        <translation>The archive database could not be
+opened.
+
+Path: %1</translation>
+    </message>
+    <message>
+        <source>In der Archiv-Datenbank sind keine Kontakte
+hinterlegt.
+Es gibt nichts zu exportieren.</source>
+        <translation>The archive database holds no contacts.
+There is nothing to export.</translation>
+    </message>
+    <message>
+        <source>Kontakte als CSV speichern</source>
+        <translation>Save contacts as CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv);;Alle Dateien (*)</source>
+        <translation>CSV files (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>%1 Kontakt(e) wurden exportiert nach:
+
+%2</source>
+        <translation>%1 contact(s) exported to:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei konnte nicht zum Schreiben
+geöffnet werden:
+
+%1
+
+%2</source>
+        <translation>The target file could not be opened
+for writing:
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei konnte nicht vollständig
+geschrieben werden:
+
+%1
+
+%2</source>
+        <translation>The target file could not be written
+completely:
+
+%1
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>MainAbfragen</name>
