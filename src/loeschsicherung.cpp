@@ -40,6 +40,7 @@ LoeschSicherung::~LoeschSicherung()
     delete ui;
 }
 
+// The texts of these messages stay German in every interface language.
 void LoeschSicherung::melde(Art art, const QString &text)
 {
     Meldung m(this);
@@ -56,11 +57,11 @@ void LoeschSicherung::melde(Art art, const QString &text)
 void LoeschSicherung::archivOeffnen()
 {
     if (m_archivPdfPfad.isEmpty()) {
-        melde(Art::Kritisch, tr("Der Pfad des Archiv-PDF-Ordners ist leer."));
+        melde(Art::Kritisch, QString("Der Pfad des Archiv-PDF-Ordners ist leer."));
         return;
     }
     if (!QFileInfo(m_archivPdfPfad).isDir()) {
-        melde(Art::Warnung, tr("Der Archiv-PDF-Ordner existiert nicht:\n\n%1\n\nMöglicherweise wurde er manuell "
+        melde(Art::Warnung, QString("Der Archiv-PDF-Ordner existiert nicht:\n\n%1\n\nMöglicherweise wurde er manuell "
                                   "verschoben\noder gelöscht.")
                                    .arg(m_archivPdfPfad));
         return;
@@ -68,7 +69,7 @@ void LoeschSicherung::archivOeffnen()
     qDebug() << "LoeschSicherung::archivOeffnen():" << m_archivPdfPfad;
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_archivPdfPfad)))
         melde(Art::Kritisch,
-              tr("Der System-Dateimanager konnte nicht\naufgerufen werden.\n\nPfad: %1").arg(m_archivPdfPfad));
+              QString("Der System-Dateimanager konnte nicht\naufgerufen werden.\n\nPfad: %1").arg(m_archivPdfPfad));
 }
 
 void LoeschSicherung::kontakteExport()
@@ -77,11 +78,11 @@ void LoeschSicherung::kontakteExport()
     int anzahl = 0;
     if (!kontaktZeilenLesen(m_archivDbPfad, zeilen, anzahl)) {
         melde(Art::Kritisch,
-              tr("Die Archiv-Datenbank konnte nicht geöffnet\nwerden.\n\nPfad: %1").arg(m_archivDbPfad));
+              QString("Die Archiv-Datenbank konnte nicht geöffnet\nwerden.\n\nPfad: %1").arg(m_archivDbPfad));
         return;
     }
     if (anzahl == 0) {
-        melde(Art::Info, tr("In der Archiv-Datenbank sind keine Kontakte\nhinterlegt.\nEs gibt nichts zu exportieren."));
+        melde(Art::Info, QString("In der Archiv-Datenbank sind keine Kontakte\nhinterlegt.\nEs gibt nichts zu exportieren."));
         return;
     }
     // Without a desktop folder the dialog would open in the program's own folder.
@@ -90,8 +91,8 @@ void LoeschSicherung::kontakteExport()
         ordner = QDir::homePath();
     const QString vorschlag = ordner + "/"
                               + dateiVorschlag(m_fahrzeugBez, QDate::currentDate());
-    const QString ziel = QFileDialog::getSaveFileName(this, tr("Kontakte als CSV speichern"), vorschlag,
-                                                      tr("CSV-Dateien (*.csv);;Alle Dateien (*)"));
+    const QString ziel = QFileDialog::getSaveFileName(this, QString("Kontakte als CSV speichern"), vorschlag,
+                                                      QString("CSV-Dateien (*.csv);;Alle Dateien (*)"));
     if (ziel.isEmpty())
         return;
     QString fehler;
@@ -100,7 +101,7 @@ void LoeschSicherung::kontakteExport()
         return;
     }
     qDebug() << "kontakteExport(): " << anzahl << "Kontakte geschrieben nach" << ziel;
-    melde(Art::Info, tr("%1 Kontakt(e) wurden exportiert nach:\n\n%2").arg(anzahl).arg(ziel));
+    melde(Art::Info, QString("%1 Kontakt(e) wurden exportiert nach:\n\n%2").arg(anzahl).arg(ziel));
 }
 
 QString LoeschSicherung::csvFeld(const QString &text)
@@ -158,7 +159,7 @@ bool LoeschSicherung::csvSchreiben(const QString &pfad, const QStringList &zeile
 {
     QFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        fehler = tr("Die Zieldatei konnte nicht zum Schreiben\ngeöffnet werden:\n\n%1\n\n%2").arg(pfad, datei.errorString());
+        fehler = QString("Die Zieldatei konnte nicht zum Schreiben\ngeöffnet werden:\n\n%1\n\n%2").arg(pfad, datei.errorString());
         return false;
     }
     QTextStream aus(&datei);
@@ -172,6 +173,6 @@ bool LoeschSicherung::csvSchreiben(const QString &pfad, const QStringList &zeile
     const QString grund = datei.errorString();
     datei.close();
     if (!geschrieben)
-        fehler = tr("Die Zieldatei konnte nicht vollständig\ngeschrieben werden:\n\n%1\n\n%2").arg(pfad, grund);
+        fehler = QString("Die Zieldatei konnte nicht vollständig\ngeschrieben werden:\n\n%1\n\n%2").arg(pfad, grund);
     return geschrieben;
 }

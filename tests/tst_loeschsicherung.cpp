@@ -200,8 +200,8 @@ private slots:
         QCOMPARE(QFileInfo(vorschlag).absolutePath(), QDir::homePath());
     }
 
-    // In the English interface the safeguard's messages and its save dialog speak English.
-    void englischeOberflaeche()
+    // The safeguard's messages and its save dialog stay German in the English interface too.
+    void meldungenBleibenDeutsch()
     {
         QTranslator englisch;
         QVERIFY(englisch.load(":/i18n/kavi_en_US.qm"));
@@ -215,8 +215,8 @@ private slots:
         QCoreApplication::removeTranslator(&englisch);
         const QStringList p = antworter.protokoll();
         QCOMPARE(p.size(), 2);
-        QVERIFY2(p.at(0).contains("The path of the archive PDF folder is empty."), qPrintable(p.at(0)));
-        QVERIFY2(p.at(1).contains("The archive database holds no contacts."), qPrintable(p.at(1)));
+        QVERIFY2(p.at(0).contains("Der Pfad des Archiv-PDF-Ordners ist leer."), qPrintable(p.at(0)));
+        QVERIFY2(p.at(1).contains("In der Archiv-Datenbank sind keine Kontakte"), qPrintable(p.at(1)));
     }
 
     void dateinameOhneEndung()
