@@ -339,12 +339,7 @@ private slots:
         QFETCH(int, ergebnis);
         LoeschSicherung dlg("/a/archiv.db", "/a/PDF", "Möwe", nullptr);
         DialogAntworter antworter;
-        if (antwort == "escape")
-            antworter.escape();
-        else if (antwort == "schliessen")
-            antworter.schliessen();
-        else
-            antworter.knopf(antwort);
+        antworter.antwort(antwort);
         QCOMPARE(dlg.exec(), ergebnis);
         QVERIFY(antworter.unerwartet().isEmpty());
     }

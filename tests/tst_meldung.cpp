@@ -20,12 +20,7 @@ private:
     static void fuehreAus(Meldung &m, const QString &antwort)
     {
         DialogAntworter antworter;
-        if (antwort == "escape")
-            antworter.escape();
-        else if (antwort == "schliessen")
-            antworter.schliessen();
-        else
-            antworter.knopf(antwort);
+        antworter.antwort(antwort);
         m.exec();
         QVERIFY2(antworter.unerwartet().isEmpty(), qPrintable(antworter.unerwartet().join("; ")));
         QCOMPARE(antworter.offen(), 0);

@@ -29,6 +29,14 @@ DialogAntworter &DialogAntworter::knopf(const QString &objektName)
 {
     return plane({Antwort::Knopf, objektName, {}, 0});
 }
+DialogAntworter &DialogAntworter::antwort(const QString &art)
+{
+    if (art == "escape")
+        return escape();
+    if (art == "schliessen")
+        return schliessen();
+    return knopf(art);
+}
 DialogAntworter &DialogAntworter::escape() { return plane({Antwort::Escape, {}, {}, 0}); }
 DialogAntworter &DialogAntworter::schliessen() { return plane({Antwort::Schliessen, {}, {}, 0}); }
 DialogAntworter &DialogAntworter::text(const QString &t) { return plane({Antwort::Text, t, {}, 0}); }

@@ -24,6 +24,8 @@ public:
     DialogAntworter &ja() { return knopf("pushWarnungJa"); }
     DialogAntworter &nein() { return knopf("pushBackWarnung"); }
     DialogAntworter &zurueck() { return knopf("pushBack"); }
+    // "escape", "schliessen" or a button's object name, for answer tables.
+    DialogAntworter &antwort(const QString &art);
     DialogAntworter &escape();
     DialogAntworter &schliessen();
     // QInputDialog: a typed text or a chosen item, then OK; abbrechen() presses Cancel on any dialog.
