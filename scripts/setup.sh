@@ -12,6 +12,7 @@ PAKETE=(
   desktop-file-utils
   fonts-dejavu-core
   xauth xvfb
+  sqlite3
 )
 
 fehlend=()
