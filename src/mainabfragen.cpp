@@ -329,6 +329,29 @@ void MainAbfragen::nurFrameZeigen(QWidget *frame)
         f->setVisible(f == frame);
 }
 
+void MainAbfragen::zumMenue(QWidget *frame)
+{
+    frame->hide();
+    ui->frameMenus->show();
+}
+
+void MainAbfragen::datumListenFuellen(QComboBox *start, QComboBox *end, const QString &sql, const QVariantList &werte,
+                                      const QString &fehlerText)
+{
+    start->clear();
+    end->clear();
+    QSqlQuery q;
+    if (!DbHelfer::ausfuehren(q, sql, werte, "MainAbfragen::datumListenFuellen:")) {
+        warnen(fehlerText.arg(q.lastError().text()));
+        return;
+    }
+    while (q.next()) {
+        start->addItem(q.value(0).toString());
+        end->addItem(q.value(0).toString());
+    }
+    ganzenBereichWaehlen(start, end);
+}
+
 void MainAbfragen::back_start()
 {
     Fenster::zurueckZumStart(this);
@@ -368,8 +391,7 @@ void MainAbfragen::kontakte_zeigen()
 
 void MainAbfragen::kontakte_hide()
 {
-    ui->frameKontakte->hide();
-    ui->frameMenus->show();
+    zumMenue(ui->frameKontakte);
 }
 
 void MainAbfragen::design_tabKon()
@@ -415,16 +437,20 @@ void MainAbfragen::db_kon(const QString &sql)
 void MainAbfragen::trip_zeigen()
 {
     nurFrameZeigen(ui->frameTrip);
+    trip_leeren();
+}
+
+void MainAbfragen::trip_leeren()
+{
     design_tabTrip();
-    ui->labelTripSumme->setText(tr("Tageskilometer-Summe: –"));
     ui->comboTripDatumStart->clear();
     ui->comboTripDatumEnd->clear();
+    ui->labelTripSumme->setText(tr("Tageskilometer-Summe: –"));
 }
 
 void MainAbfragen::trip_hide()
 {
-    ui->frameTrip->hide();
-    ui->frameMenus->show();
+    zumMenue(ui->frameTrip);
 }
 
 void MainAbfragen::design_tabTrip()
@@ -437,10 +463,7 @@ void MainAbfragen::design_tabTrip()
 void MainAbfragen::trip_reise_changed()
 {
     if (ui->comboTripReise->currentText().isEmpty()) {
-        design_tabTrip();
-        ui->comboTripDatumStart->clear();
-        ui->comboTripDatumEnd->clear();
-        ui->labelTripSumme->setText(tr("Tageskilometer-Summe: –"));
+        trip_leeren();
         return;
     }
     tripDatum_combo();
@@ -449,26 +472,13 @@ void MainAbfragen::trip_reise_changed()
 
 void MainAbfragen::tripDatum_combo()
 {
-    ui->comboTripDatumStart->clear();
-    ui->comboTripDatumEnd->clear();
-    const QString reise = ui->comboTripReise->currentText();
-    if (reise.isEmpty())
-        return;
     // One entry per leg, so the lists count the legs of a day.
-    QSqlQuery q;
-    if (!DbHelfer::ausfuehren(q,
-                              "SELECT tblereignis.erg_dat_von FROM tblereignis INNER JOIN tblreise ON "
-                              "tblreise.reise_id = tblereignis.reise_id_f WHERE tblreise.reise_bezeichnung = ? "
-                              "AND tblereignis.trip_id_f IS NOT NULL ORDER BY tblereignis.erg_dat_von",
-                              {Stammdaten::kanon(reise)}, "MainAbfragen::tripDatum_combo:")) {
-        warnen(tr("Datenbank-Fehler beim Laden der Trip-Daten:\n%1").arg(q.lastError().text()));
-        return;
-    }
-    while (q.next()) {
-        ui->comboTripDatumStart->addItem(q.value(0).toString());
-        ui->comboTripDatumEnd->addItem(q.value(0).toString());
-    }
-    ganzenBereichWaehlen(ui->comboTripDatumStart, ui->comboTripDatumEnd);
+    datumListenFuellen(ui->comboTripDatumStart, ui->comboTripDatumEnd,
+                       "SELECT tblereignis.erg_dat_von FROM tblereignis INNER JOIN tblreise ON "
+                       "tblreise.reise_id = tblereignis.reise_id_f WHERE tblreise.reise_bezeichnung = ? "
+                       "AND tblereignis.trip_id_f IS NOT NULL ORDER BY tblereignis.erg_dat_von",
+                       {Stammdaten::kanon(ui->comboTripReise->currentText())},
+                       tr("Datenbank-Fehler beim Laden der Trip-Daten:\n%1"));
 }
 
 void MainAbfragen::trip_filter_anwenden()
@@ -527,18 +537,23 @@ void MainAbfragen::db_trip()
 void MainAbfragen::kosten_zeigen()
 {
     nurFrameZeigen(ui->frameReisekosten);
-    ui->labelKostenKat->hide();
-    ui->comboKostenKat->hide();
+    kosten_leeren();
+}
+
+// The category list keeps its entry; it is offered again once a trip is chosen.
+void MainAbfragen::kosten_leeren()
+{
     design_tabKosten();
-    ui->labelKostenSumme->setText(tr("Kosten-Summe (Euro): –"));
     ui->comboKostenDatumStart->clear();
     ui->comboKostenDatumEnd->clear();
+    ui->labelKostenSumme->setText(tr("Kosten-Summe (Euro): –"));
+    ui->labelKostenKat->hide();
+    ui->comboKostenKat->hide();
 }
 
 void MainAbfragen::kosten_hide()
 {
-    ui->frameReisekosten->hide();
-    ui->frameMenus->show();
+    zumMenue(ui->frameReisekosten);
 }
 
 void MainAbfragen::kostenKat_zeigen()
@@ -573,12 +588,7 @@ void MainAbfragen::kostenstelle_combo()
 void MainAbfragen::kosten_reise_changed()
 {
     if (ui->comboKostenReise->currentText().isEmpty()) {
-        design_tabKosten();
-        ui->comboKostenDatumStart->clear();
-        ui->comboKostenDatumEnd->clear();
-        ui->labelKostenSumme->setText(tr("Kosten-Summe (Euro): –"));
-        ui->labelKostenKat->hide();
-        ui->comboKostenKat->hide();
+        kosten_leeren();
         return;
     }
     kostenKat_zeigen();
@@ -588,26 +598,13 @@ void MainAbfragen::kosten_reise_changed()
 
 void MainAbfragen::kostenDatum_combo()
 {
-    ui->comboKostenDatumStart->clear();
-    ui->comboKostenDatumEnd->clear();
-    const QString reise = ui->comboKostenReise->currentText();
-    if (reise.isEmpty())
-        return;
-    QSqlQuery q;
-    if (!DbHelfer::ausfuehren(q,
-                              "SELECT DISTINCT tblereignis.erg_dat_von FROM tblereignis INNER JOIN tblreise ON "
-                              "tblreise.reise_id = tblereignis.reise_id_f WHERE tblreise.reise_bezeichnung = ? "
-                              "AND tblereignis.kost_id_f IS NOT NULL AND tblereignis.reisekost_id_f != ? "
-                              "ORDER BY tblereignis.erg_dat_von",
-                              {Stammdaten::kanon(reise), REISEKOST_ID_TANKEN}, "MainAbfragen::kostenDatum_combo:")) {
-        warnen(tr("Datenbank-Fehler beim Laden der Kosten-Daten:\n%1").arg(q.lastError().text()));
-        return;
-    }
-    while (q.next()) {
-        ui->comboKostenDatumStart->addItem(q.value(0).toString());
-        ui->comboKostenDatumEnd->addItem(q.value(0).toString());
-    }
-    ganzenBereichWaehlen(ui->comboKostenDatumStart, ui->comboKostenDatumEnd);
+    datumListenFuellen(ui->comboKostenDatumStart, ui->comboKostenDatumEnd,
+                       "SELECT DISTINCT tblereignis.erg_dat_von FROM tblereignis INNER JOIN tblreise ON "
+                       "tblreise.reise_id = tblereignis.reise_id_f WHERE tblreise.reise_bezeichnung = ? "
+                       "AND tblereignis.kost_id_f IS NOT NULL AND tblereignis.reisekost_id_f != ? "
+                       "ORDER BY tblereignis.erg_dat_von",
+                       {Stammdaten::kanon(ui->comboKostenReise->currentText()), REISEKOST_ID_TANKEN},
+                       tr("Datenbank-Fehler beim Laden der Kosten-Daten:\n%1"));
 }
 
 void MainAbfragen::db_kostenKat()
@@ -622,34 +619,23 @@ void MainAbfragen::db_kostenReise()
 
 void MainAbfragen::kosten_filter_anwenden()
 {
-    if (!datumValid(ui->comboKostenDatumStart->currentText(), ui->comboKostenDatumEnd->currentText()))
-        return;
-    if (ui->comboKostenKat->currentText().isEmpty())
-        db_kostenReise();
-    else
+    // The category list's empty entry stands for all categories.
+    if (datumValid(ui->comboKostenDatumStart->currentText(), ui->comboKostenDatumEnd->currentText()))
         db_kostenKat();
 }
 
 void MainAbfragen::kosten_filter_reset()
 {
     ganzenBereichWaehlen(ui->comboKostenDatumStart, ui->comboKostenDatumEnd);
-    if (ui->comboKostenKat->currentText().isEmpty())
-        db_kostenReise();
-    else
-        db_kostenKat();
+    db_kostenKat();
 }
 
 void MainAbfragen::tabKosten_clear()
 {
-    design_tabKosten();
     // Refilling every trip list empties the day-trip and texts frames as well.
     reise_combo();
     kostenstelle_combo();
-    ui->comboKostenDatumStart->clear();
-    ui->comboKostenDatumEnd->clear();
-    ui->labelKostenSumme->setText(tr("Kosten-Summe (Euro): –"));
-    ui->labelKostenKat->hide();
-    ui->comboKostenKat->hide();
+    kosten_leeren();
 }
 
 void MainAbfragen::db_kostenLaden(const QString &kat)
@@ -706,8 +692,7 @@ void MainAbfragen::texte_zeigen()
 
 void MainAbfragen::texte_hide()
 {
-    ui->frameTexte->hide();
-    ui->frameMenus->show();
+    zumMenue(ui->frameTexte);
 }
 
 void MainAbfragen::design_tabTexte()

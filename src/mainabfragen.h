@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class Meldung;
+class QComboBox;
 class QModelIndex;
 class QStandardItemModel;
 
@@ -75,10 +76,12 @@ private:
     void kon_filter(const QString &orderBy, int highlightCol);
     void db_kon(const QString &sql);
 
+    void trip_leeren();
     void design_tabTrip();
     void tripDatum_combo();
     void db_trip();
 
+    void kosten_leeren();
     void kostenstelle_combo();
     void design_tabKosten();
     void kostenDatum_combo();
@@ -87,6 +90,10 @@ private:
     void design_tabTexte();
 
     void nurFrameZeigen(QWidget *frame);
+    void zumMenue(QWidget *frame);
+    // Both lists get the same dates; start on the first, end on the last.
+    void datumListenFuellen(QComboBox *start, QComboBox *end, const QString &sql, const QVariantList &werte,
+                            const QString &fehlerText);
     void warnen(const QString &text);
 
     Ui::MainAbfragen *ui;
