@@ -60,20 +60,300 @@
 <context>
     <name>MainAbfragen</name>
     <message>
-        <source>Datenbank - Abfragen</source>
-        <translation>Database — queries</translation>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Datenbank - Abfragen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Database — queries&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Datenbank - Abfragen&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Hier können keine Werte verändert werden,&lt;br/&gt;dies ist nur in den entsprechenden Menüs möglich&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Database — queries&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;No values can be changed here,&lt;br/&gt;this is only possible in the corresponding menus&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Dieses Fenster ist noch nicht gebaut.</source>
-        <translation>This window has not been built yet.</translation>
+        <source>Kontakte</source>
+        <translation>Contacts</translation>
     </message>
     <message>
-        <source>Zurück zur Startseite</source>
-        <translation>Back to start page</translation>
+        <source>Tagestrips</source>
+        <translation>Daily legs</translation>
+    </message>
+    <message>
+        <source>Reisekosten (außer Tanken)</source>
+        <translation>Travel expenses (except fueling)</translation>
+    </message>
+    <message>
+        <source>gespeicherte Texte</source>
+        <translation>Saved notes</translation>
+    </message>
+    <message>
+        <source>Zurück zum Startmenü</source>
+        <translation>Back to start menu</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Kontakte&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;geordnet nach:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Contacts&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;sorted by:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Reisen</source>
+        <translation>Trips</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Zuerst Vivar auswählen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;First select trip&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Von:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;From:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Bis:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;To:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Datumsfilter anwenden</source>
+        <translation>Apply date filter</translation>
+    </message>
+    <message>
+        <source>Filter zurücksetzen</source>
+        <translation>Reset filter</translation>
+    </message>
+    <message>
+        <source>Tageskilometer-Summe: –</source>
+        <translation>Daily kilometre total: –</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Zuerst Vivar wählen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;First select trip&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Kostenkategorie wählen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Select cost category&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Neue Abfrage</source>
+        <translation>New query</translation>
+    </message>
+    <message>
+        <source>Kosten-Summe (Euro): –</source>
+        <translation>Cost total (Euro): –</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Durch Doppelklick auf einen Eintrag&lt;br/&gt;kann das PDF geöffnet werden&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;By double-clicking an entry&lt;br/&gt;the PDF can be opened&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Bitte Start- und Enddatum auswählen.</source>
+        <translation>Please select a start and an end date.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Datumsbereich:
+Das Enddatum liegt VOR dem Startdatum.</source>
+        <translation>Invalid date range:
+The end date lies BEFORE the start date.</translation>
+    </message>
+    <message>
+        <source>Vivar</source>
+        <translation>Trip</translation>
+    </message>
+    <message>
+        <source>Wo</source>
+        <translation>Where</translation>
+    </message>
+    <message>
+        <source>Wann</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Telefon 1</source>
+        <translation>Phone 1</translation>
+    </message>
+    <message>
+        <source>Telefon 2</source>
+        <translation>Phone 2</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Km Start</source>
+        <translation>Km start</translation>
+    </message>
+    <message>
+        <source>Km Ziel</source>
+        <translation>Km destination</translation>
+    </message>
+    <message>
+        <source>Tages Km</source>
+        <translation>Daily km</translation>
+    </message>
+    <message>
+        <source>Gesamt Km</source>
+        <translation>Total km</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Nach</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Übernachtungsplatz</source>
+        <translation>Overnight spot</translation>
+    </message>
+    <message>
+        <source>Nav Breite</source>
+        <translation>Nav latitude</translation>
+    </message>
+    <message>
+        <source>Nav Länge</source>
+        <translation>Nav longitude</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>Nav Datei</source>
+        <translation>Nav file</translation>
+    </message>
+    <message>
+        <source>Wetter</source>
+        <translation>Weather</translation>
+    </message>
+    <message>
+        <source>Wetter Bem</source>
+        <translation>Weather notes</translation>
+    </message>
+    <message>
+        <source>Temp Min</source>
+        <translation>Temp min</translation>
+    </message>
+    <message>
+        <source>Temp Max</source>
+        <translation>Temp max</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>Km</translation>
+    </message>
+    <message>
+        <source>Kostenstelle</source>
+        <translation>Cost category</translation>
+    </message>
+    <message>
+        <source>Betrag</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>Datenbank-Fehler beim Laden der Reisen:
+%1</source>
+        <translation>Database error loading trips:
+%1</translation>
+    </message>
+    <message>
+        <source>Datenbank-Fehler beim Laden der Kontakte:
+%1</source>
+        <translation>Database error loading contacts:
+%1</translation>
+    </message>
+    <message>
+        <source>Datenbank-Fehler beim Laden der Trip-Daten:
+%1</source>
+        <translation>Database error loading daily legs:
+%1</translation>
+    </message>
+    <message>
+        <source>Datenbank-Fehler beim Laden der Kostenkategorien:
+%1</source>
+        <translation>Database error loading cost categories:
+%1</translation>
+    </message>
+    <message>
+        <source>Datenbank-Fehler beim Laden der Kosten-Daten:
+%1</source>
+        <translation>Database error loading cost dates:
+%1</translation>
+    </message>
+    <message>
+        <source>Datenbank-Fehler beim Laden der Reisekosten:
+%1</source>
+        <translation>Database error loading travel expenses:
+%1</translation>
+    </message>
+    <message>
+        <source>Datenbank-Fehler beim Laden der Vivar-ID:
+%1</source>
+        <translation>Database error loading trip ID:
+%1</translation>
+    </message>
+    <message>
+        <source>Datenbank-Fehler beim Laden der Texte:
+%1</source>
+        <translation>Database error loading notes:
+%1</translation>
+    </message>
+    <message>
+        <source>Der Eintrag ist kein reiner Dateiname und wird nicht geöffnet:
+%1</source>
+        <translation>The entry is not a bare file name and is not opened:
+%1</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei wurde nicht gefunden:
+%1</source>
+        <translation>PDF file not found:
+%1</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei konnte nicht geöffnet werden:
+%1</source>
+        <translation>The PDF file could not be opened:
+%1</translation>
     </message>
 </context>
 <context>
