@@ -1689,7 +1689,7 @@ Bitte die App neu starten, damit die Änderung wirksam wird.</source>
  Über &apos;Startseite&apos; -&gt; Neue Vivar anlegen&apos; eine neue reise eingeben</source>
         <translation>Please select a trip
  If there is no trip in the selection list yet:
- create a new trip via 'Start page' -&gt; 'Create new trip'</translation>
+ create a new trip via &apos;Start page&apos; -&gt; &apos;Create new trip&apos;</translation>
     </message>
     <message>
         <source>Bitte einen Nachnamen eingeben</source>
