@@ -37,6 +37,14 @@ QString DateiListe::hinzufuegen(const QString &liste, const QString &name)
     return schreiben(lesen(liste) << name);
 }
 
+QString DateiListe::ausPfaden(const QStringList &pfade)
+{
+    QStringList namen;
+    for (const QString &pfad : pfade)
+        namen << listenName(QFileInfo(pfad).fileName());
+    return schreiben(namen);
+}
+
 QString DateiListe::entfernen(const QString &liste, const QString &name)
 {
     QStringList namen = lesen(liste);
@@ -121,5 +129,29 @@ bool DateiListe::wirdGenannt(const QString &tabelle, const QString &spalte, cons
         if (enthaelt(q.value(0).toString(), name))
             return true;
     }
+    return false;
+}
+
+QString DateiListe::zusammenfuehren(const QString &liste, const QStringList &neu, int *doppelte)
+{
+    QStringList namen = lesen(liste) + neu;
+    const int vorher = namen.size();
+    namen.removeDuplicates();
+    if (doppelte)
+        *doppelte = vorher - namen.size();
+    return schreiben(namen);
+}
+
+bool DateiListe::entfernenWennUngenannt(const QString &ordner, const QString &name, const QString &tabelle,
+                                        const QString &spalte)
+{
+    if (!sichererName(name) || wirdGenannt(tabelle, spalte, name))
+        return true;
+    const QString pfad = ordner + name;
+    if (!QFileInfo::exists(pfad) && !QFileInfo(pfad).isSymLink())
+        return true;
+    if (QFile::remove(pfad))
+        return true;
+    qDebug().noquote() << "DateiListe::entfernenWennUngenannt: nicht entfernt:" << pfad;
     return false;
 }

@@ -54,6 +54,69 @@ bool Meldung::bestaetigt()
     return false;
 }
 
+void Meldung::zeigen(Art art, const QString &text)
+{
+    fuellen(art, text);
+    show();
+}
+
+void Meldung::zeigenUndWarten(Art art, const QString &text)
+{
+    fuellen(art, text);
+    exec();
+}
+
+void Meldung::fuellen(Art art, const QString &text)
+{
+    warnung_hide();
+    switch (art) {
+    case Art::Info:
+        info(text);
+        break;
+    case Art::Warnung:
+        warnung(text);
+        break;
+    case Art::Kritisch:
+        kritisch(text);
+        break;
+    }
+}
+
+bool Meldung::frage(const QString &text)
+{
+    warnung_hide();
+    speich_warnung(text);
+    return antwort();
+}
+
+bool Meldung::frageUpdate()
+{
+    warnung_hide();
+    upd_warnung();
+    return antwort();
+}
+
+bool Meldung::frageLoeschen()
+{
+    warnung_hide();
+    del_warnung();
+    return antwort();
+}
+
+bool Meldung::frageAenderung()
+{
+    warnung_hide();
+    change_warnung();
+    return antwort();
+}
+
+bool Meldung::antwort()
+{
+    const bool ja = bestaetigt();
+    warnung_hide();
+    return ja;
+}
+
 bool Meldung::warnung_cancel()
 {
     goBack = true;
