@@ -1,7 +1,7 @@
 #include "loeschsicherung.h"
 #include "ui_loeschsicherung.h"
 
-#include "mainfahrzeug.h"
+#include "fahrzeugarchiv.h"
 #include "meldung.h"
 
 #include <QDebug>
@@ -134,7 +134,7 @@ bool LoeschSicherung::kontaktZeilenLesen(const QString &archivDbPfad, QStringLis
 {
     zeilen.clear();
     anzahl = 0;
-    return MainFahrzeug::mitArchivDbLesen(archivDbPfad, [&](QSqlDatabase &db) {
+    return FahrzeugArchiv::mitArchivDbLesen(archivDbPfad, [&](QSqlDatabase &db) {
         QSqlQuery q(db);
         if (!q.exec("SELECT * FROM tblkontakt")) {
             qDebug() << "kontakteExport(): SELECT fehlgeschlagen:" << q.lastError().text();
