@@ -12,6 +12,7 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)
 # expects, so none can pass unseen: any file in the folder fails the run.
 logs="$wurzel/build-asan/sanitizer-logs"
 export ASAN_OPTIONS="detect_leaks=1:log_path=$logs/asan"
+# Without print_suppressions=0 a suppressed leak alone would leave a file behind.
 export LSAN_OPTIONS="suppressions=$wurzel/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:log_path=$logs/ubsan"
 
