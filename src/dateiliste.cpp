@@ -123,3 +123,27 @@ bool DateiListe::wirdGenannt(const QString &tabelle, const QString &spalte, cons
     }
     return false;
 }
+
+QString DateiListe::zusammenfuehren(const QString &liste, const QStringList &neu, int *doppelte)
+{
+    QStringList namen = lesen(liste) + neu;
+    const int vorher = namen.size();
+    namen.removeDuplicates();
+    if (doppelte)
+        *doppelte = vorher - namen.size();
+    return schreiben(namen);
+}
+
+bool DateiListe::entfernenWennUngenannt(const QString &ordner, const QString &name, const QString &tabelle,
+                                        const QString &spalte)
+{
+    if (!sichererName(name) || wirdGenannt(tabelle, spalte, name))
+        return true;
+    const QString pfad = ordner + name;
+    if (!QFileInfo::exists(pfad) && !QFileInfo(pfad).isSymLink())
+        return true;
+    if (QFile::remove(pfad))
+        return true;
+    qDebug().noquote() << "DateiListe::entfernenWennUngenannt: nicht entfernt:" << pfad;
+    return false;
+}

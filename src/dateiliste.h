@@ -30,6 +30,16 @@ public:
     // (so a caller never deletes a file it is not sure about).
     static bool wirdGenannt(const QString &tabelle, const QString &spalte, const QString &name);
 
+    // The stored list with the pending names appended, each name once. doppelte (when given) gets how
+    // many names were already listed.
+    static QString zusammenfuehren(const QString &liste, const QStringList &neu, int *doppelte = nullptr);
+
+    // Deletes ordner + name from disk unless a row of tabelle.spalte still lists it (or that cannot be
+    // found out) or the name is not a bare file name. False only when a file that should go could not be
+    // deleted; a missing file is no failure.
+    static bool entfernenWennUngenannt(const QString &ordner, const QString &name, const QString &tabelle,
+                                       const QString &spalte);
+
     static bool gleicherInhalt(const QString &a, const QString &b);
 
 private:

@@ -54,6 +54,51 @@ bool Meldung::bestaetigt()
     return false;
 }
 
+void Meldung::zeigen(Art art, const QString &text)
+{
+    warnung_hide();
+    switch (art) {
+    case Art::Info:
+        info(text);
+        break;
+    case Art::Warnung:
+        warnung(text);
+        break;
+    case Art::Kritisch:
+        kritisch(text);
+        break;
+    }
+    show();
+}
+
+bool Meldung::frage(const QString &text)
+{
+    warnung_hide();
+    speich_warnung(text);
+    return bestaetigt();
+}
+
+bool Meldung::frageUpdate()
+{
+    warnung_hide();
+    upd_warnung();
+    return bestaetigt();
+}
+
+bool Meldung::frageLoeschen()
+{
+    warnung_hide();
+    del_warnung();
+    return bestaetigt();
+}
+
+bool Meldung::frageAenderung()
+{
+    warnung_hide();
+    change_warnung();
+    return bestaetigt();
+}
+
 bool Meldung::warnung_cancel()
 {
     goBack = true;

@@ -18,6 +18,16 @@ public:
 
     bool goBack = false;
 
+    enum class Art { Info, Warnung, Kritisch };
+    // A message: message mode, the kind's title and heading, the text, shown without blocking.
+    void zeigen(Art art, const QString &text);
+    // Questions, asked modal; true for "Ja". goBack is read and set back inside; Escape and the close
+    // button are "Nein und Zurück".
+    bool frage(const QString &text);
+    bool frageUpdate();
+    bool frageLoeschen();
+    bool frageAenderung();
+
     bool warnung_cancel();
     void warnung_zeigen();
     void warnung_hide();

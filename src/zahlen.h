@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+// Numbers and dates between the screen and the database: typed and shown with a decimal comma and no
+// grouping, stored with a decimal point; dates stored as "yyyy-MM-dd" and shown as "dd.MM.yyyy".
+namespace Zahlen {
+// Typed text as stored: every "," becomes "."; surrounding blanks go. Empty stays empty.
+QString zuDb(const QString &getippt);
+// A stored value as shown: a REAL in its shortest form (80.50 → "80,5", 45.0 → "45"), a text with every
+// "." turned into ","; NULL gives an empty text.
+QString anzeige(const QVariant &gespeichert);
+// A number in fixed notation with a comma: fest(1.1025, 2) → "1,10".
+QString fest(double wert, int stellen);
+// Typed ("12,50") or stored ("12.5") text as a number; an empty or unreadable text counts as 0.
+double wert(const QString &text);
+// As wert(), but tells whether the text was a readable number; an empty text is not.
+bool lesbar(const QString &text, double *wert = nullptr);
+
+// Stored "yyyy-MM-dd" ↔ shown "dd.MM.yyyy"; an unreadable date gives an empty text.
+QString datumAnzeige(const QString &gespeichert);
+QString datumZuDb(const QString &angezeigt);
+QString datumZuDb(const QDate &datum);
+QDate datumAusDb(const QString &gespeichert);
+
+// For the columns that store an empty field as NULL on purpose; the others bind the text as it is ('').
+QVariant leerAlsNull(const QString &text);
+} // namespace Zahlen

@@ -1,0 +1,92 @@
+// Record tables: read-only, keys first and hidden, terms in the interface language, one query.
+#include "tabellenlader.h"
+#include "testumgebung.h"
+
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTranslator>
+
+namespace {
+const QList<Tabellenspalte> SPALTEN = {Tabellenspalte::schluessel(), Tabellenspalte::schluessel(),
+                                       Tabellenspalte::begriff("Vivar"), Tabellenspalte::zahl("Betrag"),
+                                       Tabellenspalte::text("Fotos")};
+
+// Trip costs of one trip with their photo list, from one joined query.
+const char *SQL = "SELECT e.erg_id, e.foto_id_f, r.reise_bezeichnung, k.kost_betrag, f.foto_liste "
+                  "FROM tblereignis e JOIN tblreise r ON r.reise_id = e.reise_id_f "
+                  "JOIN tblkosten k ON k.kost_id = e.kost_id_f LEFT JOIN tblfotos f ON f.foto_id = e.foto_id_f "
+                  "WHERE e.reise_id_f = ? ORDER BY e.erg_id";
+} // namespace
+
+class TestTabellenlader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(TestUmgebung::frischeDatenbank());
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblreise (reise_id, reise_bezeichnung) VALUES (7, 'Allgemein - Keine Vivar')"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblkosten (kost_id, kost_betrag) VALUES (1, 80.50), (2, 45.0)"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblfotos (foto_id, foto_liste) VALUES (3, 'a.jpg,b.jpg,')"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblereignis (erg_id, reise_id_f, kost_id_f, foto_id_f) VALUES "
+                                  "(10, 7, 1, 3), (11, 7, 2, NULL), (12, 1, 2, NULL)"));
+    }
+
+    void fuelltLesbarUndVerbirgtSchluessel()
+    {
+        QStandardItemModel modell;
+        QTableView ansicht;
+        QVERIFY(Tabellenlader::laden(&modell, SQL, {"7"}, SPALTEN));
+        Tabellenlader::zeigen(&ansicht, &modell, SPALTEN);
+        QCOMPARE(modell.rowCount(), 2);
+        QCOMPARE(modell.headerData(0, Qt::Horizontal).toString(), QString("erg_id"));
+        QCOMPARE(modell.headerData(1, Qt::Horizontal).toString(), QString("foto_id_f"));
+        QCOMPARE(modell.headerData(3, Qt::Horizontal).toString(), QString("Betrag"));
+        QVERIFY(ansicht.isColumnHidden(0));
+        QVERIFY(ansicht.isColumnHidden(1));
+        QVERIFY(!ansicht.isColumnHidden(2));
+        QCOMPARE(modell.item(0, 3)->text(), QString("80,5"));
+        QCOMPARE(modell.item(1, 3)->text(), QString("45"));
+        QCOMPARE(modell.item(0, 4)->text(), QString("a.jpg,b.jpg,"));
+        QCOMPARE(modell.item(1, 4)->text(), QString());
+        QCOMPARE(ansicht.editTriggers(), QAbstractItemView::NoEditTriggers);
+        for (int r = 0; r < modell.rowCount(); ++r)
+            for (int c = 0; c < modell.columnCount(); ++c)
+                QVERIFY(!(modell.flags(modell.index(r, c)) & Qt::ItemIsEditable));
+    }
+
+    void wirdGanzNeuGebaut()
+    {
+        QStandardItemModel modell;
+        QVERIFY(Tabellenlader::laden(&modell, SQL, {"7"}, SPALTEN));
+        QVERIFY(Tabellenlader::laden(&modell, SQL, {"1"}, SPALTEN));
+        QCOMPARE(modell.rowCount(), 1);
+        QCOMPARE(modell.item(0, 0)->text(), QString("12"));
+    }
+
+    void begriffInDerSpracheDerOberflaeche()
+    {
+        QTranslator englisch;
+        QVERIFY(englisch.load(":/i18n/kavi_en_US.qm"));
+        QCoreApplication::installTranslator(&englisch);
+        QStandardItemModel modell;
+        const bool geladen = Tabellenlader::laden(&modell, SQL, {"7"}, SPALTEN);
+        QCoreApplication::removeTranslator(&englisch);
+        QVERIFY(geladen);
+        QCOMPARE(modell.item(0, 2)->text(), QString("General - no trip"));
+    }
+
+    void fehlerLeertUndMeldetDenText()
+    {
+        QStandardItemModel modell;
+        QVERIFY(Tabellenlader::laden(&modell, SQL, {"7"}, SPALTEN));
+        QString fehler;
+        QVERIFY(!Tabellenlader::laden(&modell, "SELECT gibtsnicht FROM tblereignis", {}, SPALTEN, &fehler));
+        QCOMPARE(modell.rowCount(), 0);
+        QVERIFY(fehler.contains("gibtsnicht"));
+    }
+};
+
+KAVI_TEST_MAIN(TestTabellenlader)
+#include "tst_tabellenlader.moc"

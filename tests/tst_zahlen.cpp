@@ -1,0 +1,146 @@
+// Numbers and dates between the screen and the database.
+#include "testumgebung.h"
+#include "zahlen.h"
+
+class TestZahlen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void zuDb_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("gespeichert");
+        QTest::newRow("Komma") << "12,50" << "12.50";
+        QTest::newRow("Punkt bleibt") << "12.5" << "12.5";
+        QTest::newRow("ganze Zahl") << "45" << "45";
+        QTest::newRow("nur Nachkomma") << ",5" << ".5";
+        QTest::newRow("Leerzeichen") << " 3,2 " << "3.2";
+        QTest::newRow("leer") << "" << "";
+    }
+    void zuDb()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(QString, gespeichert);
+        QCOMPARE(Zahlen::zuDb(getippt), gespeichert);
+    }
+
+    void anzeige_data()
+    {
+        QTest::addColumn<QVariant>("gespeichert");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("REAL kürzeste Form") << QVariant(80.50) << "80,5";
+        QTest::newRow("REAL ganzzahlig") << QVariant(45.0) << "45";
+        QTest::newRow("REAL vier Stellen") << QVariant(1.1025) << "1,1025";
+        QTest::newRow("REAL groß") << QVariant(1234567.0) << "1234567";
+        QTest::newRow("INTEGER") << QVariant(qlonglong(120500)) << "120500";
+        QTest::newRow("Text mit Punkt") << QVariant("12.50") << "12,50";
+        QTest::newRow("leerer Text") << QVariant("") << "";
+        QTest::newRow("NULL") << QVariant() << "";
+    }
+    void anzeige()
+    {
+        QFETCH(QVariant, gespeichert);
+        QFETCH(QString, gezeigt);
+        QCOMPARE(Zahlen::anzeige(gespeichert), gezeigt);
+    }
+
+    void fest_data()
+    {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<int>("stellen");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("abgerundet") << 1.1025 << 2 << "1,10";
+        QTest::newRow("Produkt") << 1.05 * 1.05 << 2 << "1,10";
+        QTest::newRow("108") << 100 * 1.08 << 2 << "108,00";
+        QTest::newRow("null") << 0.0 << 2 << "0,00";
+        QTest::newRow("drei Stellen") << 1.6 << 3 << "1,600";
+        QTest::newRow("negativ") << -40.0 << 1 << "-40,0";
+    }
+    void fest()
+    {
+        QFETCH(double, wert);
+        QFETCH(int, stellen);
+        QFETCH(QString, gezeigt);
+        QCOMPARE(Zahlen::fest(wert, stellen), gezeigt);
+    }
+
+    void wert_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("zahl");
+        QTest::addColumn<bool>("lesbar");
+        QTest::newRow("Komma") << "12,50" << 12.5 << true;
+        QTest::newRow("Punkt") << "12.5" << 12.5 << true;
+        QTest::newRow("leer zählt 0") << "" << 0.0 << false;
+        QTest::newRow("Buchstaben zählen 0") << "abc" << 0.0 << false;
+        QTest::newRow("Tausenderpunkt zählt 0") << "1.234,56" << 0.0 << false;
+        QTest::newRow("zwei Kommas zählen 0") << "1,2,3" << 0.0 << false;
+        QTest::newRow("negativ") << "-3,5" << -3.5 << true;
+    }
+    void wert()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, zahl);
+        QFETCH(bool, lesbar);
+        QCOMPARE(Zahlen::wert(text), zahl);
+        double gelesen = -1;
+        QCOMPARE(Zahlen::lesbar(text, &gelesen), lesbar);
+        QCOMPARE(gelesen, zahl);
+    }
+
+    void datum_data()
+    {
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("normal") << "2024-05-01" << "01.05.2024";
+        QTest::newRow("Schalttag") << "2024-02-29" << "29.02.2024";
+        QTest::newRow("leer") << "" << "";
+    }
+    void datum()
+    {
+        QFETCH(QString, gespeichert);
+        QFETCH(QString, gezeigt);
+        QCOMPARE(Zahlen::datumAnzeige(gespeichert), gezeigt);
+        QCOMPARE(Zahlen::datumZuDb(gezeigt), gespeichert);
+    }
+
+    void ungueltigesDatum_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("kein Schalttag") << "2023-02-29";
+        QTest::newRow("Anzeigeform") << "01.05.2024";
+        QTest::newRow("Unsinn") << "gestern";
+    }
+    void ungueltigesDatum()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(Zahlen::datumAnzeige(text), QString());
+        QVERIFY(!Zahlen::datumAusDb(text).isValid());
+    }
+
+    void leerAlsNull()
+    {
+        QVERIFY(Zahlen::leerAlsNull("").isNull());
+        QVERIFY(Zahlen::leerAlsNull(QString()).isNull());
+        QCOMPARE(Zahlen::leerAlsNull("x").toString(), QString("x"));
+        QVERIFY(!Zahlen::leerAlsNull(" ").isNull());
+    }
+
+    // The stored text goes into the database as typed: '' stays '' and NULL stays NULL.
+    void leerOderNullInDerDatenbank()
+    {
+        QVERIFY(TestUmgebung::frischeDatenbank());
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblorte (ort_bezeichnung, ort_hoehe) VALUES (?, ?)",
+                                  {"leer", Zahlen::zuDb("")}));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblorte (ort_bezeichnung, ort_hoehe) VALUES (?, ?)",
+                                  {"null", Zahlen::leerAlsNull("")}));
+        QCOMPARE(TestUmgebung::wert("SELECT typeof(ort_hoehe) FROM tblorte WHERE ort_bezeichnung = 'leer'").toString(),
+                 QString("text"));
+        QCOMPARE(TestUmgebung::wert("SELECT typeof(ort_hoehe) FROM tblorte WHERE ort_bezeichnung = 'null'").toString(),
+                 QString("null"));
+    }
+};
+
+KAVI_TEST_MAIN(TestZahlen)
+#include "tst_zahlen.moc"
