@@ -205,6 +205,16 @@ private:
                                   "tank_id_f, erg_dat_von, erg_km) VALUES (3, 4, 1, 1, 6, 1, '2024-06-03', 300)"));
     }
 
+    // The shared fixture, opened on its trip.
+    void geteiltOeffnen(bool mitTanken = false)
+    {
+        zweiGeteilte();
+        if (mitTanken)
+            tankenTeilt();
+        oeffnen();
+        waehle(combo("comboReiseAuswahl"), "Norwegen");
+    }
+
 private slots:
     void init()
     {
@@ -412,12 +422,19 @@ private slots:
         QCOMPARE(w<QTextEdit>("textReisekosten")->toPlainText(), e.bemerkung);
     }
 
-    // The insert fails after place and cost were made for it: they go again, the form keeps its input.
-    void fehlgeschlagenesEinfuegenHinterlaesstNichts()
+    // One step of the save fails after place or cost were made for it: they go again, the form keeps its input.
+    void fehlgeschlagenesSpeichernHinterlaesstNichts_data()
     {
+        QTest::addColumn<QString>("sperre");
+        QTest::newRow("Ereignis") << "INSERT ON tblereignis";
+        QTest::newRow("Kostenbetrag") << "INSERT ON tblkosten";
+        QTest::newRow("Ort") << "INSERT ON tblorte";
+    }
+    void fehlgeschlagenesSpeichernHinterlaesstNichts()
+    {
+        QFETCH(QString, sperre);
         oeffnen();
-        QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre BEFORE INSERT ON tblereignis "
-                                  "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+        QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre BEFORE " + sperre + " BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
         const QString vorher = stand();
         Eingabe e;
         e.betrag = "31";
@@ -426,6 +443,7 @@ private slots:
         QCOMPARE(stand(), vorher);
         QCOMPARE(zeilen("tblorte"), 1);
         QCOMPARE(zeilen("tblkosten"), 0);
+        QCOMPARE(modell()->rowCount(), 0);
         QCOMPARE(combo("comboOrt")->currentText(), QString("Bergen"));
         QCOMPARE(w<QLineEdit>("lineBetrag")->text(), QString("31"));
         QVERIFY(neuModus());
@@ -507,9 +525,7 @@ private slots:
 
     void ladenFuerBearbeitung()
     {
-        zweiGeteilte();
-        oeffnen();
-        waehle(combo("comboReiseAuswahl"), "Norwegen");
+        geteiltOeffnen();
         doppelklick("2");
         QVERIFY(editModus());
         QCOMPARE(idLabel("labelErg_id")->text(), QString("2"));
@@ -543,11 +559,7 @@ private slots:
     void aendernTeiltNichtMit()
     {
         QFETCH(bool, mitTanken);
-        zweiGeteilte();
-        if (mitTanken)
-            tankenTeilt();
-        oeffnen();
-        waehle(combo("comboReiseAuswahl"), "Norwegen");
+        geteiltOeffnen(mitTanken);
         doppelklick("1");
         betragTippen("20");
         waehle(combo("comboWaehrung"), "CHF");
@@ -600,9 +612,7 @@ private slots:
     void aendernVerneint()
     {
         QFETCH(QString, antwort);
-        zweiGeteilte();
-        oeffnen();
-        waehle(combo("comboReiseAuswahl"), "Norwegen");
+        geteiltOeffnen();
         const QString vorher = stand();
         const QByteArray bytes = datei();
         doppelklick("1");
@@ -619,13 +629,19 @@ private slots:
         QCOMPARE(w<QLineEdit>("lineBetrag")->text(), QString());
     }
 
+    // The event update or the cost row for the new values fails: nothing is changed, nothing reported as done.
+    void aendernScheitertOhneSpuren_data()
+    {
+        QTest::addColumn<QString>("sperre");
+        QTest::newRow("Ereignis") << "UPDATE OF erg_km ON tblereignis";
+        QTest::newRow("neuer Kostenbetrag") << "INSERT ON tblkosten";
+        QTest::newRow("Ort") << "INSERT ON tblorte";
+    }
     void aendernScheitertOhneSpuren()
     {
-        zweiGeteilte();
-        oeffnen();
-        waehle(combo("comboReiseAuswahl"), "Norwegen");
-        QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre BEFORE UPDATE OF erg_km ON tblereignis "
-                                  "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+        QFETCH(QString, sperre);
+        geteiltOeffnen();
+        QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre BEFORE " + sperre + " BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
         const QString vorher = stand();
         doppelklick("1");
         betragTippen("77");
@@ -642,9 +658,7 @@ private slots:
 
     void aendernBrauchtBetragUndWaehrung()
     {
-        zweiGeteilte();
-        oeffnen();
-        waehle(combo("comboReiseAuswahl"), "Norwegen");
+        geteiltOeffnen();
         const QString vorher = stand();
         doppelklick("1");
         betragTippen("");
@@ -665,9 +679,7 @@ private slots:
     void abbrechenUndNeuerDatensatz()
     {
         QFETCH(QString, knopf);
-        zweiGeteilte();
-        oeffnen();
-        waehle(combo("comboReiseAuswahl"), "Norwegen");
+        geteiltOeffnen();
         const QString vorher = stand();
         doppelklick("1");
         klick(knopf);
@@ -694,11 +706,7 @@ private slots:
     void loeschenGibtKostenMitDemLetztenFrei()
     {
         QFETCH(bool, mitTanken);
-        zweiGeteilte();
-        if (mitTanken)
-            tankenTeilt();
-        oeffnen();
-        waehle(combo("comboReiseAuswahl"), "Norwegen");
+        geteiltOeffnen(mitTanken);
         DialogAntworter antworter;
         doppelklick("1");
         antworter.ja();
@@ -722,9 +730,7 @@ private slots:
 
     void loeschenVerneint()
     {
-        zweiGeteilte();
-        oeffnen();
-        waehle(combo("comboReiseAuswahl"), "Norwegen");
+        geteiltOeffnen();
         const QByteArray bytes = datei();
         doppelklick("1");
         DialogAntworter antworter;
@@ -737,9 +743,7 @@ private slots:
 
     void loeschenScheitert()
     {
-        zweiGeteilte();
-        oeffnen();
-        waehle(combo("comboReiseAuswahl"), "Norwegen");
+        geteiltOeffnen();
         QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre BEFORE DELETE ON tblkosten "
                                   "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
         QVERIFY(TestUmgebung::sql("DELETE FROM tblereignis WHERE erg_id = 2"));
