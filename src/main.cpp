@@ -34,13 +34,11 @@ static void fuerTestsSofortSchliessen(Meldung &meldung, const QString &text)
 }
 
 // Shows one start-up message and waits until the user closes it.
-static void meldeModal(void (Meldung::*art)(const QString &), const QString &text)
+static void meldeModal(Meldung::Art art, const QString &text)
 {
     Meldung meldung(nullptr);
-    meldung.warnung_hide();
-    (meldung.*art)(text);
     fuerTestsSofortSchliessen(meldung, text);
-    meldung.exec();
+    meldung.zeigenUndWarten(art, text);
 }
 
 // The stored language wins; only when none is stored do the system's languages decide.
@@ -77,7 +75,7 @@ static void ersteEinrichtungFertig()
         return;
     }
     qDebug() << "main: Fahrzeug::laden() nach Erst-Einrichtung fehlgeschlagen — Abbruch";
-    meldeModal(&Meldung::kritisch,
+    meldeModal(Meldung::Art::Kritisch,
                QObject::tr("Das angelegte Fahrzeug konnte nicht geladen\nwerden. Bitte App neu starten."));
     QCoreApplication::quit();
 }
@@ -89,7 +87,7 @@ static void zeigeErstesFenster(QApplication &app)
         zeigeStartseite();
         return;
     }
-    meldeModal(&Meldung::info,
+    meldeModal(Meldung::Art::Info,
                QObject::tr("Es ist noch kein Fahrzeug angelegt.\n\nDie App benötigt ein konfiguriertes Fahrzeug,\n"
                            "bevor du mit der Erfassung beginnen kannst.\n\n"
                            "Bitte im folgenden Dialog dein Fahrzeug anlegen."));
@@ -117,8 +115,8 @@ int main(int argc, char **argv)
     qDebug() << "main: Arbeitsverzeichnis =" << QDir::currentPath();
 
     if (!Pfade::init()) {
-        meldeModal(&Meldung::kritisch, QObject::tr("Das Datenverzeichnis konnte nicht initialisiert\nwerden. "
-                                                   "Bitte Schreibrechte pruefen und App neu\nstarten."));
+        meldeModal(Meldung::Art::Kritisch, QObject::tr("Das Datenverzeichnis konnte nicht initialisiert\nwerden. "
+                                                       "Bitte Schreibrechte pruefen und App neu\nstarten."));
         return 1;
     }
 

@@ -101,13 +101,6 @@ private:
     // Starts the program anew on the new database and ends this process.
     void wechsel_restart();
 
-    // Message protocol of the window's dialog: message mode, text by kind, shown without blocking.
-    void meldeKritisch(const QString &text);
-    void meldeWarnung(const QString &text);
-    void meldeInfo(const QString &text);
-    // Green confirmation, modal; true when the user chose "Ja".
-    bool bestaetigt(const QString &frage);
-
     QList<QStandardItem *> tabellenZeile(const QString &id, bool aktiv, const QString &bez, const QString &kraftstoff,
                                          bool adblue, bool gas, const QString &erstzul) const;
 
