@@ -3,6 +3,7 @@
 
 #include "dbhelfer.h"
 #include "fahrzeugarchiv.h"
+#include "meldung.h"
 #include "zahlen.h"
 
 #include <QDebug>
