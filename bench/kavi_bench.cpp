@@ -9,7 +9,7 @@
 // the window on the journal and times opening and filling its table until it is visible (bisSichtbar).
 #include "dbmanager.h"
 #include "mainKaviStart.h"
-#include "mainfahrzeug.h"
+#include "fahrzeug.h"
 #include "pfade.h"
 
 #include <QApplication>
