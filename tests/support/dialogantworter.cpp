@@ -93,6 +93,17 @@ Meldung *DialogAntworter::sichtbareMeldung()
     return gefunden;
 }
 
+QString DialogAntworter::sichtbareMeldungsTexte()
+{
+    QStringList texte;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *m = qobject_cast<Meldung *>(w); m && m->isVisible())
+            texte << meldungsText(m);
+    }
+    texte.sort();
+    return texte.join('\n');
+}
+
 QString DialogAntworter::beschreibe(QWidget *dialog)
 {
     QString text;

@@ -52,6 +52,9 @@ public:
     static QString meldungsText(const Meldung *m);
     // The most recently shown visible Meldung top-level window, or nullptr.
     static Meldung *sichtbareMeldung();
+    // The texts of every visible Meldung, one per line: a window and the component it embeds may both
+    // show one, and which of them the window system lists last is not fixed.
+    static QString sichtbareMeldungsTexte();
 
 private:
     struct Antwort
