@@ -110,3 +110,31 @@ bool DbHelfer::tabelleLesen(const QSqlDatabase &db, const QString &tabelle, Tabe
     }
     return true;
 }
+
+Transaktion::Transaktion(const QString &wer)
+    : m_wer(wer)
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    m_offen = db.transaction();
+    if (!m_offen)
+        qDebug().noquote() << m_wer << "Transaktion nicht begonnen:" << db.lastError().text();
+}
+
+Transaktion::~Transaktion()
+{
+    if (m_offen && !QSqlDatabase::database().rollback())
+        qDebug().noquote() << m_wer << "rollback fehlgeschlagen:" << QSqlDatabase::database().lastError().text();
+}
+
+bool Transaktion::abschliessen()
+{
+    if (!m_offen)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database();
+    if (!db.commit()) {
+        qDebug().noquote() << m_wer << "commit fehlgeschlagen:" << db.lastError().text();
+        return false; // the destructor rolls back
+    }
+    m_offen = false;
+    return true;
+}

@@ -47,3 +47,23 @@ public:
 private:
     DbHelfer() = delete;
 };
+
+// One save, change or delete of a record with its value rows, on the default connection: everything or
+// nothing. Rolled back when it goes out of scope without a successful abschliessen().
+class Transaktion
+{
+public:
+    explicit Transaktion(const QString &wer);
+    ~Transaktion();
+    Transaktion(const Transaktion &) = delete;
+    Transaktion &operator=(const Transaktion &) = delete;
+
+    // False when the transaction could not be begun; nothing may be written then.
+    bool offen() const { return m_offen; }
+    // Commits; false (and rolled back) when that failed or the transaction never began.
+    bool abschliessen();
+
+private:
+    QString m_wer;
+    bool m_offen = false;
+};

@@ -5,6 +5,7 @@
 #include "dbhelfer.h"
 #include "fahrzeugarchiv.h"
 #include "fahrzeugwechsel.h"
+#include "meldung.h"
 #include "zahlen.h"
 
 #include <QDebug>

@@ -1,5 +1,6 @@
 // Program start: identity, translation, data root, database, vehicle profile, then the first window.
 #include "dbmanager.h"
+#include "fahrzeug.h"
 #include "mainKaviStart.h"
 #include "mainfahrzeug.h"
 #include "meldung.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QStringList>
@@ -41,24 +43,46 @@ static void meldeModal(Meldung::Art art, const QString &text)
     meldung.zeigenUndWarten(art, text);
 }
 
+// The program's catalogue and Qt's own (standard buttons, file and input dialogs), both in the
+// interface language.
+struct Uebersetzer
+{
+    QTranslator programm;
+    QTranslator qt;
+};
+
+static void ladeQtKatalog(QApplication &app, QTranslator &qt, const QLocale &sprache)
+{
+    if (qt.load(sprache, QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        app.installTranslator(&qt);
+        return;
+    }
+    qDebug() << "main: Qt-Katalog fehlt für" << sprache.name() << "in"
+             << QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
 // The stored language wins; only when none is stored do the system's languages decide.
-// A German candidate ends the search too, since its (empty) catalogue loads.
-static void ladeSpracheUndInstalliereTranslator(QApplication &app, QTranslator &translator,
+// A German candidate ends the search too, since its (empty) catalogue loads. Without a catalogue
+// the interface stays German, its sources' language, and so do Qt's texts.
+static void ladeSpracheUndInstalliereTranslator(QApplication &app, Uebersetzer &uebersetzer,
                                                 const QStringList &systemSprachen)
 {
     const QString gespeichert = QSettings().value("language").toString();
     const QStringList kandidaten = gespeichert.isEmpty() ? systemSprachen : QStringList{gespeichert};
     for (const QString &kandidat : kandidaten) {
-        if (translator.load(QStringLiteral(":/i18n/kavi_") + QLocale(kandidat).name())) {
-            app.installTranslator(&translator);
+        if (uebersetzer.programm.load(QStringLiteral(":/i18n/kavi_") + QLocale(kandidat).name())) {
+            app.installTranslator(&uebersetzer.programm);
+            ladeQtKatalog(app, uebersetzer.qt, QLocale(kandidat));
             return;
         }
     }
+    ladeQtKatalog(app, uebersetzer.qt, QLocale(QLocale::German, QLocale::Germany));
 }
 
-static void ladeSpracheUndInstalliereTranslator(QApplication &app, QTranslator &translator)
+static void ladeSpracheUndInstalliereTranslator(QApplication &app, Uebersetzer &uebersetzer)
 {
-    ladeSpracheUndInstalliereTranslator(app, translator, QLocale::system().uiLanguages());
+    ladeSpracheUndInstalliereTranslator(app, uebersetzer, QLocale::system().uiLanguages());
 }
 
 static void zeigeStartseite()
@@ -107,8 +131,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName("Kavi-Vivar");
     QApplication::setApplicationVersion("1.0");
 
-    QTranslator translator;
-    ladeSpracheUndInstalliereTranslator(app, translator);
+    Uebersetzer uebersetzer;
+    ladeSpracheUndInstalliereTranslator(app, uebersetzer);
 
     // The seed folder and relative resources are found beside the executable.
     QDir::setCurrent(QCoreApplication::applicationDirPath());

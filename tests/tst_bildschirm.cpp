@@ -1,5 +1,6 @@
 #include "bildschirm.h"
 #include "dialogantworter.h"
+#include "fahrzeug.h"
 #include "loeschsicherung.h"
 #include "mainKaviStart.h"
 #include "mainauswahl.h"
