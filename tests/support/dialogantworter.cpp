@@ -11,12 +11,42 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
 
 DialogAntworter::DialogAntworter(QObject *parent)
     : QObject(parent)
 {
     connect(&m_timer, &QTimer::timeout, this, &DialogAntworter::pruefe);
     m_timer.start(20);
+    qApp->installEventFilter(this);
+}
+
+namespace {
+// Numbers the shows of messages, so that the newest open one can be told from older ones still open:
+// the order of QApplication::topLevelWidgets() is that of a hash.
+const char *const ZEIGE_NUMMER = "kaviZeigeNummer";
+quint64 s_zeigeNummer = 0;
+} // namespace
+
+bool DialogAntworter::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (ereignis->type() == QEvent::Show && !ereignis->spontaneous() && objekt->isWidgetType()
+        && static_cast<QWidget *>(objekt)->isWindow()) {
+        m_zeigeEbene.insert(objekt, QThread::currentThread()->loopLevel());
+        if (qobject_cast<Meldung *>(objekt))
+            objekt->setProperty(ZEIGE_NUMMER, ++s_zeigeNummer);
+    }
+    return false;
+}
+
+// Visible, on top, and no closing dialog's loop still running above its own. A dialog shown before
+// this answerer existed is taken as up.
+bool DialogAntworter::istOben(QWidget *dialog) const
+{
+    if (!dialog || !dialog->isVisible() || QApplication::activeModalWidget() != dialog)
+        return false;
+    const auto ebene = m_zeigeEbene.constFind(dialog);
+    return ebene == m_zeigeEbene.constEnd() || QThread::currentThread()->loopLevel() <= *ebene + 1;
 }
 
 DialogAntworter &DialogAntworter::plane(const Antwort &a)
@@ -66,9 +96,16 @@ QString DialogAntworter::meldungsText(const Meldung *m)
 Meldung *DialogAntworter::sichtbareMeldung()
 {
     Meldung *gefunden = nullptr;
+    quint64 neueste = 0;
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *m = qobject_cast<Meldung *>(w); m && m->isVisible())
+        auto *m = qobject_cast<Meldung *>(w);
+        if (!m || !m->isVisible())
+            continue;
+        const quint64 nummer = m->property(ZEIGE_NUMMER).toULongLong();
+        if (!gefunden || nummer >= neueste) {
             gefunden = m;
+            neueste = nummer;
+        }
     }
     return gefunden;
 }
@@ -90,7 +127,7 @@ void DialogAntworter::pruefe()
     if (m_antwortUnterwegs)
         return;
     QWidget *dialog = QApplication::activeModalWidget();
-    if (!dialog || !dialog->isVisible()) {
+    if (!istOben(dialog)) {
         m_wartezeit = 0;
         return;
     }
@@ -107,18 +144,20 @@ void DialogAntworter::pruefe()
         return;
     }
     m_wartezeit = 0;
-    const Antwort a = m_skript.dequeue();
-    m_protokoll << beschreibe(dialog);
     // Answered from a queued call, not inside the timer: an answer that opens the next modal
-    // dialog must find the timer free to answer that one too.
+    // dialog must find the timer free to answer that one too. Until then the dialog may have
+    // closed or been covered; the answer then waits for the next one that is up.
     m_antwortUnterwegs = true;
     QPointer<QWidget> ziel(dialog);
     QMetaObject::invokeMethod(
         this,
-        [this, ziel, a] {
+        [this, ziel] {
             m_antwortUnterwegs = false;
-            if (ziel)
-                beantworte(ziel, a);
+            if (!istOben(ziel) || m_skript.isEmpty())
+                return;
+            const Antwort a = m_skript.dequeue();
+            m_protokoll << beschreibe(ziel);
+            beantworte(ziel, a);
         },
         Qt::QueuedConnection);
 }
