@@ -25,3 +25,14 @@ eintrag start "Programmstart bis sichtbare Startseite" "1,5" \
 eintrag startseite "Startseite bauen und zeigen (im Prozess)" "-" \
     intern '"$KAVI_BENCH" startseite' \
     intern '"$KAVI_BENCH" leeres_fenster'
+
+# The windows' tables against the sqlite3 shell: `kavi_bench --sql FALL` notes the statements that filled
+# the case's timed tables (with the bound values written in), and the shell runs exactly these on the same
+# file, timed by its own timer like a case (without its start and opening the file).
+eintrag reisekosten "Reisekostenfenster, größte Vivar" "3" \
+    intern '"$KAVI_BENCH" reisekosten' \
+    intern '"$KAVI_BENCH" --sql reisekosten | bash bench/sqlite3_messen.sh "$KAVI_DB"'
+
+eintrag abfragen "Abfragen Tagestrips+Kosten, größte Vivar" "3" \
+    intern '"$KAVI_BENCH" abfragen' \
+    intern '"$KAVI_BENCH" --sql abfragen | bash bench/sqlite3_messen.sh "$KAVI_DB"'

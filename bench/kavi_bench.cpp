@@ -1,25 +1,39 @@
 // Benchmark cases on a data root. Each case times one thing inside this process and prints
 // "bench_ns <nanoseconds>" on standard output; bench/run.sh runs it as an "intern" entry.
 //
-//   kavi_bench FALL [ARGUMENT]    the data root is found like the program finds it (XDG_DATA_HOME)
-//   kavi_bench --liste            the cases with what each one times
+//   kavi_bench FALL [ARGUMENT]        the data root is found like the program finds it (XDG_DATA_HOME)
+//   kavi_bench --sql FALL [ARGUMENT]  runs the case untimed and prints, one a line, the statements that
+//                                     filled its timed tables, bound values written in (for the sqlite3
+//                                     shell as reference, bench/sqlite3_messen.sh)
+//   kavi_bench --liste                the cases with what each one times
 //
 // A new case: a function that builds what it needs, times the one thing with a Stoppuhr and returns
 // the nanoseconds (or -1 on failure), and one line in faelle() below. A window case typically creates
 // the window on the journal and times opening and filling its table until it is visible (bisSichtbar).
 #include "dbmanager.h"
-#include "mainKaviStart.h"
 #include "fahrzeug.h"
+#include "mainKaviStart.h"
+#include "mainabfragen.h"
+#include "mainreisekosten.h"
 #include "pfade.h"
+#include "stammdaten.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTableView>
 #include <QTextStream>
 #include <QWidget>
 #include <QWindow>
+
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -37,21 +51,39 @@ QTextStream &fehler()
     return s;
 }
 
-// Notes the first expose of a window; the expose paints the window before the event loop goes on.
-class ExposeMerker : public QObject
+// Notes the first event of one type: the first expose of a window (it paints the window before the event
+// loop goes on), or the first paint of a widget.
+class Merker : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit Merker(QEvent::Type art)
+        : art(art)
+    {
+    }
+    const QEvent::Type art;
     bool gesehen = false;
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override
     {
-        if (ereignis->type() == QEvent::Expose && static_cast<QWindow *>(objekt)->isExposed())
+        if (ereignis->type() == art
+            && (art != QEvent::Expose || static_cast<QWindow *>(objekt)->isExposed()))
             gesehen = true;
         return false;
     }
 };
+
+// Runs the event loop until the merker has seen its event, at most ten seconds.
+bool warten(QObject *objekt, Merker &merker)
+{
+    objekt->installEventFilter(&merker);
+    QElapsedTimer gesamt;
+    gesamt.start();
+    while (!merker.gesehen && gesamt.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    objekt->removeEventFilter(&merker);
+    return merker.gesehen;
+}
 
 // Shows the widget and runs the event loop until its window has been exposed and painted.
 bool bisSichtbar(QWidget *fenster)
@@ -59,14 +91,139 @@ bool bisSichtbar(QWidget *fenster)
     fenster->show();
     if (!fenster->windowHandle())
         return false;
-    ExposeMerker merker;
-    fenster->windowHandle()->installEventFilter(&merker);
-    QElapsedTimer gesamt;
-    gesamt.start();
-    while (!merker.gesehen && gesamt.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    fenster->windowHandle()->removeEventFilter(&merker);
-    return merker.gesehen;
+    Merker merker(QEvent::Expose);
+    return warten(fenster->windowHandle(), merker);
+}
+
+// Runs the event loop until the table of a shown window has been painted with what it holds now; when
+// this returns, the painted window has also been handed to the screen. A table outside the window's
+// visible part is never painted and counts as a failure.
+bool bisGemalt(QTableView *tabelle)
+{
+    QWidget *flaeche = tabelle->viewport();
+    if (flaeche->visibleRegion().isEmpty()) {
+        fehler() << "kavi_bench: Tabelle " << tabelle->objectName() << " liegt nicht im sichtbaren Teil\n";
+        return false;
+    }
+    Merker merker(QEvent::Paint);
+    flaeche->update();
+    return warten(flaeche, merker);
+}
+
+// Scrolls a table of a tall form into view, as the user does to see it, and waits until it is painted.
+bool insBild(QTableView *tabelle)
+{
+    for (QWidget *w = tabelle->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *flaeche = qobject_cast<QScrollArea *>(w)) {
+            flaeche->ensureWidgetVisible(tabelle);
+            break;
+        }
+    }
+    return bisGemalt(tabelle);
+}
+
+// ---- the statements behind a timed table, for the sqlite3 shell as reference ----
+
+// Each statement run is noted with the rows it returned; a case hands over the one that filled its table.
+struct Mitschnitt
+{
+    bool aktiv = false;
+    sqlite3_stmt *anweisung = nullptr;
+    QString text; // bound values written in
+    qint64 zeilen = 0;
+    QStringList tabellen;
+};
+
+Mitschnitt &mitschnitt()
+{
+    static Mitschnitt m;
+    return m;
+}
+
+int spur(unsigned art, void *, void *p, void *x)
+{
+    Mitschnitt &m = mitschnitt();
+    auto *anweisung = static_cast<sqlite3_stmt *>(p);
+    if (art == SQLITE_TRACE_STMT) {
+        // A trigger's statements come with a comment as text; they are part of the statement before.
+        if (qstrncmp(static_cast<const char *>(x), "--", 2) == 0)
+            return 0;
+        char *text = sqlite3_expanded_sql(anweisung);
+        m.anweisung = anweisung;
+        m.text = QString::fromUtf8(text);
+        m.zeilen = 0;
+        sqlite3_free(text);
+    } else if (art == SQLITE_TRACE_ROW && anweisung == m.anweisung) {
+        ++m.zeilen;
+    }
+    return 0;
+}
+
+bool mitschnittStarten()
+{
+    const QVariant handle = QSqlDatabase::database().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3 *db = *static_cast<sqlite3 *const *>(handle.constData());
+    if (!db || sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW, spur, nullptr) != SQLITE_OK)
+        return false;
+    mitschnitt().aktiv = true;
+    return true;
+}
+
+// Called once a timed table is filled: its statement is the one run last, and it must have returned as
+// many rows as the table shows (otherwise the window filled the table some other way).
+bool tabelleGefuellt(const QTableView *tabelle)
+{
+    Mitschnitt &m = mitschnitt();
+    if (!m.aktiv)
+        return true;
+    const int zeilen = tabelle->model() ? tabelle->model()->rowCount() : -1;
+    if (m.text.isEmpty() || m.zeilen != zeilen) {
+        fehler() << "kavi_bench --sql: letzte Anweisung lieferte " << m.zeilen << " Zeilen, die Tabelle zeigt "
+                 << zeilen << ": " << m.text << '\n';
+        return false;
+    }
+    m.tabellen << m.text;
+    return true;
+}
+
+// ---- the journal ----
+
+// The trip with the most events among those every trip list offers (the catch-all trips are left out), as
+// the lists show it.
+QString groessteReise()
+{
+    QSqlQuery q;
+    if (!q.exec("SELECT reise_bezeichnung FROM tblreise JOIN tblereignis ON tblereignis.reise_id_f = tblreise.reise_id "
+                "WHERE reise_bezeichnung NOT IN ('', 'Allgemein - Keine Vivar', 'Sonstige') "
+                "GROUP BY reise_id ORDER BY COUNT(*) DESC, reise_id LIMIT 1")
+        || !q.next()) {
+        fehler() << "kavi_bench: keine Vivar mit Ereignissen: " << q.lastError().text() << '\n';
+        return {};
+    }
+    return Stammdaten::anzeige(q.value(0).toString());
+}
+
+// Chooses the trip in a list as a click does.
+bool waehlen(QComboBox *liste, const QString &reise)
+{
+    const int i = liste ? liste->findText(reise) : -1;
+    if (i < 0) {
+        fehler() << "kavi_bench: Vivar nicht in der Liste: " << reise << '\n';
+        return false;
+    }
+    liste->setCurrentIndex(i);
+    return liste->currentIndex() == i;
+}
+
+template<typename T>
+T *teil(QWidget *fenster, const char *name)
+{
+    T *t = fenster->findChild<T *>(QLatin1String(name));
+    if (!t)
+        fehler() << "kavi_bench: kein " << name << '\n';
+    return t;
 }
 
 // The start page as the program shows it after start-up, until it is visible.
@@ -113,6 +270,77 @@ qint64 sqlLesen(const QString &sql)
     return ns;
 }
 
+// The trip-cost window opened as the start page opens it, then the largest trip chosen: the wait from
+// creating the window until it is visible, and the wait from choosing the trip until its costs are
+// painted in the table. The user's scrolling down to the table in between is not timed.
+qint64 reisekosten(const QString &)
+{
+    const QString reise = groessteReise();
+    if (reise.isEmpty())
+        return -1;
+    QElapsedTimer uhr;
+    uhr.start();
+    auto *fenster = new MainReisekosten(nullptr);
+    const bool sichtbar = bisSichtbar(fenster);
+    const qint64 oeffnen = uhr.nsecsElapsed();
+    auto *tabelle = teil<QTableView>(fenster, "tableReisekosten");
+    auto *auswahl = teil<QComboBox>(fenster, "comboReiseAuswahl");
+    bool ok = sichtbar && tabelle && auswahl && insBild(tabelle);
+    qint64 fuellen = 0;
+    if (ok) {
+        uhr.restart();
+        ok = waehlen(auswahl, reise) && bisGemalt(tabelle);
+        fuellen = uhr.nsecsElapsed();
+    }
+    ok = ok && tabelleGefuellt(tabelle);
+    delete fenster;
+    return ok ? oeffnen + fuellen : -1;
+}
+
+// One frame of the query window: opened from the menu, then the trip chosen; timed from the choice until
+// the frame's table is painted. Back to the menu afterwards.
+qint64 abfrageFrame(QWidget *fenster, const char *knopf, const char *liste, const char *tabelleName,
+                    const char *zurueck, const QString &reise)
+{
+    auto *oeffnen = teil<QPushButton>(fenster, knopf);
+    auto *auswahl = teil<QComboBox>(fenster, liste);
+    auto *tabelle = teil<QTableView>(fenster, tabelleName);
+    auto *menue = teil<QPushButton>(fenster, zurueck);
+    if (!oeffnen || !auswahl || !tabelle || !menue)
+        return -1;
+    oeffnen->click();
+    if (!insBild(tabelle))
+        return -1;
+    QElapsedTimer uhr;
+    uhr.start();
+    const bool ok = waehlen(auswahl, reise) && bisGemalt(tabelle);
+    const qint64 ns = uhr.nsecsElapsed();
+    if (!ok || !tabelleGefuellt(tabelle))
+        return -1;
+    menue->click();
+    return ns;
+}
+
+// The query window's day-trip and trip-cost queries of the largest trip: the two waits, added up.
+qint64 abfragen(const QString &)
+{
+    const QString reise = groessteReise();
+    if (reise.isEmpty())
+        return -1;
+    auto *fenster = new MainAbfragen(nullptr);
+    qint64 ns = -1;
+    if (bisSichtbar(fenster)) {
+        const qint64 trips = abfrageFrame(fenster, "pushTagestrip", "comboTripReise", "tableTrip", "pushBackTrip", reise);
+        const qint64 kosten = trips < 0 ? -1
+                                        : abfrageFrame(fenster, "pushReisekosten", "comboKostenReise",
+                                                       "tableReisekosten", "pushBackKosten", reise);
+        if (kosten >= 0)
+            ns = trips + kosten;
+    }
+    delete fenster;
+    return ns;
+}
+
 struct Fall
 {
     const char *name;
@@ -126,6 +354,9 @@ const QList<Fall> &faelle()
         {"startseite", "Startseite bauen und zeigen, bis sie sichtbar ist", startseite},
         {"leeres_fenster", "leeres QWidget zeigen, bis es sichtbar ist (Referenz)", leeresFenster},
         {"sql", "eine SQL-Abfrage (Argument) ausführen und alle Werte lesen (Referenz)", sqlLesen},
+        {"reisekosten", "Reisekostenfenster öffnen, größte Vivar wählen, bis ihre Tabelle gemalt ist", reisekosten},
+        {"abfragen", "Abfragefenster: größte Vivar in Tagestrips und Reisekosten wählen, bis jede Tabelle "
+                     "gemalt ist (Summe)", abfragen},
     };
     return liste;
 }
@@ -146,13 +377,15 @@ int main(int argc, char **argv)
             aus() << f.name << "\t" << f.was << '\n';
         return 0;
     }
+    const bool nurSql = args.size() >= 2 && args.at(1) == "--sql";
+    const int nr = nurSql ? 2 : 1;
     const Fall *fall = nullptr;
     for (const Fall &f : faelle()) {
-        if (args.size() >= 2 && args.at(1) == QLatin1String(f.name))
+        if (args.size() > nr && args.at(nr) == QLatin1String(f.name))
             fall = &f;
     }
     if (!fall) {
-        fehler() << "Aufruf: kavi_bench FALL [ARGUMENT] | --liste\n";
+        fehler() << "Aufruf: kavi_bench [--sql] FALL [ARGUMENT] | --liste\n";
         return 2;
     }
     // The same start as the program: data root, database with its upkeep, vehicle profile.
@@ -163,12 +396,25 @@ int main(int argc, char **argv)
     DbManager db;
     db.db_open();
     Fahrzeug::laden();
-    const qint64 ns = fall->messen(args.value(2));
+    if (nurSql && !mitschnittStarten()) {
+        fehler() << "kavi_bench --sql: die Verbindung ist keine SQLite-Verbindung dieser Bibliothek\n";
+        return 1;
+    }
+    const qint64 ns = fall->messen(args.value(nr + 1));
     db.db_close();
     if (ns < 0) {
         fehler() << "kavi_bench: Fall " << fall->name << " fehlgeschlagen\n";
         return 1;
     }
-    aus() << "bench_ns " << ns << '\n';
+    if (!nurSql) {
+        aus() << "bench_ns " << ns << '\n';
+        return 0;
+    }
+    if (mitschnitt().tabellen.isEmpty()) {
+        fehler() << "kavi_bench --sql: Fall " << fall->name << " füllt keine gemessene Tabelle\n";
+        return 1;
+    }
+    for (const QString &anweisung : mitschnitt().tabellen)
+        aus() << anweisung << ";\n";
     return 0;
 }
