@@ -64,8 +64,8 @@ public:
         // Check boxes and icons take part in the size; such cells are measured as usual.
         if (opt.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration))
             return QStyledItemDelegate::sizeHint(option, index);
-        const Mass mass{opt.text,           opt.font,       opt.rect.size(), int(opt.features), int(opt.state),
-                        int(opt.displayAlignment), int(opt.direction)};
+        const Mass mass{opt.text, opt.font, opt.rect.size(), int(opt.features), int(opt.state),
+                        int(opt.displayAlignment), int(opt.direction), int(opt.viewItemPosition)};
         auto it = masse.constFind(mass);
         if (it == masse.cend()) {
             // As the base class measures, with the option already filled in.
@@ -86,10 +86,11 @@ private:
         int zustand;
         int ausrichtung;
         int richtung;
+        int lage;
         bool operator==(const Mass &o) const
         {
             return text == o.text && platz == o.platz && merkmale == o.merkmale && zustand == o.zustand
-                   && ausrichtung == o.ausrichtung && richtung == o.richtung && schrift == o.schrift;
+                   && ausrichtung == o.ausrichtung && richtung == o.richtung && lage == o.lage && schrift == o.schrift;
         }
     };
     friend size_t qHash(const Mass &m, size_t seed = 0)
