@@ -38,7 +38,7 @@ int zeilen(const QString &tabelle)
 
 QString sichtbarerText()
 {
-    return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
+    return DialogAntworter::sichtbareMeldungsTexte();
 }
 
 // A failure is told once: two stacked messages would each hide the other.
