@@ -25,3 +25,8 @@ eintrag start "Programmstart bis sichtbare Startseite" "1,5" \
 eintrag startseite "Startseite bauen und zeigen (im Prozess)" "-" \
     intern '"$KAVI_BENCH" startseite' \
     intern '"$KAVI_BENCH" leeres_fenster'
+
+# The largest trip: the one with the most trip costs; the reference is the window's own table query for it.
+eintrag reisekosten "Reisekostenfenster, größte Vivar, Tabelle" "3" \
+    intern '"$KAVI_BENCH" reisekosten' \
+    intern '"$KAVI_BENCH" reisekosten_sql'

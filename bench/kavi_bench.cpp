@@ -10,13 +10,19 @@
 #include "dbmanager.h"
 #include "mainKaviStart.h"
 #include "fahrzeug.h"
+#include "mainreisekosten.h"
+#include "maintanken.h"
 #include "pfade.h"
+#include "stammdaten.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTableView>
 #include <QTextStream>
 #include <QWidget>
 #include <QWindow>
@@ -93,13 +99,17 @@ qint64 leeresFenster(const QString &)
     return ok ? ns : -1;
 }
 
-// Reference for table cases: the query alone, every value of every row read once through Qt's SQL.
-qint64 sqlLesen(const QString &sql)
+// The query alone, values bound in order, every value of every row read once through Qt's SQL.
+qint64 abfrageLesen(const QString &sql, const QVariantList &werte)
 {
     QElapsedTimer uhr;
     uhr.start();
     QSqlQuery q;
-    if (!q.exec(sql)) {
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
+    for (const QVariant &w : werte)
+        q.addBindValue(w);
+    if (!ok || !q.exec()) {
         fehler() << "kavi_bench sql: " << q.lastError().text() << '\n';
         return -1;
     }
@@ -111,6 +121,53 @@ qint64 sqlLesen(const QString &sql)
     const qint64 ns = uhr.nsecsElapsed();
     aus() << "bench_zellen " << gelesen << '\n';
     return ns;
+}
+
+// Reference for table cases: a query given as argument.
+qint64 sqlLesen(const QString &sql)
+{
+    return abfrageLesen(sql, {});
+}
+
+// The trip with the most trip costs (id and stored name); empty when there is none.
+QPair<QString, QString> groessteReisekostenReise()
+{
+    QSqlQuery q;
+    q.prepare("SELECT e.reise_id_f, r.reise_bezeichnung FROM tblereignis e "
+              "JOIN tblreise r ON r.reise_id = e.reise_id_f "
+              "WHERE e.kost_id_f IS NOT NULL AND e.reisekost_id_f != ? "
+              "GROUP BY e.reise_id_f ORDER BY COUNT(*) DESC, e.reise_id_f LIMIT 1");
+    q.addBindValue(MainTanken::REISEKOST_ID_TANKEN);
+    if (!q.exec() || !q.next())
+        return {};
+    return {q.value(0).toString(), q.value(1).toString()};
+}
+
+// The trip-cost window opened, the largest trip chosen and its table filled, until the window is visible.
+qint64 reisekosten(const QString &)
+{
+    const QPair<QString, QString> reise = groessteReisekostenReise();
+    if (reise.first.isEmpty())
+        return -1;
+    QElapsedTimer uhr;
+    uhr.start();
+    auto *fenster = new MainReisekosten(nullptr);
+    fenster->findChild<QComboBox *>("comboReiseAuswahl")->setCurrentText(Stammdaten::anzeige(reise.second));
+    const bool ok = bisSichtbar(fenster);
+    const qint64 ns = uhr.nsecsElapsed();
+    const int zeilen = fenster->findChild<QTableView *>("tableReisekosten")->model()->rowCount();
+    delete fenster;
+    aus() << "bench_zeilen " << zeilen << '\n';
+    return ok && zeilen > 0 ? ns : -1;
+}
+
+// Reference: the window's own table query for the same trip.
+qint64 reisekostenSql(const QString &)
+{
+    const QPair<QString, QString> reise = groessteReisekostenReise();
+    if (reise.first.isEmpty())
+        return -1;
+    return abfrageLesen(MainReisekosten::tabellenAbfrage(), {MainTanken::REISEKOST_ID_TANKEN, reise.first});
 }
 
 struct Fall
@@ -126,6 +183,9 @@ const QList<Fall> &faelle()
         {"startseite", "Startseite bauen und zeigen, bis sie sichtbar ist", startseite},
         {"leeres_fenster", "leeres QWidget zeigen, bis es sichtbar ist (Referenz)", leeresFenster},
         {"sql", "eine SQL-Abfrage (Argument) ausführen und alle Werte lesen (Referenz)", sqlLesen},
+        {"reisekosten", "Reisekostenfenster öffnen, größte Vivar wählen, Tabelle füllen, bis sichtbar", reisekosten},
+        {"reisekosten_sql", "die Tabellenabfrage des Reisekostenfensters für die größte Vivar (Referenz)",
+         reisekostenSql},
     };
     return liste;
 }
