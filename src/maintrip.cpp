@@ -597,24 +597,24 @@ void MainTrip::fotoText_close()
     ui->pushTextShow->setText(tr("Text - Modul öffnen"));
 }
 
-void MainTrip::foto_galerie()
+void MainTrip::galerieZeigen(void (MainFoto::*galerie)(const QString &))
 {
     const QString reise = ui->comboTripReise->currentText();
     if (reise.isEmpty()) {
         melde(Meldung::Art::Warnung, tr("Zuerst eine reise auswählen"));
         return;
     }
-    foto->foto_galerieTrip(reise_sel(reise));
+    (foto->*galerie)(reise_sel(reise));
+}
+
+void MainTrip::foto_galerie()
+{
+    galerieZeigen(&MainFoto::foto_galerieTrip);
 }
 
 void MainTrip::text_galerie()
 {
-    const QString reise = ui->comboTripReise->currentText();
-    if (reise.isEmpty()) {
-        melde(Meldung::Art::Warnung, tr("Zuerst eine reise auswählen"));
-        return;
-    }
-    foto->text_galerie(reise_sel(reise));
+    galerieZeigen(&MainFoto::text_galerie);
 }
 
 // ---------------------------------------------------------------- form reset
