@@ -542,6 +542,8 @@ void MainTrip::navPanel(bool offen)
 void MainTrip::tabellePanel(bool offen)
 {
     ui->frameTableTrip->setVisible(offen);
+    if (offen)
+        tabelleEinpassen();
     ui->pushTableShow->setText(offen ? tr("Tabelle (Reisetrip) schließen") : tr("Tabelle (Reisetrip) aufklappen"));
 }
 
@@ -693,7 +695,14 @@ void MainTrip::db_lesen()
     if (!Tabellenlader::laden(modelTabTrip, LISTE_SQL, {reise_sel(ui->comboTripReise->currentText())}, spalten,
                               &fehler))
         qDebug().noquote() << "MainTrip::db_lesen: Tabelle leer:" << fehler;
-    Tabellenlader::zeigen(ui->tableTrip, modelTabTrip, spalten);
+    // Fitting every cell of a long trip takes longer than reading it; a folded table waits until shown.
+    if (!ui->frameTableTrip->isHidden())
+        tabelleEinpassen();
+}
+
+void MainTrip::tabelleEinpassen()
+{
+    Tabellenlader::zeigen(ui->tableTrip, modelTabTrip, tabellenSpalten());
 }
 
 void MainTrip::sperren(bool letzteZeile)

@@ -107,6 +107,7 @@ private:
     QString trip_speich(const Spaltenwerte &etappe);
     void design_tab();
     void db_lesen();
+    void tabelleEinpassen();
 
     void melde(Meldung::Art art, const QString &text);
     QString befundText(TagestripRegeln::Befund befund) const;

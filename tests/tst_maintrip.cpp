@@ -336,6 +336,15 @@ private slots:
         QVERIFY(!kind<QDateEdit>("dateTripLast")->isHidden());
         QCOMPARE(tabelle()->rowCount(), 2);
         QCOMPARE(kind<QComboBox>("comboUplatz")->count(), 2);
+
+        // Filled while folded, the table shows only the readable columns once opened.
+        klick("pushTableShow");
+        auto *ansicht = kind<QTableView>("tableTrip");
+        for (int spalte = 0; spalte < MainTrip::S_ANZAHL; ++spalte)
+            QCOMPARE(ansicht->isColumnHidden(spalte), spalte <= MainTrip::S_FOTO_ID);
+        QCOMPARE(tabelle()->headerData(MainTrip::S_ORT, Qt::Horizontal).toString(), QString("Übernachtungsplatz"));
+        QCOMPARE(tabelle()->headerData(MainTrip::S_ERG_ID, Qt::Horizontal).toString(), QString("erg_id"));
+        QVERIFY(!tabelle()->item(0, MainTrip::S_VON)->isEditable());
     }
 
     void vorgaengerNachErgIdNichtNachDatum()
