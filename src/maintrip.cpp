@@ -459,66 +459,70 @@ bool MainTrip::schonVorhanden(const QString &reiseId, const Spaltenwerte &etappe
     return q.next();
 }
 
-// Rows this save found or made go again unless another record uses them.
-void MainTrip::speichernZuruecknehmen(const QString &ortId, const QString &tripId, const QString &fotoId)
-{
-    Wertzeilen::freigeben(Wertzeilen::Art::Ort, ortId);
-    Wertzeilen::freigeben(Wertzeilen::Art::Tagestrip, tripId);
-    foto->satz_freigeben(fotoId);
-}
-
 void MainTrip::erg_speich()
 {
-    const QString ortName = ui->comboUplatz->currentText();
     const Vorgaenger v = km_last();
     if (!check_eingabe(v) || !check_uplatz() || !warnung_ersteEingabe(v))
         return;
-
-    const QString fehler = tr("Der Datensatz konnte NICHT gespeichert werden");
-    const QString reiseId = reise_sel(ui->comboTripReise->currentText());
-    if (reiseId.isEmpty()) {
-        melde(Meldung::Art::Warnung, befundText(Befund::KeineReise));
-        return;
+    komponenteGemeldet = false;
+    switch (speichern(v)) {
+    case Ausgang::Erledigt:
+        melde(Meldung::Art::Info, tr("Der Datensatz wurde gespeichert"));
+        trip_clear();
+        break;
+    case Ausgang::Doppelt:
+        melde(Meldung::Art::Warnung, tr("Der Datensatz ist schon vorhanden"));
+        break;
+    case Ausgang::Fehler:
+        if (!komponenteGemeldet)
+            melde(Meldung::Art::Warnung, tr("Der Datensatz konnte NICHT gespeichert werden"));
+        break;
     }
+}
+
+// Place, leg and photo set made for a record that is then not saved go again with the rollback; the
+// photo set's copied files go with it.
+MainTrip::Ausgang MainTrip::speichern(const Vorgaenger &vorgaenger)
+{
+    Transaktion transaktion("MainTrip::speichern");
+    if (!transaktion.offen())
+        return Ausgang::Fehler;
+    const QString reiseId = reise_sel(ui->comboTripReise->currentText());
+    if (reiseId.isEmpty())
+        return Ausgang::Fehler;
     const TagestripRegeln::Eingabe e = eingabe();
     const QString datum = Zahlen::datumZuDb(e.datum);
     // Day km and total follow from the readings as they stand now, whatever the buttons showed before.
     const int tagesKm = TagestripRegeln::tagesKm(e.startKm, e.zielKm);
-    const Spaltenwerte etappe = etappenWerte(e.startKm, e.zielKm, tagesKm, TagestripRegeln::gesamtKm(tagesKm, v));
-    if (schonVorhanden(reiseId, etappe, datum, e.startKm)) {
-        melde(Meldung::Art::Warnung, tr("Der Datensatz ist schon vorhanden"));
-        return;
-    }
+    const Spaltenwerte etappe =
+        etappenWerte(e.startKm, e.zielKm, tagesKm, TagestripRegeln::gesamtKm(tagesKm, vorgaenger));
+    if (schonVorhanden(reiseId, etappe, datum, e.startKm))
+        return Ausgang::Doppelt;
 
-    const QString ortId = nav->ort_speichNav(ortName);
-    if (nav->speicherFehler || ortId.isEmpty()) {
-        if (!nav->speicherFehler)
-            melde(Meldung::Art::Warnung, fehler);
-        return;
+    const QString ortId = nav->ort_speichNav(ui->comboUplatz->currentText());
+    if (nav->speicherFehler) {
+        komponenteGemeldet = true;
+        return Ausgang::Fehler;
     }
     const QString tripId = trip_speich(etappe);
-    if (tripId.isEmpty()) {
-        speichernZuruecknehmen(ortId, {}, {});
-        melde(Meldung::Art::Warnung, fehler);
-        return;
-    }
+    if (ortId.isEmpty() || tripId.isEmpty())
+        return Ausgang::Fehler;
     const QString fotoId = foto->foto_speichern();
     if (foto->speicherFehler) {
-        speichernZuruecknehmen(ortId, tripId, {});
-        return;
+        komponenteGemeldet = true;
+        return Ausgang::Fehler;
     }
     QSqlQuery q;
     if (!DbHelfer::ausfuehren(q,
                               "INSERT INTO tblereignis (reise_id_f, ort_id_f, trip_id_f, erg_dat_von, erg_km, foto_id_f) "
                               "VALUES (?, ?, ?, ?, ?, ?)",
                               {reiseId, ortId, tripId, datum, e.startKm, Zahlen::leerAlsNull(fotoId)},
-                              "MainTrip::erg_speich")) {
-        speichernZuruecknehmen(ortId, tripId, fotoId);
-        melde(Meldung::Art::Warnung, fehler);
-        return;
+                              "MainTrip::speichern")
+        || !transaktion.abschliessen()) {
+        foto->satz_freigeben(fotoId);
+        return Ausgang::Fehler;
     }
-    melde(Meldung::Art::Info, tr("Der Datensatz wurde gespeichert"));
-    trip_clear();
+    return Ausgang::Erledigt;
 }
 
 // ---------------------------------------------------------------- panels
@@ -932,8 +936,10 @@ bool MainTrip::fotosAendern(const QString &ergId)
     }
     if (neueId == alteId)
         return true;
-    if (!ereignisSetzen(ergId, "foto_id_f", Zahlen::leerAlsNull(neueId)))
+    if (!ereignisSetzen(ergId, "foto_id_f", Zahlen::leerAlsNull(neueId))) {
+        foto->satz_freigeben(neueId);
         return false;
+    }
     return foto->satz_freigeben(alteId);
 }
 
@@ -955,17 +961,30 @@ void MainTrip::trip_update()
     if (!check_uplatz() || (a.kette && !check_eingabe(km_last())))
         return;
 
-    const QString ergId = ui->labelErg_id->text();
     komponenteGemeldet = false;
-    // The photos come last: removing one deletes its file, which no later failure could bring back.
-    const bool ok = ((!a.etappe && !a.kette) || etappeAendern(ergId, a.kette)) && (!a.kette || datumAendern(ergId))
-                    && (!(a.ortName || a.ortDaten) || ortAendern(ergId, a.ortDaten)) && (!a.fotos || fotosAendern(ergId));
+    const bool ok = aendern(a);
     trip_clear();
     if (ok)
         melde(Meldung::Art::Info, tr("Das Update ist abgeschlossen"));
     else if (!komponenteGemeldet)
         melde(Meldung::Art::Warnung, tr("Das Update konnte NICHT vollständig gespeichert werden.\nDie Tabelle zeigt "
                                         "den gespeicherten Stand."));
+}
+
+// Leg, date and place together or not at all. The photos come after: removing one deletes its file,
+// which no rollback could bring back.
+bool MainTrip::aendern(const Aenderung &a)
+{
+    const QString ergId = ui->labelErg_id->text();
+    if (a.etappe || a.kette || a.ortName || a.ortDaten) {
+        Transaktion transaktion("MainTrip::aendern");
+        if (!transaktion.offen())
+            return false;
+        if (((a.etappe || a.kette) && !etappeAendern(ergId, a.kette)) || (a.kette && !datumAendern(ergId))
+            || ((a.ortName || a.ortDaten) && !ortAendern(ergId, a.ortDaten)) || !transaktion.abschliessen())
+            return false;
+    }
+    return !a.fotos || fotosAendern(ergId);
 }
 
 void MainTrip::trip_abbrechen()
@@ -981,24 +1000,32 @@ void MainTrip::trip_delete()
                           "werden.\nAlle verknüpften Einträge (Orte, Trip, Fotos) werden ebenfalls entfernt,\nsofern "
                           "sie nicht von anderen Datensätzen referenziert werden.")))
         return;
-    const QString ergId = ui->labelErg_id->text();
-    QSqlQuery q;
-    if (!DbHelfer::ausfuehren(q, "DELETE FROM tblereignis WHERE erg_id = ?", {ergId}, "MainTrip::trip_delete")
-        || q.numRowsAffected() != 1) {
-        melde(Meldung::Art::Warnung, tr("Fehler beim Löschen aus tblereignis!"));
-        return;
+    // Leg and place go with the record when it was their last user, a contact counting as one; or
+    // nothing goes. The photo set follows once that is stored, since its files cannot come back.
+    {
+        Transaktion transaktion("MainTrip::trip_delete");
+        QSqlQuery q;
+        if (!transaktion.offen()
+            || !DbHelfer::ausfuehren(q, "DELETE FROM tblereignis WHERE erg_id = ?", {ui->labelErg_id->text()},
+                                     "MainTrip::trip_delete")
+            || q.numRowsAffected() != 1) {
+            melde(Meldung::Art::Warnung, tr("Fehler beim Löschen aus tblereignis!"));
+            return;
+        }
+        if (Wertzeilen::freigebenStreng(Wertzeilen::Art::Tagestrip, ui->labelTrip_id_f->text())
+                == Wertzeilen::Freigabe::Fehler
+            || Wertzeilen::freigebenStreng(Wertzeilen::Art::Ort, ui->labelOrt_id_f->text())
+                   == Wertzeilen::Freigabe::Fehler
+            || !transaktion.abschliessen()) {
+            melde(Meldung::Art::Warnung, tr("Der Datensatz konnte NICHT gelöscht werden"));
+            return;
+        }
     }
-    // Leg, place and set go only with their last user; a contact counts as one.
-    const bool etappeOk =
-        Wertzeilen::freigeben(Wertzeilen::Art::Tagestrip, ui->labelTrip_id_f->text()) != Wertzeilen::Freigabe::Fehler;
-    const bool ortOk =
-        Wertzeilen::freigeben(Wertzeilen::Art::Ort, ui->labelOrt_id_f->text()) != Wertzeilen::Freigabe::Fehler;
     const bool fotosOk = foto->satz_freigeben(ui->labelFoto_id_f->text());
-    const bool ok = etappeOk && ortOk && fotosOk;
     trip_clear();
-    if (ok)
+    if (fotosOk)
         melde(Meldung::Art::Info, tr("Datensatz wurde erfolgreich gelöscht."));
     else
-        melde(Meldung::Art::Warnung, tr("Der Datensatz wurde gelöscht.\nNicht mehr benötigte Einträge (Ort, Strecke, "
-                                        "Fotos) konnten nicht alle entfernt werden."));
+        melde(Meldung::Art::Warnung,
+              tr("Der Datensatz wurde gelöscht,\nseine Fotos und Texte konnten aber NICHT entfernt werden"));
 }

@@ -115,7 +115,9 @@ private:
     Spaltenwerte etappenWerte(const QString &startKm, const QString &zielKm, int tagesKm, int gesamtKm);
     bool schonVorhanden(const QString &reiseId, const Spaltenwerte &etappe, const QString &datum,
                         const QString &startKm);
-    void speichernZuruecknehmen(const QString &ortId, const QString &tripId, const QString &fotoId);
+    enum class Ausgang { Erledigt, Doppelt, Fehler };
+    Ausgang speichern(const TagestripRegeln::Vorgaenger &vorgaenger);
+    bool aendern(const Aenderung &a);
 
     Aenderung aenderungFeststellen();
     bool etappeAendern(const QString &ergId, bool kette);

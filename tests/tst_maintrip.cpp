@@ -1126,22 +1126,52 @@ private slots:
         QCOMPARE(zelle(1, MainTrip::S_GESAMT_KM), QString("350"));
     }
 
+    void updateFehlerWirdGemeldet_data()
+    {
+        QTest::addColumn<QString>("sperre");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Ereignis") << "BEFORE UPDATE ON tblereignis" << "NICHT vollständig gespeichert";
+        // The place comes after the leg: the leg's change goes back with it.
+        QTest::newRow("Ort") << "BEFORE UPDATE ON tblorte" << "NICHT gespeichert";
+        QTest::newRow("neue Etappe") << "BEFORE INSERT ON tblreisetagestrip" << "NICHT vollständig gespeichert";
+    }
     void updateFehlerWirdGemeldet()
     {
+        QFETCH(QString, sperre);
+        QFETCH(QString, meldung);
         zweiEtappen();
-        QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre BEFORE UPDATE ON tblereignis BEGIN "
-                                  "SELECT RAISE(ABORT, 'gesperrt'); END"));
+        QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre " + sperre + " BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
         oeffnen();
         laden(0);
+        meldungen();
         kind<QLineEdit>("lineVon")->setText("anders");
+        nav()->findChild<QLineEdit *>("lineLat")->setText("12,5");
         const QString vorher = stand();
         antworter->ja();
         klick("pushUpdate");
         const QString text = meldungen();
-        QVERIFY2(text.contains("NICHT vollständig gespeichert"), qPrintable(text));
+        QVERIFY2(text.contains(meldung), qPrintable(text));
         QVERIFY(!text.contains(ABGESCHLOSSEN));
-        // The leg row made for the change is gone again.
         QCOMPARE(stand(), vorher);
+    }
+
+    void fotoFehlerNachDemUebrigen()
+    {
+        // A photo that cannot be stored: the other changes are kept, and the user is told.
+        zweiEtappen();
+        oeffnen();
+        laden(0);
+        meldungen();
+        kind<QLineEdit>("lineVon")->setText("anders");
+        foto()->pfadFoto << TestUmgebung::basis() + "/picks/gibt-es-nicht.png";
+        antworter->ja();
+        klick("pushUpdate");
+        const QString text = meldungen();
+        QVERIFY2(text.contains("nicht gespeichert werden"), qPrintable(text));
+        QVERIFY(!text.contains(ABGESCHLOSSEN));
+        QCOMPARE(zelle(0, MainTrip::S_VON), QString("anders"));
+        QCOMPARE(zelle(0, MainTrip::S_FOTOS), QString());
+        QCOMPARE(anzahl("tblfotos"), 0);
     }
 
     void loeschen_data()
@@ -1204,11 +1234,21 @@ private slots:
         QVERIFY(kind<QPushButton>("pushSpeichern")->isEnabled());
     }
 
+    void loeschFehler_data()
+    {
+        QTest::addColumn<QString>("sperre");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Ereignis") << "BEFORE DELETE ON tblereignis" << "Fehler beim Löschen aus tblereignis!";
+        // The record's own leg cannot go: the record stays with it.
+        QTest::newRow("Etappe") << "BEFORE DELETE ON tblreisetagestrip" << "konnte NICHT gelöscht werden";
+        QTest::newRow("Ort") << "BEFORE DELETE ON tblorte" << "konnte NICHT gelöscht werden";
+    }
     void loeschFehler()
     {
+        QFETCH(QString, sperre);
+        QFETCH(QString, meldung);
         zweiEtappen();
-        QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre BEFORE DELETE ON tblereignis BEGIN "
-                                  "SELECT RAISE(ABORT, 'gesperrt'); END"));
+        QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre " + sperre + " BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
         oeffnen();
         laden(1);
         meldungen();
@@ -1216,7 +1256,7 @@ private slots:
         antworter->ja();
         klick("pushDelete");
         const QString text = meldungen();
-        QVERIFY2(text.contains("Fehler beim Löschen aus tblereignis!"), qPrintable(text));
+        QVERIFY2(text.contains(meldung), qPrintable(text));
         QVERIFY(!text.contains("erfolgreich"));
         QCOMPARE(stand(), vorher);
         QVERIFY(!kind<QPushButton>("pushDelete")->isHidden());

@@ -2729,10 +2729,14 @@ unless other records refer to them.</translation>
         <translation>The record was deleted.</translation>
     </message>
     <message>
-        <source>Der Datensatz wurde gelöscht.
-Nicht mehr benötigte Einträge (Ort, Strecke, Fotos) konnten nicht alle entfernt werden.</source>
-        <translation>The record was deleted.
-Not all entries no longer needed (place, leg, photos) could be removed.</translation>
+        <source>Der Datensatz konnte NICHT gelöscht werden</source>
+        <translation>The record could NOT be deleted</translation>
+    </message>
+    <message>
+        <source>Der Datensatz wurde gelöscht,
+seine Fotos und Texte konnten aber NICHT entfernt werden</source>
+        <translation>The record was deleted,
+but its photos and texts could NOT be removed</translation>
     </message>
 </context>
 <context>
