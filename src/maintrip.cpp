@@ -568,30 +568,31 @@ void MainTrip::table_show()
 
 void MainTrip::foto_zeigen()
 {
-    if (!ui->tabFotoText->isHidden() && !ui->pushGalerieShow->isHidden()) {
-        fotoText_close();
-        return;
-    }
-    ui->tabFotoText->show();
-    ui->pushGalerieShow->show();
-    ui->pushTextGalerieShow->hide();
-    foto->foto_show();
-    ui->pushFotoShow->setText(tr("Foto - Modul schließen"));
-    ui->pushTextShow->setText(tr("Text - Modul öffnen"));
+    fotoTextSeite(true);
 }
 
 void MainTrip::text_zeigen()
 {
-    if (!ui->tabFotoText->isHidden() && !ui->pushTextGalerieShow->isHidden()) {
+    fotoTextSeite(false);
+}
+
+// Opens the photo or the text side; the button of the side already open closes the panel.
+void MainTrip::fotoTextSeite(bool fotos)
+{
+    QPushButton *galerie = fotos ? ui->pushGalerieShow : ui->pushTextGalerieShow;
+    if (!ui->tabFotoText->isHidden() && !galerie->isHidden()) {
         fotoText_close();
         return;
     }
     ui->tabFotoText->show();
-    ui->pushTextGalerieShow->show();
-    ui->pushGalerieShow->hide();
-    foto->text_show();
-    ui->pushTextShow->setText(tr("Text - Modul schließen"));
-    ui->pushFotoShow->setText(tr("Foto - Modul öffnen"));
+    ui->pushGalerieShow->setVisible(fotos);
+    ui->pushTextGalerieShow->setVisible(!fotos);
+    if (fotos)
+        foto->foto_show();
+    else
+        foto->text_show();
+    ui->pushFotoShow->setText(fotos ? tr("Foto - Modul schließen") : tr("Foto - Modul öffnen"));
+    ui->pushTextShow->setText(fotos ? tr("Text - Modul öffnen") : tr("Text - Modul schließen"));
 }
 
 void MainTrip::fotoText_close()

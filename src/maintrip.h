@@ -126,6 +126,7 @@ private:
     bool fotosAendern(const QString &ergId);
     bool ereignisSetzen(const QString &ergId, const QString &spalte, const QVariant &wert);
 
+    void fotoTextSeite(bool fotos);
     void galerieZeigen(void (MainFoto::*galerie)(const QString &));
     void wetterPanel(bool offen);
     void navPanel(bool offen);

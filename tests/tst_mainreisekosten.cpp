@@ -649,7 +649,8 @@ private slots:
         DialogAntworter antworter;
         antworter.ja();
         klick("pushUpdate");
-        QVERIFY(sichtbarerText().contains("Das Update war NICHT erfolgreich!"));
+        // The place component may show its own message beside the window's.
+        QVERIFY(DialogAntworter::meldungenAbholen().join("\n").contains("Das Update war NICHT erfolgreich!"));
         QCOMPARE(stand(), vorher);
         // Nothing is lost: the record stays loaded with the user's input.
         QVERIFY(editModus());

@@ -173,18 +173,7 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
     }
 
-    // The texts of every message on screen; then they are closed, so the next check sees only new ones.
-    QString meldungen()
-    {
-        QStringList texte;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *m = qobject_cast<Meldung *>(w); m && m->isVisible()) {
-                texte << DialogAntworter::meldungsText(m);
-                m->hide();
-            }
-        }
-        return texte.join("\n");
-    }
+    QString meldungen() { return DialogAntworter::meldungenAbholen().join("\n"); }
 
     void eingeben(const QString &ziel, const QDate &datum, const QString &platz, const QString &start = {})
     {

@@ -93,6 +93,18 @@ Meldung *DialogAntworter::sichtbareMeldung()
     return gefunden;
 }
 
+QStringList DialogAntworter::meldungenAbholen()
+{
+    QStringList texte;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *m = qobject_cast<Meldung *>(w); m && m->isVisible()) {
+            texte << meldungsText(m);
+            m->hide();
+        }
+    }
+    return texte;
+}
+
 QString DialogAntworter::beschreibe(QWidget *dialog)
 {
     QString text;

@@ -52,6 +52,8 @@ public:
     static QString meldungsText(const Meldung *m);
     // The most recently shown visible Meldung top-level window, or nullptr.
     static Meldung *sichtbareMeldung();
+    // The texts of every message on screen, which are then closed, so a next check sees only new ones.
+    static QStringList meldungenAbholen();
 
 private:
     struct Antwort
