@@ -689,8 +689,19 @@ void MainTrip::trip_clear()
 
 void MainTrip::design_tab()
 {
-    ui->tableTrip->setAlternatingRowColors(true);
-    ui->tableTrip->setModel(modelTabTrip);
+    // Palette and font rather than a style sheet: a long trip's table is fitted to its cells faster.
+    QTableView *tabelle = ui->tableTrip;
+    QPalette farben = tabelle->palette();
+    farben.setColor(QPalette::Base, Qt::white);
+    farben.setColor(QPalette::AlternateBase, QColor(192, 226, 241));
+    farben.setColor(QPalette::Text, Qt::black);
+    tabelle->setPalette(farben);
+    QFont schrift = tabelle->font();
+    schrift.setPixelSize(16);
+    schrift.setBold(true);
+    tabelle->setFont(schrift);
+    tabelle->setAlternatingRowColors(true);
+    tabelle->setModel(modelTabTrip);
 }
 
 void MainTrip::db_lesen()
