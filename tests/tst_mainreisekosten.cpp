@@ -37,7 +37,7 @@ int zeilen(const QString &tabelle)
 
 QString sichtbarerText()
 {
-    return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
+    return DialogAntworter::sichtbareMeldungsTexte();
 }
 
 // Every row of the tables a trip cost touches, with the stored types, and the database file itself.
@@ -649,8 +649,7 @@ private slots:
         DialogAntworter antworter;
         antworter.ja();
         klick("pushUpdate");
-        // The place component may show its own message beside the window's.
-        QVERIFY(DialogAntworter::meldungenAbholen().join("\n").contains("Das Update war NICHT erfolgreich!"));
+        QVERIFY(sichtbarerText().contains("Das Update war NICHT erfolgreich!"));
         QCOMPARE(stand(), vorher);
         // Nothing is lost: the record stays loaded with the user's input.
         QVERIFY(editModus());

@@ -173,7 +173,7 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
     }
 
-    QString meldungen() { return DialogAntworter::meldungenAbholen().join("\n"); }
+    QString meldungen() { return DialogAntworter::meldungenAbholen(); }
 
     void eingeben(const QString &ziel, const QDate &datum, const QString &platz, const QString &start = {})
     {
