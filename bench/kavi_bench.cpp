@@ -12,13 +12,14 @@
 #include "fahrzeug.h"
 #include "mainreisekosten.h"
 #include "maintanken.h"
+#include "maintrip.h"
 #include "pfade.h"
 #include "stammdaten.h"
 
-#include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -87,6 +88,72 @@ qint64 startseite(const QString &)
     return ok ? ns : -1;
 }
 
+// The trip with the most day legs, as its name is shown; empty when there is none.
+QString groessteTagestripReise()
+{
+    QSqlQuery q;
+    if (!q.exec("SELECT r.reise_bezeichnung FROM tblereignis e JOIN tblreise r ON r.reise_id = e.reise_id_f "
+                "WHERE e.trip_id_f IS NOT NULL GROUP BY r.reise_id ORDER BY COUNT(*) DESC, r.reise_id LIMIT 1")
+        || !q.next())
+        return {};
+    return Stammdaten::anzeige(q.value(0).toString());
+}
+
+// The day-trip window opened on the trip with the most day legs and its table folded out, with the
+// photo and text lists of every leg, until it is visible.
+qint64 tagestrip(const QString &)
+{
+    const QString reise = groessteTagestripReise();
+    if (reise.isEmpty()) {
+        fehler() << "kavi_bench tagestrip: keine Tagesetappen\n";
+        return -1;
+    }
+    QElapsedTimer uhr;
+    uhr.start();
+    auto *fenster = new MainTrip(nullptr);
+    auto *reisen = fenster->findChild<QComboBox *>("comboTripReise");
+    reisen->setCurrentText(reise);
+    fenster->findChild<QPushButton *>("pushTableShow")->click();
+    const bool ok = bisSichtbar(fenster) && reisen->currentText() == reise;
+    const qint64 ns = uhr.nsecsElapsed();
+    delete fenster;
+    return ok ? ns : -1;
+}
+
+// The trip with the most trip costs, as its name is shown; empty when there is none.
+QString groessteReisekostenReise()
+{
+    QSqlQuery q;
+    q.prepare("SELECT r.reise_bezeichnung FROM tblereignis e JOIN tblreise r ON r.reise_id = e.reise_id_f "
+              "WHERE e.kost_id_f IS NOT NULL AND e.reisekost_id_f != ? "
+              "GROUP BY r.reise_id ORDER BY COUNT(*) DESC, r.reise_id LIMIT 1");
+    q.addBindValue(MainTanken::REISEKOST_ID_TANKEN);
+    if (!q.exec() || !q.next())
+        return {};
+    return Stammdaten::anzeige(q.value(0).toString());
+}
+
+// The trip-cost window opened, the trip with the most trip costs chosen and its table filled, until the
+// window is visible.
+qint64 reisekosten(const QString &)
+{
+    const QString reise = groessteReisekostenReise();
+    if (reise.isEmpty()) {
+        fehler() << "kavi_bench reisekosten: keine Reisekosten\n";
+        return -1;
+    }
+    QElapsedTimer uhr;
+    uhr.start();
+    auto *fenster = new MainReisekosten(nullptr);
+    auto *reisen = fenster->findChild<QComboBox *>("comboReiseAuswahl");
+    reisen->setCurrentText(reise);
+    const bool ok = bisSichtbar(fenster) && reisen->currentText() == reise
+                    && fenster->findChild<QTableView *>("tableReisekosten")->model()->rowCount() > 0;
+    const qint64 ns = uhr.nsecsElapsed();
+    delete fenster;
+    return ok ? ns : -1;
+}
+
 // Reference for window cases: a bare widget of the same toolkit, until it is visible.
 qint64 leeresFenster(const QString &)
 {
@@ -99,17 +166,13 @@ qint64 leeresFenster(const QString &)
     return ok ? ns : -1;
 }
 
-// The query alone, values bound in order, every value of every row read once through Qt's SQL.
-qint64 abfrageLesen(const QString &sql, const QVariantList &werte)
+// Reference for table cases: the query alone, every value of every row read once through Qt's SQL.
+qint64 sqlLesen(const QString &sql)
 {
     QElapsedTimer uhr;
     uhr.start();
     QSqlQuery q;
-    q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
-    for (const QVariant &w : werte)
-        q.addBindValue(w);
-    if (!ok || !q.exec()) {
+    if (!q.exec(sql)) {
         fehler() << "kavi_bench sql: " << q.lastError().text() << '\n';
         return -1;
     }
@@ -121,53 +184,6 @@ qint64 abfrageLesen(const QString &sql, const QVariantList &werte)
     const qint64 ns = uhr.nsecsElapsed();
     aus() << "bench_zellen " << gelesen << '\n';
     return ns;
-}
-
-// Reference for table cases: a query given as argument.
-qint64 sqlLesen(const QString &sql)
-{
-    return abfrageLesen(sql, {});
-}
-
-// The trip with the most trip costs (id and stored name); empty when there is none.
-QPair<QString, QString> groessteReisekostenReise()
-{
-    QSqlQuery q;
-    q.prepare("SELECT e.reise_id_f, r.reise_bezeichnung FROM tblereignis e "
-              "JOIN tblreise r ON r.reise_id = e.reise_id_f "
-              "WHERE e.kost_id_f IS NOT NULL AND e.reisekost_id_f != ? "
-              "GROUP BY e.reise_id_f ORDER BY COUNT(*) DESC, e.reise_id_f LIMIT 1");
-    q.addBindValue(MainTanken::REISEKOST_ID_TANKEN);
-    if (!q.exec() || !q.next())
-        return {};
-    return {q.value(0).toString(), q.value(1).toString()};
-}
-
-// The trip-cost window opened, the largest trip chosen and its table filled, until the window is visible.
-qint64 reisekosten(const QString &)
-{
-    const QPair<QString, QString> reise = groessteReisekostenReise();
-    if (reise.first.isEmpty())
-        return -1;
-    QElapsedTimer uhr;
-    uhr.start();
-    auto *fenster = new MainReisekosten(nullptr);
-    fenster->findChild<QComboBox *>("comboReiseAuswahl")->setCurrentText(Stammdaten::anzeige(reise.second));
-    const bool ok = bisSichtbar(fenster);
-    const qint64 ns = uhr.nsecsElapsed();
-    const int zeilen = fenster->findChild<QTableView *>("tableReisekosten")->model()->rowCount();
-    delete fenster;
-    aus() << "bench_zeilen " << zeilen << '\n';
-    return ok && zeilen > 0 ? ns : -1;
-}
-
-// Reference: the window's own table query for the same trip.
-qint64 reisekostenSql(const QString &)
-{
-    const QPair<QString, QString> reise = groessteReisekostenReise();
-    if (reise.first.isEmpty())
-        return -1;
-    return abfrageLesen(MainReisekosten::tabellenAbfrage(), {MainTanken::REISEKOST_ID_TANKEN, reise.first});
 }
 
 struct Fall
@@ -183,9 +199,10 @@ const QList<Fall> &faelle()
         {"startseite", "Startseite bauen und zeigen, bis sie sichtbar ist", startseite},
         {"leeres_fenster", "leeres QWidget zeigen, bis es sichtbar ist (Referenz)", leeresFenster},
         {"sql", "eine SQL-Abfrage (Argument) ausführen und alle Werte lesen (Referenz)", sqlLesen},
-        {"reisekosten", "Reisekostenfenster öffnen, größte Vivar wählen, Tabelle füllen, bis sichtbar", reisekosten},
-        {"reisekosten_sql", "die Tabellenabfrage des Reisekostenfensters für die größte Vivar (Referenz)",
-         reisekostenSql},
+        {"tagestrip", "Tagestrip-Fenster auf der Vivar mit den meisten Etappen, Tabelle aufgeklappt, bis sichtbar",
+         tagestrip},
+        {"reisekosten", "Reisekostenfenster auf der Vivar mit den meisten Reisekosten, Tabelle gefüllt, bis sichtbar",
+         reisekosten},
     };
     return liste;
 }
