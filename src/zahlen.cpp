@@ -19,8 +19,9 @@ QString Zahlen::anzeige(const QVariant &gespeichert)
     if (gespeichert.isNull())
         return {};
     QString text;
+    // Fixed notation: the shortest 'g' form writes 1000000 as "1e+06" and 0.0001 as "1e-04".
     if (gespeichert.typeId() == QMetaType::Double || gespeichert.typeId() == QMetaType::Float)
-        text = QString::number(gespeichert.toDouble(), 'g', QLocale::FloatingPointShortest);
+        text = QString::number(gespeichert.toDouble(), 'f', QLocale::FloatingPointShortest);
     else
         text = gespeichert.toString();
     text.replace('.', ',');

@@ -33,6 +33,9 @@ private slots:
         QTest::newRow("REAL ganzzahlig") << QVariant(45.0) << "45";
         QTest::newRow("REAL vier Stellen") << QVariant(1.1025) << "1,1025";
         QTest::newRow("REAL groß") << QVariant(1234567.0) << "1234567";
+        QTest::newRow("REAL eine Million") << QVariant(1000000.0) << "1000000";
+        QTest::newRow("REAL klein") << QVariant(0.0001) << "0,0001";
+        QTest::newRow("REAL klein negativ") << QVariant(-0.00005) << "-0,00005";
         QTest::newRow("INTEGER") << QVariant(qlonglong(120500)) << "120500";
         QTest::newRow("Text mit Punkt") << QVariant("12.50") << "12,50";
         QTest::newRow("leerer Text") << QVariant("") << "";
