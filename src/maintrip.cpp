@@ -1012,32 +1012,27 @@ void MainTrip::trip_delete()
                           "werden.\nAlle verknüpften Einträge (Orte, Trip, Fotos) werden ebenfalls entfernt,\nsofern "
                           "sie nicht von anderen Datensätzen referenziert werden.")))
         return;
-    // Leg and place go with the record when it was their last user, a contact counting as one; or
-    // nothing goes. The photo set follows once that is stored, since its files cannot come back.
-    {
-        Transaktion transaktion("MainTrip::trip_delete");
-        QSqlQuery q;
-        if (!transaktion.offen()
-            || !DbHelfer::ausfuehren(q, "DELETE FROM tblereignis WHERE erg_id = ?", {ui->labelErg_id->text()},
-                                     "MainTrip::trip_delete")
-            || q.numRowsAffected() != 1) {
-            melde(Meldung::Art::Warnung, tr("Fehler beim Löschen aus tblereignis!"));
-            return;
-        }
-        if (Wertzeilen::freigebenStreng(Wertzeilen::Art::Tagestrip, ui->labelTrip_id_f->text())
-                == Wertzeilen::Freigabe::Fehler
-            || Wertzeilen::freigebenStreng(Wertzeilen::Art::Ort, ui->labelOrt_id_f->text())
-                   == Wertzeilen::Freigabe::Fehler
-            || !transaktion.abschliessen()) {
-            melde(Meldung::Art::Warnung, tr("Der Datensatz konnte NICHT gelöscht werden"));
-            return;
-        }
+    // Leg, place and photo set go with the record when it was their last user, a contact counting as
+    // one; or nothing goes. The set's files stay in their folders: a deleted day trip takes no photo or
+    // text off the disk.
+    Transaktion transaktion("MainTrip::trip_delete");
+    QSqlQuery q;
+    if (!transaktion.offen()
+        || !DbHelfer::ausfuehren(q, "DELETE FROM tblereignis WHERE erg_id = ?", {ui->labelErg_id->text()},
+                                 "MainTrip::trip_delete")
+        || q.numRowsAffected() != 1) {
+        melde(Meldung::Art::Warnung, tr("Fehler beim Löschen aus tblereignis!"));
+        return;
     }
-    const bool fotosOk = foto->satz_freigeben(ui->labelFoto_id_f->text());
+    const auto freigegeben = [](Wertzeilen::Art art, const QString &id) {
+        return Wertzeilen::freigebenStreng(art, id) != Wertzeilen::Freigabe::Fehler;
+    };
+    if (!freigegeben(Wertzeilen::Art::Tagestrip, ui->labelTrip_id_f->text())
+        || !freigegeben(Wertzeilen::Art::Ort, ui->labelOrt_id_f->text())
+        || !freigegeben(Wertzeilen::Art::Fotos, ui->labelFoto_id_f->text()) || !transaktion.abschliessen()) {
+        melde(Meldung::Art::Warnung, tr("Der Datensatz konnte NICHT gelöscht werden"));
+        return;
+    }
     trip_clear();
-    if (fotosOk)
-        melde(Meldung::Art::Info, tr("Datensatz wurde erfolgreich gelöscht."));
-    else
-        melde(Meldung::Art::Warnung,
-              tr("Der Datensatz wurde gelöscht,\nseine Fotos und Texte konnten aber NICHT entfernt werden"));
+    melde(Meldung::Art::Info, tr("Datensatz wurde erfolgreich gelöscht."));
 }

@@ -1128,7 +1128,9 @@ private slots:
     {
         QFETCH(QString, sperre);
         QFETCH(QString, meldung);
-        zweiEtappen();
+        const Zwei z = zweiEtappen();
+        QVERIFY(TestUmgebung::sql("UPDATE tblereignis SET foto_id_f = ? WHERE erg_id = ?",
+                                  {fotoSatz("eigen.png,"), z.erg2}));
         QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre " + sperre + " BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
         oeffnen();
         laden(0);
@@ -1211,9 +1213,9 @@ private slots:
         QCOMPARE(gibt("tblreisetagestrip", "trip_id", z.trip2), geteilt == "ereignis");
         QCOMPARE(gibt("tblorte", "ort_id", z.ort2), geteilt == "ort-kontakt" || geteilt == "ereignis");
         QCOMPARE(gibt("tblfotos", "foto_id", satz), geteilt == "fotos-kontakt");
-        // A photo another set names stays on disk.
+        // The files stay on disk, also those no set names any more.
         QVERIFY(QFileInfo::exists(Pfade::pdfFotos() + "auch.png"));
-        QCOMPARE(QFileInfo::exists(Pfade::pdfFotos() + "eigen.png"), geteilt == "fotos-kontakt");
+        QVERIFY(QFileInfo::exists(Pfade::pdfFotos() + "eigen.png"));
         // The other records stay, and the next leg starts where the remaining newest one ended.
         QVERIFY(gibt("tblreisetagestrip", "trip_id", z.trip1));
         QVERIFY(gibt("tblorte", "ort_id", z.ort1));
@@ -1231,12 +1233,15 @@ private slots:
         // The record's own leg cannot go: the record stays with it.
         QTest::newRow("Etappe") << "BEFORE DELETE ON tblreisetagestrip" << "konnte NICHT gelöscht werden";
         QTest::newRow("Ort") << "BEFORE DELETE ON tblorte" << "konnte NICHT gelöscht werden";
+        QTest::newRow("Fotosatz") << "BEFORE DELETE ON tblfotos" << "konnte NICHT gelöscht werden";
     }
     void loeschFehler()
     {
         QFETCH(QString, sperre);
         QFETCH(QString, meldung);
-        zweiEtappen();
+        const Zwei z = zweiEtappen();
+        QVERIFY(TestUmgebung::sql("UPDATE tblereignis SET foto_id_f = ? WHERE erg_id = ?",
+                                  {fotoSatz("eigen.png,"), z.erg2}));
         QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre " + sperre + " BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
         oeffnen();
         laden(1);

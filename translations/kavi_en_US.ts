@@ -2732,12 +2732,6 @@ unless other records refer to them.</translation>
         <source>Der Datensatz konnte NICHT gelöscht werden</source>
         <translation>The record could NOT be deleted</translation>
     </message>
-    <message>
-        <source>Der Datensatz wurde gelöscht,
-seine Fotos und Texte konnten aber NICHT entfernt werden</source>
-        <translation>The record was deleted,
-but its photos and texts could NOT be removed</translation>
-    </message>
 </context>
 <context>
     <name>MainUmrechnung</name>
