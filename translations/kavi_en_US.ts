@@ -1617,7 +1617,7 @@ Bitte die App neu starten, damit die Änderung wirksam wird.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Löschen eines Datensatzes:&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;&lt;br/&gt;Eintrag in der Tabelle durch Klick oder Doppelklick auswählen&lt;br/&gt;-&amp;gt; &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#a40000;&quot;&gt;&amp;quot;Datensatz löschen&amp;quot; klicken&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Deleting a record:&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;&lt;br/&gt;Select an entry from the table by click or double-click&lt;br/&gt;-&amp;gt; &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#a40000;&quot;&gt;&amp;quot;Datensatz löschen&amp;quot; klicken&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Deleting a record:&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;&lt;br/&gt;Select an entry from the table by click or double-click&lt;br/&gt;-&amp;gt; &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#a40000;&quot;&gt;click &amp;quot;Delete record&amp;quot;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Daten absenden</source>
