@@ -15,6 +15,7 @@
 #include "mainKaviStart.h"
 #include "mainabfragen.h"
 #include "mainreisekosten.h"
+#include "maintrip.h"
 #include "pfade.h"
 #include "stammdaten.h"
 
@@ -238,6 +239,38 @@ qint64 startseite(const QString &)
     return ok ? ns : -1;
 }
 
+// The trip with the most day legs, as its name is shown; empty when there is none.
+QString groessteTagestripReise()
+{
+    QSqlQuery q;
+    if (!q.exec("SELECT r.reise_bezeichnung FROM tblereignis e JOIN tblreise r ON r.reise_id = e.reise_id_f "
+                "WHERE e.trip_id_f IS NOT NULL GROUP BY r.reise_id ORDER BY COUNT(*) DESC, r.reise_id LIMIT 1")
+        || !q.next())
+        return {};
+    return Stammdaten::anzeige(q.value(0).toString());
+}
+
+// The day-trip window opened on the trip with the most day legs and its table folded out, with the
+// photo and text lists of every leg, until it is visible.
+qint64 tagestrip(const QString &)
+{
+    const QString reise = groessteTagestripReise();
+    if (reise.isEmpty()) {
+        fehler() << "kavi_bench tagestrip: keine Tagesetappen\n";
+        return -1;
+    }
+    QElapsedTimer uhr;
+    uhr.start();
+    auto *fenster = new MainTrip(nullptr);
+    auto *reisen = fenster->findChild<QComboBox *>("comboTripReise");
+    reisen->setCurrentText(reise);
+    fenster->findChild<QPushButton *>("pushTableShow")->click();
+    const bool ok = bisSichtbar(fenster) && reisen->currentText() == reise;
+    const qint64 ns = uhr.nsecsElapsed();
+    delete fenster;
+    return ok ? ns : -1;
+}
+
 // Reference for window cases: a bare widget of the same toolkit, until it is visible.
 qint64 leeresFenster(const QString &)
 {
@@ -321,24 +354,33 @@ qint64 abfrageFrame(QWidget *fenster, const char *knopf, const char *liste, cons
     return ns;
 }
 
-// The query window's day-trip and trip-cost queries of the largest trip: the two waits, added up.
-qint64 abfragen(const QString &)
+// The query window's day-trip and trip-cost queries of the largest trip: the two waits, added up. With
+// the argument "tagestrips" or "reisekosten" only that frame is timed.
+qint64 abfragen(const QString &nur)
 {
+    if (!nur.isEmpty() && nur != "tagestrips" && nur != "reisekosten") {
+        fehler() << "kavi_bench abfragen: tagestrips, reisekosten oder nichts erwartet\n";
+        return -1;
+    }
     const QString reise = groessteReise();
     if (reise.isEmpty())
         return -1;
     auto *fenster = new MainAbfragen(nullptr);
-    qint64 ns = -1;
-    if (bisSichtbar(fenster)) {
+    bool ok = bisSichtbar(fenster);
+    qint64 ns = 0;
+    if (ok && nur != "reisekosten") {
         const qint64 trips = abfrageFrame(fenster, "pushTagestrip", "comboTripReise", "tableTrip", "pushBackTrip", reise);
-        const qint64 kosten = trips < 0 ? -1
-                                        : abfrageFrame(fenster, "pushReisekosten", "comboKostenReise",
-                                                       "tableReisekosten", "pushBackKosten", reise);
-        if (kosten >= 0)
-            ns = trips + kosten;
+        ok = trips >= 0;
+        ns += trips;
+    }
+    if (ok && nur != "tagestrips") {
+        const qint64 kosten = abfrageFrame(fenster, "pushReisekosten", "comboKostenReise", "tableReisekosten",
+                                           "pushBackKosten", reise);
+        ok = kosten >= 0;
+        ns += kosten;
     }
     delete fenster;
-    return ns;
+    return ok ? ns : -1;
 }
 
 struct Fall
@@ -356,7 +398,9 @@ const QList<Fall> &faelle()
         {"sql", "eine SQL-Abfrage (Argument) ausführen und alle Werte lesen (Referenz)", sqlLesen},
         {"reisekosten", "Reisekostenfenster öffnen, größte Vivar wählen, bis ihre Tabelle gemalt ist", reisekosten},
         {"abfragen", "Abfragefenster: größte Vivar in Tagestrips und Reisekosten wählen, bis jede Tabelle "
-                     "gemalt ist (Summe)", abfragen},
+                     "gemalt ist (Summe; Argument tagestrips oder reisekosten: nur dieser Teil)", abfragen},
+        {"tagestrip", "Tagestrip-Fenster auf der Vivar mit den meisten Etappen, Tabelle aufgeklappt, bis sichtbar",
+         tagestrip},
     };
     return liste;
 }

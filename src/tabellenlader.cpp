@@ -18,19 +18,29 @@
 #include <typeinfo>
 
 namespace {
-// A column of terms holds few different ones; each is looked up in the catalogue once per table.
-using Begriffe = QHash<QString, QString>;
+// A column of terms holds few different values; each one is looked up in the catalogue once per table.
+struct Uebersetzt
+{
+    QHash<QString, QString> begriffe;
+    QHash<QString, QString> listen;
+};
 
-QString zellenText(const QVariant &wert, Tabellenspalte::Art art, Begriffe &begriffe)
+QString einmalUebersetzt(QHash<QString, QString> &schon, const QString &gespeichert,
+                         QString (*anzeige)(const QString &))
+{
+    auto it = schon.constFind(gespeichert);
+    if (it == schon.cend())
+        it = schon.insert(gespeichert, anzeige(gespeichert));
+    return *it;
+}
+
+QString zellenText(const QVariant &wert, Tabellenspalte::Art art, Uebersetzt &uebersetzt)
 {
     switch (art) {
-    case Tabellenspalte::Art::Begriff: {
-        const QString begriff = wert.toString();
-        auto it = begriffe.constFind(begriff);
-        if (it == begriffe.cend())
-            it = begriffe.insert(begriff, Stammdaten::anzeige(begriff));
-        return *it;
-    }
+    case Tabellenspalte::Art::Begriff:
+        return einmalUebersetzt(uebersetzt.begriffe, wert.toString(), Stammdaten::anzeige);
+    case Tabellenspalte::Art::Begriffe:
+        return einmalUebersetzt(uebersetzt.listen, wert.toString(), Stammdaten::anzeigeListe);
     case Tabellenspalte::Art::Zahl:
         return Zahlen::anzeige(wert);
     case Tabellenspalte::Art::Schluessel:
@@ -146,13 +156,13 @@ bool Tabellenlader::laden(QStandardItemModel *modell, const QString &sql, const 
     // Every cell starts as a copy of one read-only cell; setting the flags on each new cell cost more.
     QStandardItem nurLesen;
     nurLesen.setEditable(false);
-    Begriffe begriffe;
+    Uebersetzt uebersetzt;
     while (q.next()) {
         QList<QStandardItem *> zeile;
         zeile.reserve(anzahl);
         for (int i = 0; i < anzahl; ++i) {
             QStandardItem *zelle = nurLesen.clone();
-            zelle->setText(zellenText(q.value(i), arten.at(i), begriffe));
+            zelle->setText(zellenText(q.value(i), arten.at(i), uebersetzt));
             zeile << zelle;
         }
         modell->appendRow(zeile);
