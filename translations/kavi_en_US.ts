@@ -2085,39 +2085,556 @@ Enter decimal values with a comma (e.g. 34,198).</translation>
 <context>
     <name>MainUmrechnung</name>
     <message>
-        <source>Maße - Umrechnung</source>
-        <translation>Measurements — conversion</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Maße - Umrechnung&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Measurements — conversion&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Dieses Fenster ist noch nicht gebaut.</source>
-        <translation>This window has not been built yet.</translation>
-    </message>
-    <message>
         <source>Zurück zur Startseite</source>
         <translation>Back to start page</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Umrechnung US zu Metrisch&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Conversion US to metric&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Einheit wählen</source>
+        <translation>Select unit</translation>
+    </message>
+    <message>
+        <source>Meilen</source>
+        <translation>Miles</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Feet</translation>
+    </message>
+    <message>
+        <source>Yard</source>
+        <translation>Yard</translation>
+    </message>
+    <message>
+        <source>Gallon</source>
+        <translation>Gallon</translation>
+    </message>
+    <message>
+        <source>Fluid Ounce</source>
+        <translation>Fluid ounce</translation>
+    </message>
+    <message>
+        <source>Pint</source>
+        <translation>Pint</translation>
+    </message>
+    <message>
+        <source>Ounce</source>
+        <translation>Ounce</translation>
+    </message>
+    <message>
+        <source>Pound</source>
+        <translation>Pound</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Berechnung starten</source>
+        <translation>Start calculation</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Umrechnung Metrisch zu US&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Conversion metric to US&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>Kilometre</translation>
+    </message>
+    <message>
+        <source>cm zu inch</source>
+        <translation>cm to inch</translation>
+    </message>
+    <message>
+        <source>Meter zu feet</source>
+        <translation>Metres to feet</translation>
+    </message>
+    <message>
+        <source>Meter zu Yard</source>
+        <translation>Metres to yards</translation>
+    </message>
+    <message>
+        <source>Liter zu gallon</source>
+        <translation>Litres to gallons</translation>
+    </message>
+    <message>
+        <source>Liter zu fluid ounce</source>
+        <translation>Litres to fluid ounces</translation>
+    </message>
+    <message>
+        <source>Liter zu pint</source>
+        <translation>Litres to pints</translation>
+    </message>
+    <message>
+        <source>Kilogramm zu ounce</source>
+        <translation>Kilograms to ounces</translation>
+    </message>
+    <message>
+        <source>Kilogramm zu pound</source>
+        <translation>Kilograms to pounds</translation>
+    </message>
+    <message>
+        <source>Celsius zu Fahrenheit</source>
+        <translation>Celsius to Fahrenheit</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Ungefähre Umrechnung von&lt;br/&gt;Fahrenheit zu Celsius&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Approximate conversion from&lt;br/&gt;Fahrenheit to Celsius&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Neue Berechnung</source>
+        <translation>New calculation</translation>
+    </message>
+    <message>
+        <source>Zuerst einen umzurechnenden Wert eingeben
+ und die Einheit auswählen</source>
+        <translation>First enter a value to convert
+ and select the unit</translation>
+    </message>
+    <message>
+        <source>Zuerst einen umzurechnenden Wert eingeben
+ und eine Einheit auswählen</source>
+        <translation>First enter a value to convert
+ and select a unit</translation>
+    </message>
+    <message>
+        <source>~ 30°</source>
+        <translation>~ 30°</translation>
+    </message>
+    <message>
+        <source>0°</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <source>~ 40°</source>
+        <translation>~ 40°</translation>
+    </message>
+    <message>
+        <source>5°</source>
+        <translation>5°</translation>
+    </message>
+    <message>
+        <source>50°</source>
+        <translation>50°</translation>
+    </message>
+    <message>
+        <source>10°</source>
+        <translation>10°</translation>
+    </message>
+    <message>
+        <source>~ 60°</source>
+        <translation>~ 60°</translation>
+    </message>
+    <message>
+        <source>15°</source>
+        <translation>15°</translation>
+    </message>
+    <message>
+        <source>~ 70°</source>
+        <translation>~ 70°</translation>
+    </message>
+    <message>
+        <source>20°</source>
+        <translation>20°</translation>
+    </message>
+    <message>
+        <source>77°</source>
+        <translation>77°</translation>
+    </message>
+    <message>
+        <source>25°</source>
+        <translation>25°</translation>
+    </message>
+    <message>
+        <source>~ 85°</source>
+        <translation>~ 85°</translation>
+    </message>
+    <message>
+        <source>30°</source>
+        <translation>30°</translation>
+    </message>
+    <message>
+        <source>95°</source>
+        <translation>95°</translation>
+    </message>
+    <message>
+        <source>35°</source>
+        <translation>35°</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>miles</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>feet</translation>
+    </message>
+    <message>
+        <source>yard</source>
+        <translation>yard</translation>
+    </message>
+    <message>
+        <source>gallon</source>
+        <translation>gallon</translation>
+    </message>
+    <message>
+        <source>fluid ounce</source>
+        <translation>fluid ounce</translation>
+    </message>
+    <message>
+        <source>pint</source>
+        <translation>pint</translation>
+    </message>
+    <message>
+        <source>ounce</source>
+        <translation>ounce</translation>
+    </message>
+    <message>
+        <source>pound</source>
+        <translation>pound</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
     </message>
 </context>
 <context>
     <name>MainVerbrauch</name>
     <message>
-        <source>Verbrauchsberechnung</source>
-        <translation>Consumption calculation</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Verbrauchsberechnung&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Consumption calculation&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Dieses Fenster ist noch nicht gebaut.</source>
-        <translation>This window has not been built yet.</translation>
-    </message>
-    <message>
         <source>Zurück zur Startseite</source>
         <translation>Back to start page</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Tanken - Verbrauchsberechnung&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Fueling — consumption calculation&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Vivar auswählen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Select trip&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Die Verbrauchsberechnung bezieht sich auf diese Vivar. Für reisefreie Phasen: &quot;Allgemein - Keine Vivar&quot;.</source>
+        <translation>The consumption calculation refers to this trip. For trip-free periods: &quot;General - no trip&quot;.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Zuerst Spritart auswählen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;First select fuel type&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Datum für die Verbrauchsberechnung auswählen (Start - End)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Select date for consumption calculation (start — end)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Startdatum</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Enddatum</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#a40000;&quot;&gt;Es werden nur Daten angezeigt, an denen voll getankt wurde&lt;br/&gt;und der Kilometerstand eingetragen wurde&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#a40000;&quot;&gt;Only data with full fuelings is displayed&lt;br/&gt;and the odometer reading was entered&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Verbrauchsberechnung&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Consumption calculation&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Gefahrene Kilometer&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Kilometres driven&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Gesamtverbrauch&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Total consumption&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Gesamtkosten in Euro&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Total cost in Euros&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Verbrauch auf 100 km&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Consumption per 100 km&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Kosten pro Liter&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Cost per litre&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Berechnung starten</source>
+        <translation>Start calculation</translation>
+    </message>
+    <message>
+        <source>Ergebnis speichern</source>
+        <translation>Save result</translation>
+    </message>
+    <message>
+        <source>Neue Berechnung</source>
+        <translation>New calculation</translation>
+    </message>
+    <message>
+        <source>Frühere Verbrauchsberechnungen anzeigen</source>
+        <translation>Show earlier consumption calculations</translation>
+    </message>
+    <message>
+        <source>Markierte Zeile löschen</source>
+        <translation>Delete marked row</translation>
+    </message>
+    <message>
+        <source>Alle früheren Verbrauchsberechnungen löschen</source>
+        <translation>Delete all previous consumption calculations</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700; color:#a40000;&quot;&gt;Achtung! Alle bisherigen Verbrauchsberechnungen&lt;br/&gt;werden gelöscht&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700; color:#a40000;&quot;&gt;Attention! All previous consumption calculations&lt;br/&gt;will be deleted&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Vivar</source>
+        <translation>Trip</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>Km</translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <translation>Liters</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>Spritart</source>
+        <translation>Fuel type</translation>
+    </message>
+    <message>
+        <source>Bitte Datum überprüfen
+ Das Enddatum liegt VOR dem Startdatum</source>
+        <translation>Please check date
+ The end date is BEFORE the start date</translation>
+    </message>
+    <message>
+        <source>Bitte Datum überprüfen
+ Start- und Enddatum sind identisch –
+ für eine Verbrauchsberechnung sind
+ mindestens zwei Volltankungen nötig</source>
+        <translation>Please check date
+ Start and end date are identical –
+ a consumption calculation requires
+ at least two full fuelings</translation>
+    </message>
+    <message>
+        <source>Keine Tankvorgänge im gewählten Zeitraum
+ für die gewählte Vivar/Kraftstoff-Kombination
+ gefunden</source>
+        <translation>No fuelings found in the selected period
+ for the chosen trip/fuel combination</translation>
+    </message>
+    <message>
+        <source>Nur ein Tankvorgang gefunden –
+ für eine Verbrauchsberechnung sind
+ mindestens zwei Volltankungen nötig</source>
+        <translation>Only one fueling found –
+ a consumption calculation requires
+ at least two full fuelings</translation>
+    </message>
+    <message>
+        <source>Keine Berechnung möglich –
+ nach dem letzten Reihen-Neustart
+ folgt keine Volltankung</source>
+        <translation>Calculation not possible –
+ no full fueling follows
+ the last series restart</translation>
+    </message>
+    <message>
+        <source>Keine Berechnung möglich –
+ in den Datensätzen sind keine
+ Kilometerstände eingetragen</source>
+        <translation>Calculation not possible –
+ no odometer readings are recorded
+ in the data</translation>
+    </message>
+    <message>
+        <source>Keine Berechnung möglich –
+ Start- oder Endkilometer ist Null</source>
+        <translation>Calculation not possible –
+ start or end odometer reading is zero</translation>
+    </message>
+    <message>
+        <source>Keine Berechnung möglich –
+ Kilometer-Differenz ist Null oder
+ negativ. Bitte Kilometerstände prüfen</source>
+        <translation>Calculation not possible –
+ kilometre difference is zero or
+ negative. Please check odometer readings</translation>
+    </message>
+    <message>
+        <source>Tankreihe-Neustart — alle vorherigen Tankungen werden ab hier nicht mehr in die Berechnung einbezogen.</source>
+        <translation>Fueling series restart — from here on, all earlier fuelings are no longer included in the calculation.</translation>
+    </message>
+    <message>
+        <source>Teilbetankung — ihre Liter und Kosten zählen bis zur nächsten Volltankung mit.</source>
+        <translation>Partial fueling — its litres and cost count towards the next full fueling.</translation>
+    </message>
+    <message>
+        <source>Teilbetankung ohne folgende Volltankung im berechneten Abschnitt — ihr Kraftstoff ist noch nicht verbraucht und fließt nicht in die Berechnung ein.</source>
+        <translation>Partial fueling without a following full fueling in the calculated section — its fuel is not used yet and is not included in the calculation.</translation>
+    </message>
+    <message>
+        <source>Datenbank-Fehler beim Laden der Tankvorgänge:
+%1</source>
+        <translation>Database error while loading the fuelings:
+%1</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Verbrauch pro Tag&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Consumption per day&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Hinweis zur Berechnung:
+
+%1</source>
+        <translation>Note on calculation:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst auf &apos;Berechnen&apos; klicken</source>
+        <translation>Please click &apos;Calculate&apos; first</translation>
+    </message>
+    <message>
+        <source>Der Datensatz konnte NICHT gespeichert werden</source>
+        <translation>Record could NOT be saved</translation>
+    </message>
+    <message>
+        <source>Die Verbrauchsberechnung wurde gespeichert</source>
+        <translation>The consumption calculation was saved</translation>
+    </message>
+    <message>
+        <source>Frühere Verbrauchsberechnungen schließen</source>
+        <translation>Close earlier consumption calculations</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Gesamt-Km</source>
+        <translation>Total km</translation>
+    </message>
+    <message>
+        <source>Gesamt-Liter</source>
+        <translation>Total liters</translation>
+    </message>
+    <message>
+        <source>Gesamt-Euro</source>
+        <translation>Total euro</translation>
+    </message>
+    <message>
+        <source>l/100km</source>
+        <translation>l/100km</translation>
+    </message>
+    <message>
+        <source>Euro/l</source>
+        <translation>Euro/l</translation>
+    </message>
+    <message>
+        <source>Zuerst einen Datensatz in der Tabelle
+ auswählen (anklicken)</source>
+        <translation>First select a record from the table
+ (click on it)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700; color:#a40000;&quot;&gt;Achtung! Der markierte Datensatz&lt;br/&gt;wird gelöscht&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700; color:#a40000;&quot;&gt;Attention! The marked record&lt;br/&gt;will be deleted&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Der Datensatz konnte NICHT gelöscht werden</source>
+        <translation>Record could NOT be deleted</translation>
+    </message>
+    <message>
+        <source>Der Datensatz wurde gelöscht</source>
+        <translation>Record deleted</translation>
+    </message>
+    <message>
+        <source>Die Daten konnten NICHT gelöscht werden</source>
+        <translation>The data could NOT be deleted</translation>
+    </message>
+    <message>
+        <source>Alle Daten wurden gelöscht</source>
+        <translation>All data deleted</translation>
     </message>
 </context>
 <context>
