@@ -60,6 +60,15 @@ QVariant nullDouble()
     return QVariant(QMetaType(QMetaType::Double));
 }
 
+// The lists show translated names; the look-up uses the stored canonical one. The first row counts.
+QString idZumNamen(const QString &sql, const QString &angezeigt, const QString &wer)
+{
+    QSqlQuery q;
+    if (angezeigt.isEmpty() || !DbHelfer::ausfuehren(q, sql, {Stammdaten::kanon(angezeigt)}, wer) || !q.next())
+        return {};
+    return q.value(0).toString();
+}
+
 QStandardItem *zelle(const QString &text)
 {
     auto *z = new QStandardItem(text);
@@ -170,25 +179,14 @@ void MainVerbrauch::kat_combo()
 
 QString MainVerbrauch::reise_aktiveId() const
 {
-    const QString reise = ui->comboTankenReise->currentText();
-    QSqlQuery q;
-    if (reise.isEmpty()
-        || !DbHelfer::ausfuehren(q, "SELECT reise_id FROM tblreise WHERE reise_bezeichnung = ?",
-                                 {Stammdaten::kanon(reise)}, "MainVerbrauch::reise_aktiveId")
-        || !q.next())
-        return {};
-    return q.value(0).toString();
+    return idZumNamen("SELECT reise_id FROM tblreise WHERE reise_bezeichnung = ?", ui->comboTankenReise->currentText(),
+                      "MainVerbrauch::reise_aktiveId");
 }
 
 QString MainVerbrauch::kat_idSel(const QString &kat) const
 {
-    QSqlQuery q;
-    if (kat.isEmpty()
-        || !DbHelfer::ausfuehren(q, "SELECT tankKat_id FROM tbltankenkategorie WHERE tankKat_bez = ?",
-                                 {Stammdaten::kanon(kat)}, "MainVerbrauch::kat_idSel")
-        || !q.next())
-        return {};
-    return q.value(0).toString();
+    return idZumNamen("SELECT tankKat_id FROM tbltankenkategorie WHERE tankKat_bez = ?", kat,
+                      "MainVerbrauch::kat_idSel");
 }
 
 MainVerbrauch::Auswahl MainVerbrauch::werte_sel() const
@@ -231,17 +229,22 @@ void MainVerbrauch::reise_geaendert()
         ui->comboDatumStart->clear();
         ui->comboDatumEnd->clear();
     }
-    ui->pushSpeichernVerbrauch->hide();
-    kat_id_aktuell.clear();
-    reise_id_aktuell.clear();
+    rechnungVerbergen();
+    tab_verbAlt();
+    ui->labelErg_id->clear();
+}
+
+void MainVerbrauch::rechnungVerbergen()
+{
     clear_table();
     design_tab();
     clear_verbrauch();
     ui->frameVerbrauch->hide();
     ui->tableVerbrauch->hide();
+    ui->pushSpeichernVerbrauch->hide();
     ui->pushSpeichern->show();
-    tab_verbAlt();
-    ui->labelErg_id->clear();
+    kat_id_aktuell.clear();
+    reise_id_aktuell.clear();
 }
 
 void MainVerbrauch::clear()
@@ -250,15 +253,7 @@ void MainVerbrauch::clear()
     ui->comboDatumEnd->clear();
     ui->comboTankenWas->setCurrentIndex(0);
     ui->comboTankenReise->setCurrentText(Stammdaten::anzeige(KEINE_VIVAR));
-    clear_table();
-    design_tab();
-    clear_verbrauch();
-    ui->frameVerbrauch->hide();
-    ui->tableVerbrauch->hide();
-    ui->pushSpeichernVerbrauch->hide();
-    ui->pushSpeichern->show();
-    kat_id_aktuell.clear();
-    reise_id_aktuell.clear();
+    rechnungVerbergen();
 }
 
 void MainVerbrauch::clear_table()

@@ -67,6 +67,8 @@ private:
     void tab_verbAlt();
     void speichern_verbrauch(const QString &kat_id, const QString &reise_id);
 
+    // No result on screen: table and result fields emptied and hidden, nothing to save.
+    void rechnungVerbergen();
     void melde(Meldung::Art art, const QString &text);
     QString verweigerungsText(Verbrauchsrechnung::Verweigerung v) const;
     void zeileMarkieren(const QList<QStandardItem *> &zeile, Verbrauchsrechnung::Markierung m);

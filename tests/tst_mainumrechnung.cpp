@@ -1,4 +1,4 @@
-#include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "mainumrechnung.h"
 #include "meldung.h"
 #include "testumgebung.h"
@@ -11,36 +11,7 @@
 #include <QTableView>
 #include <QTranslator>
 
-namespace {
-template <typename T>
-T *kind(QWidget &w, const QString &name)
-{
-    T *t = w.findChild<T *>(name);
-    if (!t)
-        qFatal("Objekt fehlt: %s", qPrintable(name));
-    return t;
-}
-
-QStringList meldungen()
-{
-    QStringList texte;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *m = qobject_cast<Meldung *>(w); m && m->isVisible()) {
-            texte << DialogAntworter::meldungsText(m);
-            m->hide();
-        }
-    }
-    return texte;
-}
-
-QStringList eintraege(QComboBox *c)
-{
-    QStringList liste;
-    for (int i = 0; i < c->count(); ++i)
-        liste << c->itemText(i);
-    return liste;
-}
-} // namespace
+using namespace Fensterhilfe;
 
 class TestMainUmrechnung : public QObject
 {

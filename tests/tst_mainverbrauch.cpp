@@ -1,4 +1,4 @@
-#include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "mainfahrzeug.h"
 #include "mainverbrauch.h"
 #include "meldung.h"
@@ -13,47 +13,9 @@
 #include <QTableView>
 #include <QTranslator>
 
+using namespace Fensterhilfe;
+
 namespace {
-template <typename T>
-T *kind(QWidget &w, const QString &name)
-{
-    T *t = w.findChild<T *>(name);
-    if (!t)
-        qFatal("Objekt fehlt: %s", qPrintable(name));
-    return t;
-}
-
-QStringList eintraege(QComboBox *c)
-{
-    QStringList liste;
-    for (int i = 0; i < c->count(); ++i)
-        liste << c->itemText(i);
-    return liste;
-}
-
-// Texts of every visible message dialog; they are closed, so the next check starts clean.
-QStringList meldungen()
-{
-    QStringList texte;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *m = qobject_cast<Meldung *>(w); m && m->isVisible()) {
-            texte << DialogAntworter::meldungsText(m);
-            m->hide();
-        }
-    }
-    return texte;
-}
-
-bool meldungEnthaelt(const QString &text)
-{
-    const QStringList texte = meldungen();
-    for (const QString &t : texte)
-        if (t.contains(text))
-            return true;
-    qWarning() << "gezeigt:" << texte;
-    return false;
-}
-
 QString anzahl(const QString &tabelle)
 {
     return TestUmgebung::wert("SELECT COUNT(*) FROM " + tabelle).toString();
@@ -163,6 +125,14 @@ private:
 
     void rechnen(MainVerbrauch &w) { kind<QPushButton>(w, "pushSpeichern")->click(); }
 
+    // Shows the window and computes the Diesel span of dieselBeispiel().
+    void dieselRechnen(MainVerbrauch &w)
+    {
+        zeigen(w);
+        waehlen(w, "Diesel", "2024-05-01", "2024-05-11");
+        rechnen(w);
+    }
+
     // Clicks the stored result in that row of the list.
     void ergebnisWaehlen(MainVerbrauch &w, int zeile)
     {
@@ -256,9 +226,7 @@ private slots:
     {
         dieselBeispiel();
         MainVerbrauch w;
-        zeigen(w);
-        waehlen(w, "Diesel", "2024-05-01", "2024-05-11");
-        rechnen(w);
+        dieselRechnen(w);
         QCOMPARE(felder(w), QStringList({"400", "40,00", "64,00", "10,00", "1,600"}));
         QCOMPARE(meldungen(), QStringList());
         QCOMPARE(spalte(w, 5), QStringList({"Allgemein - Keine Vivar", "Allgemein - Keine Vivar"}));
@@ -321,9 +289,7 @@ private slots:
         tanken({"2024-05-11", 900, "30.0", 45.00});
         tanken({"2024-05-11", 950, "10.0", 15.00, "1", "Nein"});
         MainVerbrauch w;
-        zeigen(w);
-        waehlen(w, "Diesel", "2024-05-01", "2024-05-11");
-        rechnen(w);
+        dieselRechnen(w);
         QCOMPARE(felder(w), QStringList({"400", "50,00", "75,00", "12,50", "1,500"}));
         QCOMPARE(spalte(w, 6), QStringList({"2024-05-01", "2024-05-06", "2024-05-11", "2024-05-11"}));
         QCOMPARE(tabelle(w)->item(1, 6)->background().color(), QColor("#fff2cc"));
@@ -339,9 +305,7 @@ private slots:
         tanken({"2024-05-06", 700, "20.0", QVariant(), "1", "Ja", 1});
         tanken({"2024-05-11", 900, "30.0", 45.00});
         MainVerbrauch w;
-        zeigen(w);
-        waehlen(w, "Diesel", "2024-05-01", "2024-05-11");
-        rechnen(w);
+        dieselRechnen(w);
         QCOMPARE(felder(w), QStringList({"400", "50,00", "45,00", "12,50", "1,500"}));
         QCOMPARE(spalte(w, 9), QStringList({"80", "—", "45"}));
         QCOMPARE(tabelle(w)->item(1, 9)->foreground().color(), QColor("#888888"));
@@ -411,9 +375,7 @@ private slots:
         dieselBeispiel();
         tanken({"2024-05-21", 1300, "50.0", 80.00});
         MainVerbrauch w;
-        zeigen(w);
-        waehlen(w, "Diesel", "2024-05-01", "2024-05-11");
-        rechnen(w);
+        dieselRechnen(w);
         // What stands in the fields is stored, edits included.
         kind<QLineEdit>(w, "lineVerbGes")->setText("12,50");
         kind<QLineEdit>(w, "lineKostLiter")->setText("1,600");
@@ -484,9 +446,7 @@ private slots:
     {
         dieselBeispiel();
         MainVerbrauch w;
-        zeigen(w);
-        waehlen(w, "Diesel", "2024-05-01", "2024-05-11");
-        rechnen(w);
+        dieselRechnen(w);
         for (const char *n : {"lineKmGes", "lineVerbGes", "lineKmVerb"})
             kind<QLineEdit>(w, n)->clear();
         kind<QPushButton>(w, "pushSpeichernVerbrauch")->click();
@@ -515,9 +475,7 @@ private slots:
         QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre BEFORE INSERT ON tblverbrauch BEGIN "
                                   "SELECT RAISE(ABORT, 'gesperrt'); END"));
         MainVerbrauch w;
-        zeigen(w);
-        waehlen(w, "Diesel", "2024-05-01", "2024-05-11");
-        rechnen(w);
+        dieselRechnen(w);
         kind<QPushButton>(w, "pushSpeichernVerbrauch")->click();
         QVERIFY(meldungEnthaelt("Der Datensatz konnte NICHT gespeichert werden"));
         QCOMPARE(anzahl("tblverbrauch"), QString("1"));
@@ -659,9 +617,7 @@ private slots:
         dieselBeispiel();
         ergebnisAnlegen("3", "1", "2024-02-01");
         MainVerbrauch w;
-        zeigen(w);
-        waehlen(w, "Diesel", "2024-05-01", "2024-05-11");
-        rechnen(w);
+        dieselRechnen(w);
         kind<QComboBox>(w, "comboTankenReise")->setCurrentText("Sonstige");
         QVERIFY(kind<QFrame>(w, "frameVerbrauch")->isHidden());
         QVERIFY(kind<QTableView>(w, "tableVerbrauch")->isHidden());
@@ -676,9 +632,7 @@ private slots:
     {
         dieselBeispiel();
         MainVerbrauch w;
-        zeigen(w);
-        waehlen(w, "Diesel", "2024-05-01", "2024-05-11");
-        rechnen(w);
+        dieselRechnen(w);
         kind<QComboBox>(w, "comboTankenWas")->setCurrentText("Gas");
         QVERIFY(kind<QFrame>(w, "frameVerbrauch")->isVisible());
         QCOMPARE(felder(w).value(0), QString("400"));
