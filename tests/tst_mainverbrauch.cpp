@@ -1,5 +1,5 @@
 #include "fensterhilfe.h"
-#include "mainfahrzeug.h"
+#include "fahrzeug.h"
 #include "mainverbrauch.h"
 #include "meldung.h"
 #include "testumgebung.h"
