@@ -4,7 +4,7 @@
 #include "bildschirm.h"
 #include "dbhelfer.h"
 #include "fenster.h"
-#include "mainfahrzeug.h"
+#include "fahrzeug.h"
 #include "mainkosten.h"
 #include "mainnav.h"
 #include "meldung.h"

@@ -374,7 +374,7 @@ void MainVerbrauch::tab_verbrauch()
     const QString reise = ui->comboTankenReise->currentText();
     const QString art = ui->comboTankenWas->currentText();
     const Auswahl a = werte_sel();
-    const bool gas = a.katId == KAT_ID_GAS;
+    const bool gas = a.katId == MainTanken::KAT_ID_GAS;
 
     QSqlQuery q;
     q.setForwardOnly(true);
@@ -492,7 +492,7 @@ void MainVerbrauch::speichern_verbrauch_manuell()
 // The row is what the result fields show now, edits included, for the span the result was computed for.
 void MainVerbrauch::speichern_verbrauch(const QString &kat_id, const QString &reise_id)
 {
-    const bool gas = kat_id == KAT_ID_GAS;
+    const bool gas = kat_id == MainTanken::KAT_ID_GAS;
     QString proEinheit = Zahlen::zuDb(ui->lineKmVerb->text());
     if (gas && proEinheit == Verbrauchsrechnung::STRICH)
         proEinheit.clear();

@@ -24,9 +24,6 @@ public:
     explicit MainVerbrauch(QWidget *parent = nullptr);
     ~MainVerbrauch() override;
 
-    // Fuel-kind id of gas in tbltankenkategorie: counted per day, stored without a distance.
-    inline static const QString KAT_ID_GAS = QStringLiteral("3");
-
 public slots:
     void clear();
 
