@@ -13,6 +13,7 @@ PAKETE=(
   desktop-file-utils
   fonts-dejavu-core
   xauth xvfb
+  sqlite3
 )
 
 fehlend=()

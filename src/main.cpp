@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 
 // Only for automated tests that run the program as a process: when KAVI_TEST_MODAL_SCHLIESSEN is set,
 // each modal start-up message is reported on the debug output, with the windows visible at that
@@ -85,11 +86,35 @@ static void ladeSpracheUndInstalliereTranslator(QApplication &app, Uebersetzer &
     ladeSpracheUndInstalliereTranslator(app, uebersetzer, QLocale::system().uiLanguages());
 }
 
+// Only for the benchmark harness (bench/run.sh): with KAVI_BENCH_STARTSEITE_BEENDEN set, the program ends
+// as soon as the start page's window is exposed, once that expose has painted it, so the time from the
+// process start to a visible start page can be measured. Users never set it.
+class BeiSichtbarkeitBeenden : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Expose && static_cast<QWindow *>(objekt)->isExposed())
+            QCoreApplication::exit(0); // takes effect after this expose has been painted
+        return false;
+    }
+};
+
+static void fuerMessungBeenden(QWidget *fenster)
+{
+    if (qEnvironmentVariableIsSet("KAVI_BENCH_STARTSEITE_BEENDEN") && fenster->windowHandle())
+        fenster->windowHandle()->installEventFilter(new BeiSichtbarkeitBeenden(fenster->windowHandle()));
+}
+
 static void zeigeStartseite()
 {
     auto *start = new MainKaviStart(nullptr);
     start->setAttribute(Qt::WA_DeleteOnClose);
     start->show();
+    fuerMessungBeenden(start);
 }
 
 static void ersteEinrichtungFertig()

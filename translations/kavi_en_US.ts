@@ -3027,6 +3027,10 @@ Without a km value, the record cannot be saved.</translation>
  This adds the entry to the selection menu
  Existing entries are retained</translation>
     </message>
+    <message>
+        <source>Rückfrage</source>
+        <translation>Please confirm</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
