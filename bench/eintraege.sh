@@ -25,3 +25,7 @@ eintrag start "Programmstart bis sichtbare Startseite" "1,5" \
 eintrag startseite "Startseite bauen und zeigen (im Prozess)" "-" \
     intern '"$KAVI_BENCH" startseite' \
     intern '"$KAVI_BENCH" leeres_fenster'
+
+eintrag verbrauch "Verbrauch der größten Vivar (Diesel) rechnen" "3" \
+    intern '"$KAVI_BENCH" verbrauch' \
+    intern 'bash bench/verbrauch_sqlite.sh "$KAVI_DB"'

@@ -10,9 +10,14 @@
 #include "dbmanager.h"
 #include "mainKaviStart.h"
 #include "fahrzeug.h"
+#include "mainverbrauch.h"
 #include "pfade.h"
+#include "stammdaten.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -113,6 +118,71 @@ qint64 sqlLesen(const QString &sql)
     return ns;
 }
 
+// The trip with the most Diesel refuellings and its first and last full-tank date; bench/verbrauch_sqlite.sh
+// picks the same.
+const QString GROESSTE_VIVAR_DIESEL = QStringLiteral(
+    "SELECT tblreise.reise_bezeichnung, MIN(CASE WHEN tbltanken.tank_voll = 'Ja' THEN tblereignis.erg_dat_von END), "
+    "MAX(CASE WHEN tbltanken.tank_voll = 'Ja' THEN tblereignis.erg_dat_von END) FROM tblereignis "
+    "INNER JOIN tbltanken ON tbltanken.tank_id = tblereignis.tank_id_f "
+    "INNER JOIN tblreise ON tblreise.reise_id = tblereignis.reise_id_f "
+    "WHERE tblereignis.reisekost_id_f = 6 AND tbltanken.tankKat_id_f = 1 "
+    "GROUP BY tblereignis.reise_id_f ORDER BY COUNT(*) DESC, tblereignis.reise_id_f LIMIT 1");
+
+template <typename T>
+T *kind(QWidget &fenster, const char *name)
+{
+    T *t = fenster.findChild<T *>(QLatin1String(name));
+    if (!t)
+        fehler() << "kavi_bench: " << name << " fehlt\n";
+    return t;
+}
+
+// The consumption window's calculation over all Diesel refuellings of the largest trip, from the press of
+// "Berechnung starten" until the table and the results are filled; choosing trip, kind and span is not timed.
+qint64 verbrauch(const QString &)
+{
+    QSqlQuery q;
+    if (!q.exec(GROESSTE_VIVAR_DIESEL) || !q.next()) {
+        fehler() << "kavi_bench verbrauch: keine Diesel-Tankungen " << q.lastError().text() << '\n';
+        return -1;
+    }
+    const QString reise = q.value(0).toString();
+    const QString von = q.value(1).toString();
+    const QString bis = q.value(2).toString();
+    q.finish();
+
+    MainVerbrauch fenster(nullptr);
+    if (!bisSichtbar(&fenster))
+        return -1;
+    auto *reiseListe = kind<QComboBox>(fenster, "comboTankenReise");
+    auto *artListe = kind<QComboBox>(fenster, "comboTankenWas");
+    auto *startListe = kind<QComboBox>(fenster, "comboDatumStart");
+    auto *endListe = kind<QComboBox>(fenster, "comboDatumEnd");
+    auto *knopf = kind<QPushButton>(fenster, "pushSpeichern");
+    auto *liter = kind<QLineEdit>(fenster, "lineVerbGes");
+    if (!reiseListe || !artListe || !startListe || !endListe || !knopf || !liter)
+        return -1;
+    reiseListe->setCurrentText(Stammdaten::anzeige(reise));
+    artListe->setCurrentText(Stammdaten::anzeige("Diesel"));
+    startListe->setCurrentText(von);
+    endListe->setCurrentText(bis);
+    if (startListe->currentText() != von || endListe->currentText() != bis) {
+        fehler() << "kavi_bench verbrauch: Zeitraum " << von << " bis " << bis << " nicht wählbar\n";
+        return -1;
+    }
+
+    QElapsedTimer uhr;
+    uhr.start();
+    knopf->click();
+    const qint64 ns = uhr.nsecsElapsed();
+    if (liter->text().isEmpty()) {
+        fehler() << "kavi_bench verbrauch: keine Berechnung fuer " << reise << '\n';
+        return -1;
+    }
+    aus() << "bench_verbrauch " << reise << " " << von << " " << bis << " " << liter->text() << '\n';
+    return ns;
+}
+
 struct Fall
 {
     const char *name;
@@ -126,6 +196,7 @@ const QList<Fall> &faelle()
         {"startseite", "Startseite bauen und zeigen, bis sie sichtbar ist", startseite},
         {"leeres_fenster", "leeres QWidget zeigen, bis es sichtbar ist (Referenz)", leeresFenster},
         {"sql", "eine SQL-Abfrage (Argument) ausführen und alle Werte lesen (Referenz)", sqlLesen},
+        {"verbrauch", "Verbrauch über alle Diesel-Tankungen der größten Vivar rechnen und zeigen", verbrauch},
     };
     return liste;
 }

@@ -13,10 +13,12 @@
 #include <QColor>
 #include <QDebug>
 #include <QFont>
+#include <QHeaderView>
 #include <QSignalBlocker>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardItemModel>
+#include <QTableView>
 
 using Verbrauchsrechnung::Markierung;
 using Verbrauchsrechnung::Verweigerung;
@@ -67,6 +69,27 @@ QString idZumNamen(const QString &sql, const QString &angezeigt, const QString &
     if (angezeigt.isEmpty() || !DbHelfer::ausfuehren(q, sql, {Stammdaten::kanon(angezeigt)}, wer) || !q.next())
         return {};
     return q.value(0).toString();
+}
+
+// Measuring every cell of a long table is slow. A column holds one trip, one fuel kind, dates, or
+// numbers whose digits are equally wide, so its longest text is its widest: only that cell and the
+// italic start row are measured.
+void spaltenAnpassen(QTableView *ansicht, QStandardItemModel *modell)
+{
+    for (int spalte = 0; spalte < modell->columnCount(); ++spalte) {
+        if (ansicht->isColumnHidden(spalte))
+            continue;
+        int breiteste = 0;
+        for (int zeile = 1; zeile < modell->rowCount(); ++zeile) {
+            if (modell->item(zeile, spalte)->text().size() > modell->item(breiteste, spalte)->text().size())
+                breiteste = zeile;
+        }
+        int noetig = ansicht->horizontalHeader()->sectionSizeHint(spalte);
+        for (int zeile : {0, breiteste})
+            if (zeile < modell->rowCount())
+                noetig = qMax(noetig, ansicht->sizeHintForIndex(modell->index(zeile, spalte)).width());
+        ansicht->setColumnWidth(spalte, noetig);
+    }
 }
 
 QStandardItem *zelle(const QString &text)
@@ -416,8 +439,12 @@ void MainVerbrauch::tab_verbrauch()
     for (int i = 0; i < TAB_SCHLUESSEL; ++i)
         ui->tableVerbrauch->setColumnHidden(i, true);
     ui->tableVerbrauch->setColumnHidden(TAB_KM, gas);
-    ui->tableVerbrauch->resizeColumnsToContents();
-    ui->tableVerbrauch->resizeRowsToContents();
+    spaltenAnpassen(ui->tableVerbrauch, modelTab);
+    // One line of text in every row: all rows are as high as the first.
+    if (modelTab->rowCount() > 0) {
+        ui->tableVerbrauch->resizeRowToContents(0);
+        ui->tableVerbrauch->verticalHeader()->setDefaultSectionSize(ui->tableVerbrauch->rowHeight(0));
+    }
 
     if (!e.ok()) {
         melde(Meldung::Art::Warnung, verweigerungsText(e.verweigerung));

@@ -250,6 +250,30 @@ private slots:
         QVERIFY(kind<QLabel>(w, "labelKmVerb")->text().contains("Verbrauch auf 100 km"));
     }
 
+    // Only the longest text of a column is measured; a long reading far down must still fit.
+    void langeTabelle_spaltenPassen()
+    {
+        for (int tag = 1; tag <= 28; ++tag)
+            tanken({QString("2024-05-%1").arg(tag, 2, 10, QChar('0')), tag == 27 ? 1234567 : 500 + tag * 100,
+                    tag == 20 ? "123.25" : "40.0", tag == 10 ? QVariant() : QVariant(64.0), "1", "Ja", tag == 10});
+        MainVerbrauch w;
+        zeigen(w);
+        waehlen(w, "Diesel", "2024-05-01", "2024-05-28");
+        rechnen(w);
+        meldungen();
+        QCOMPARE(tabelle(w)->rowCount(), 28);
+        QTableView *v = kind<QTableView>(w, "tableVerbrauch");
+        for (int spalte = 5; spalte <= 10; ++spalte) {
+            for (int zeile = 0; zeile < 28; ++zeile) {
+                const QModelIndex index = tabelle(w)->index(zeile, spalte);
+                QVERIFY2(v->columnWidth(spalte) >= v->sizeHintForIndex(index).width(),
+                         qPrintable(QString("Spalte %1 Zeile %2").arg(spalte).arg(zeile)));
+            }
+        }
+        for (int zeile = 1; zeile < 28; ++zeile)
+            QCOMPARE(v->rowHeight(zeile), v->rowHeight(0));
+    }
+
     void gasRechnung_data()
     {
         QTest::addColumn<int>("neustart");
