@@ -46,10 +46,11 @@ const QString ERGEBNISSE_SQL = QStringLiteral(
     "WHERE tblverbrauch.reise_id_f = ? ORDER BY tblverbrauch.verb_von");
 
 // Columns of the stored-results list; the distance is shown as stored.
-enum AltSpalte { ALT_ID, ALT_ART, ALT_REISE, ALT_KM = 5, ALT_VERBRAUCH = 8 };
+enum AltSpalte { ALT_ID, ALT_ART, ALT_KM = 5, ALT_VERBRAUCH = 8 };
 
-// Columns of the calculation table.
-enum TabSpalte { TAB_SCHLUESSEL = 5, TAB_VIVAR = 5, TAB_DATUM, TAB_KM, TAB_LITER, TAB_EURO, TAB_ART, TAB_ANZAHL };
+// Columns of the calculation table; the key columns before the trip are hidden.
+enum TabSpalte { TAB_VIVAR = 5, TAB_DATUM, TAB_KM, TAB_LITER, TAB_EURO, TAB_ART, TAB_ANZAHL };
+constexpr int TAB_SCHLUESSEL = TAB_VIVAR;
 
 // An emptied field is stored as empty text, not as NULL.
 QVariant alsText(const QString &text)
