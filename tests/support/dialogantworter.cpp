@@ -121,6 +121,16 @@ QString DialogAntworter::sichtbareMeldungsTexte()
     return texte.join('\n');
 }
 
+QString DialogAntworter::meldungenAbholen()
+{
+    const QString texte = sichtbareMeldungsTexte();
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *m = qobject_cast<Meldung *>(w); m && m->isVisible())
+            m->hide();
+    }
+    return texte;
+}
+
 QString DialogAntworter::beschreibe(QWidget *dialog)
 {
     QString text;

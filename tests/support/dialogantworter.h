@@ -56,6 +56,8 @@ public:
     // The texts of every visible Meldung, one per line: a window and the component it embeds may both
     // show one, and which of them the window system lists last is not fixed.
     static QString sichtbareMeldungsTexte();
+    // The same, and the messages are closed, so that a next check sees only new ones.
+    static QString meldungenAbholen();
 
 private:
     struct Antwort
