@@ -3,12 +3,22 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <QVariantList>
 
+class QSqlDatabase;
 class QSqlQuery;
 
 // Column name and value; a null QVariant stands for SQL NULL.
 using Spaltenwerte = QList<QPair<QString, QVariant>>;
+
+// A whole table as read: its column names and every row's values in that order.
+struct Tabelleninhalt
+{
+    QStringList spalten;
+    QList<QVariantList> zeilen;
+};
 
 // Checked statements on the default connection, and the find-or-insert of value rows
 // (places, costs, refuelling quantities, day trips, photo sets) that several windows share.
@@ -27,6 +37,12 @@ public:
 
     // Rows of tabelle whose spalte equals wert; -1 when the count failed.
     static int zaehlen(const QString &tabelle, const QString &spalte, const QVariant &wert);
+
+    // Every column and row of tabelle, on the default connection or on db. False when the query failed;
+    // fehler (when given) then holds the database's text.
+    static bool tabelleLesen(const QString &tabelle, Tabelleninhalt &inhalt, QString *fehler = nullptr);
+    static bool tabelleLesen(const QSqlDatabase &db, const QString &tabelle, Tabelleninhalt &inhalt,
+                             QString *fehler = nullptr);
 
 private:
     DbHelfer() = delete;

@@ -37,7 +37,7 @@ int zeilen(const QString &tabelle)
 
 QString sichtbarerText()
 {
-    return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
+    return DialogAntworter::sichtbareMeldungsTexte();
 }
 
 // Every row of the tables a trip cost touches, with the stored types, and the database file itself.
