@@ -9,10 +9,12 @@
 // the window on the journal and times opening and filling its table until it is visible (bisSichtbar).
 #include "dbmanager.h"
 #include "mainKaviStart.h"
+#include "maintanken.h"
 #include "fahrzeug.h"
 #include "pfade.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -81,6 +83,21 @@ qint64 startseite(const QString &)
     return ok ? ns : -1;
 }
 
+// The refuelling window with every refuelling of every trip in its three tables, until it is visible.
+// Without a chosen trip the tables list all trips, so the trip list is emptied once the window stands.
+qint64 tanken(const QString &)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    auto *fenster = new MainTanken(nullptr);
+    if (auto *reise = fenster->findChild<QComboBox *>("comboTankenReise"))
+        reise->clear();
+    const bool ok = bisSichtbar(fenster);
+    const qint64 ns = uhr.nsecsElapsed();
+    delete fenster;
+    return ok ? ns : -1;
+}
+
 // Reference for window cases: a bare widget of the same toolkit, until it is visible.
 qint64 leeresFenster(const QString &)
 {
@@ -124,6 +141,7 @@ const QList<Fall> &faelle()
 {
     static const QList<Fall> liste = {
         {"startseite", "Startseite bauen und zeigen, bis sie sichtbar ist", startseite},
+        {"tanken", "Tankfenster bauen, alle Tankungen aller Vivars in den drei Tabellen, bis sichtbar", tanken},
         {"leeres_fenster", "leeres QWidget zeigen, bis es sichtbar ist (Referenz)", leeresFenster},
         {"sql", "eine SQL-Abfrage (Argument) ausführen und alle Werte lesen (Referenz)", sqlLesen},
     };

@@ -4,7 +4,7 @@
 #include "bildschirm.h"
 #include "dbhelfer.h"
 #include "fenster.h"
-#include "mainfahrzeug.h"
+#include "fahrzeug.h"
 #include "mainkosten.h"
 #include "mainnav.h"
 #include "meldung.h"
@@ -719,29 +719,6 @@ void MainTanken::tanken_clear()
     editFelderEntsperren();
 }
 
-void MainTanken::toggle(QWidget *frame, QPushButton *knopf, const QString &auf, const QString &zu)
-{
-    frame->setVisible(frame->isHidden());
-    knopf->setText(frame->isHidden() ? auf : zu);
-}
-
-void MainTanken::tableTanken_toggle()
-{
-    toggle(ui->frameTableTanken, ui->pushTableTankenToggle, tr("Tabelle (Sprit) aufklappen"),
-           tr("Tabelle (Sprit) zuklappen"));
-}
-
-void MainTanken::tableGas_toggle()
-{
-    toggle(ui->frameTableGas, ui->pushTableGasToggle, tr("Tabelle (Gas) aufklappen"), tr("Tabelle (Gas) zuklappen"));
-}
-
-void MainTanken::tableAdBlue_toggle()
-{
-    toggle(ui->frameTableAdBlue, ui->pushTableAdBlueToggle, tr("Tabelle (AdBlue) aufklappen"),
-           tr("Tabelle (AdBlue) zuklappen"));
-}
-
 void MainTanken::editFelderSperren()
 {
     for (QLineEdit *feld : {ui->lineKm, ui->lineTankmenge}) {
@@ -953,6 +930,7 @@ struct MainTanken::Tabellenart
 {
     QStandardItemModel *modell;
     QTableView *ansicht;
+    QWidget *rahmen;
     QString sql;
     QVariantList kategorien;
     QList<Tabellenspalte> spalten;
@@ -966,15 +944,15 @@ MainTanken::Tabellenart MainTanken::tabellenart(Tabelle art) const
 {
     switch (art) {
     case Tabelle::Gas:
-        return {modelTabGas, ui->tableGas, kTabelleGas, {KAT_ID_GAS}, spaltenGas(), GA_EURO, GA_BEMERKUNG + 1, -1,
+        return {modelTabGas, ui->tableGas, ui->frameTableGas, kTabelleGas, {KAT_ID_GAS}, spaltenGas(), GA_EURO, GA_BEMERKUNG + 1, -1,
                 {GA_VIVAR, GA_KM}};
     case Tabelle::AdBlue:
-        return {modelTabAdBlue, ui->tableAdBlue, kTabelleAdBlue, {KAT_ID_ADBLUE}, spaltenAdBlue(), AD_EURO,
+        return {modelTabAdBlue, ui->tableAdBlue, ui->frameTableAdBlue, kTabelleAdBlue, {KAT_ID_ADBLUE}, spaltenAdBlue(), AD_EURO,
                 AD_BEMERKUNG + 1, AD_BEMERKUNG + 2, {}};
     case Tabelle::Sprit:
         break;
     }
-    return {modelTab, ui->tableTanken, kTabelleSprit, {KAT_ID_GAS, KAT_ID_ADBLUE}, spaltenSprit(), SP_EURO,
+    return {modelTab, ui->tableTanken, ui->frameTableTanken, kTabelleSprit, {KAT_ID_GAS, KAT_ID_ADBLUE}, spaltenSprit(), SP_EURO,
             SP_BEMERKUNG + 1, SP_BEMERKUNG + 2, {}};
 }
 
@@ -1047,9 +1025,37 @@ void MainTanken::tabelleLesen(Tabelle art)
             neustartMarkieren(zeile);
     };
     Tabellenlader::laden(t.modell, sql, werte, t.spalten, marke);
-    Tabellenlader::zeigen(t.ansicht, t.modell, t.spalten);
+    // A folded table is fitted when it is unfolded.
+    Tabellenlader::zeigen(t.ansicht, t.modell, t.spalten,
+                          t.rahmen->isHidden() ? Tabellenlader::Groesse::Spaeter : Tabellenlader::Groesse::Anpassen);
     for (int spalte : t.verborgen)
         t.ansicht->setColumnHidden(spalte, true);
+}
+
+void MainTanken::toggle(Tabelle art, QPushButton *knopf, const QString &auf, const QString &zu)
+{
+    const Tabellenart t = tabellenart(art);
+    t.rahmen->setVisible(t.rahmen->isHidden());
+    knopf->setText(t.rahmen->isHidden() ? auf : zu);
+    if (!t.rahmen->isHidden())
+        Tabellenlader::anpassen(t.ansicht);
+}
+
+void MainTanken::tableTanken_toggle()
+{
+    toggle(Tabelle::Sprit, ui->pushTableTankenToggle, tr("Tabelle (Sprit) aufklappen"),
+           tr("Tabelle (Sprit) zuklappen"));
+}
+
+void MainTanken::tableGas_toggle()
+{
+    toggle(Tabelle::Gas, ui->pushTableGasToggle, tr("Tabelle (Gas) aufklappen"), tr("Tabelle (Gas) zuklappen"));
+}
+
+void MainTanken::tableAdBlue_toggle()
+{
+    toggle(Tabelle::AdBlue, ui->pushTableAdBlueToggle, tr("Tabelle (AdBlue) aufklappen"),
+           tr("Tabelle (AdBlue) zuklappen"));
 }
 
 void MainTanken::db_lesenTank()

@@ -182,7 +182,7 @@ private:
     static void kostenLueckeMarkieren(QStandardItem *euro);
     static void neustartMarkieren(const QList<QStandardItem *> &zeile);
 
-    void toggle(QWidget *frame, QPushButton *knopf, const QString &auf, const QString &zu);
+    void toggle(Tabelle art, QPushButton *knopf, const QString &auf, const QString &zu);
 
     Ui::MainTanken *ui;
     QStandardItemModel *modelTab = nullptr;

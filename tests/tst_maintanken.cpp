@@ -2,7 +2,7 @@
 // its refusals and duplicate test, the three tables with their marks and loading a record with the
 // youngest-record lock, each checked in the database file.
 #include "dialogantworter.h"
-#include "mainfahrzeug.h"
+#include "fahrzeug.h"
 #include "mainkosten.h"
 #include "maintanken.h"
 #include "meldung.h"
@@ -982,7 +982,21 @@ private slots:
 
     void tabellenKlappen()
     {
+        const QString lang = "eine sehr lange Bemerkung, die nicht in eine schmale Spalte passt";
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(1000).mitBemerkung(lang)));
         oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        QTableView *sprit = w<QTableView>("tableTanken");
+        const int breit = sprit->fontMetrics().horizontalAdvance(lang);
+        // A folded table is fitted to its contents when it is unfolded, and on each load while it is open.
+        QVERIFY(sprit->columnWidth(12) < breit);
+        klick("pushTableTankenToggle");
+        QVERIFY(sprit->columnWidth(12) >= breit);
+        QVERIFY(TestUmgebung::sql("UPDATE tblereignis SET erg_bemerkungen = ? WHERE erg_id = 1", {lang + lang}));
+        m_f->tabellen_lesen();
+        QVERIFY(sprit->columnWidth(12) >= 2 * breit);
+        klick("pushTableTankenToggle");
+
         QPushButton *knopf = w<QPushButton>("pushTableGasToggle");
         klick("pushTableGasToggle");
         QVERIFY(!w<QWidget>("frameTableGas")->isHidden());
@@ -992,6 +1006,7 @@ private slots:
         QCOMPARE(knopf->text(), QString("Tabelle (Gas) aufklappen"));
         klick("pushTableTankenToggle");
         QCOMPARE(w<QPushButton>("pushTableTankenToggle")->text(), QString("Tabelle (Sprit) zuklappen"));
+        QVERIFY(!w<QWidget>("frameTableTanken")->isHidden());
         klick("pushTableAdBlueToggle");
         QCOMPARE(w<QPushButton>("pushTableAdBlueToggle")->text(), QString("Tabelle (AdBlue) zuklappen"));
     }
