@@ -355,7 +355,7 @@ void MainTanken::reise_last()
         || !q.next())
         return;
     const int i = ui->comboTankenReise->findText(Stammdaten::anzeige(q.value(0).toString()));
-    if (i >= 0 && !q.value(0).toString().isEmpty())
+    if (i >= 0)
         ui->comboTankenReise->setCurrentIndex(i);
 }
 
