@@ -162,11 +162,10 @@ private:
     std::optional<QString> nachbarKm(const QString &kat_bez, const QString &datum, bool davor);
     void bezugZeigen(const Bezug &bezug, bool gas);
 
+    void felderFreigeben(bool frei);
     void melde(bool fehler, const QString &text);
     bool frage(const QString &text);
     bool editModus() const;
-    void editModusSetzen();
-    void neuModusSetzen();
 
     // Outcome of a save that passed the form checks.
     enum class Ausgang { Gespeichert, Fremdschluessel, Doppelt, Fehler };

@@ -15,8 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -38,25 +36,13 @@ int zeilen(const QString &tabelle)
 
 QString sichtbarerText()
 {
-    return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
+    return DialogAntworter::sichtbareMeldungsTexte();
 }
 
-// Every row of the tables a refuelling touches, with the stored types.
+// Every row of the tables a refuelling touches.
 QString stand()
 {
-    QStringList teile;
-    for (const char *tabelle : {"tblereignis", "tbltanken", "tblkosten", "tblorte"}) {
-        QSqlQuery q;
-        if (!q.exec(QString("SELECT * FROM %1 ORDER BY 1").arg(tabelle)))
-            return "<fehler>";
-        while (q.next()) {
-            QStringList zeile;
-            for (int i = 0; i < q.record().count(); ++i)
-                zeile << QString("%1:%2").arg(q.value(i).typeName(), q.value(i).toString());
-            teile << QString(tabelle) + " " + zeile.join("|");
-        }
-    }
-    return teile.join('\n');
+    return TestUmgebung::stand({"tblereignis", "tbltanken", "tblkosten", "tblorte"});
 }
 
 // The quantities row of the newest event: unit, kind, quantity, litres, kilograms, full, flags.
@@ -106,19 +92,71 @@ struct Satz
     int neustart = 0;
     QString bemerkung;
     int ort = 1;
-    Satz &mitReise(int w) { reise = w; return *this; }
-    Satz &mitKat(int w) { kat = w; return *this; }
-    Satz &mitKm(const QVariant &w) { km = w; return *this; }
-    Satz &mitMenge(const QVariant &w) { menge = w; return *this; }
-    Satz &mitEinheit(int w) { einheit = w; return *this; }
-    Satz &mitLiter(const QVariant &w) { liter = w; return *this; }
-    Satz &mitKg(const QVariant &w) { kg = w; return *this; }
-    Satz &mitVoll(const QString &w) { voll = w; return *this; }
-    Satz &mitKost(const QVariant &w) { kost = w; return *this; }
-    Satz &mitLuecke(int w) { luecke = w; return *this; }
-    Satz &mitNeustart(int w) { neustart = w; return *this; }
-    Satz &mitBemerkung(const QString &w) { bemerkung = w; return *this; }
-    Satz &mitOrt(int w) { ort = w; return *this; }
+    Satz &mitReise(int w)
+    {
+        reise = w;
+        return *this;
+    }
+    Satz &mitKat(int w)
+    {
+        kat = w;
+        return *this;
+    }
+    Satz &mitKm(const QVariant &w)
+    {
+        km = w;
+        return *this;
+    }
+    Satz &mitMenge(const QVariant &w)
+    {
+        menge = w;
+        return *this;
+    }
+    Satz &mitEinheit(int w)
+    {
+        einheit = w;
+        return *this;
+    }
+    Satz &mitLiter(const QVariant &w)
+    {
+        liter = w;
+        return *this;
+    }
+    Satz &mitKg(const QVariant &w)
+    {
+        kg = w;
+        return *this;
+    }
+    Satz &mitVoll(const QString &w)
+    {
+        voll = w;
+        return *this;
+    }
+    Satz &mitKost(const QVariant &w)
+    {
+        kost = w;
+        return *this;
+    }
+    Satz &mitLuecke(int w)
+    {
+        luecke = w;
+        return *this;
+    }
+    Satz &mitNeustart(int w)
+    {
+        neustart = w;
+        return *this;
+    }
+    Satz &mitBemerkung(const QString &w)
+    {
+        bemerkung = w;
+        return *this;
+    }
+    Satz &mitOrt(int w)
+    {
+        ort = w;
+        return *this;
+    }
 };
 
 bool ablegen(const Satz &s)
@@ -281,12 +319,7 @@ private slots:
                                   "(5, 'Spanien')"));
         profil({}, false, false);
     }
-    void cleanup()
-    {
-        m_f.reset();
-        if (Meldung *m = DialogAntworter::sichtbareMeldung())
-            m->hide();
-    }
+    void cleanup() { m_f.reset(); }
 
     void oeffnetImNeuModus()
     {
@@ -305,9 +338,9 @@ private slots:
         QVERIFY(zeile("lineTankmengeLiter")->isReadOnly() && zeile("lineTankmengeKg")->isReadOnly());
         QCOMPARE(label("labelKmLast"), QString("Das zuletzt  eingegebene Datum und der Kilometerstand"));
 
-        for (const char *name : {"comboVolumen", "comboVoll", "lineTankmengeLiter", "lineTankmengeKg", "labelDatumKmGas",
-                                 "labelKmLastGas", "labelDatumKmGasReq", "labelAdblueHinweis", "pushUpdate",
-                                 "pushUpdateAbbrechen", "pushDelete", "frameTableTanken", "frameTableGas",
+        for (const char *name : {"comboVolumen", "comboVoll", "lineTankmengeLiter", "lineTankmengeKg",
+                                 "labelDatumKmGas", "labelKmLastGas", "labelDatumKmGasReq", "labelAdblueHinweis",
+                                 "pushUpdate", "pushUpdateAbbrechen", "pushDelete", "frameTableTanken", "frameTableGas",
                                  "frameTableAdBlue", "frame_id", "dateTankenLetzter", "lineKmLetzter"})
             QVERIFY2(w<QWidget>(name)->isHidden(), name);
         for (const char *name : {"lineKm", "dateTanken", "pushTableGasToggle", "pushTableAdBlueToggle",
@@ -348,14 +381,13 @@ private slots:
         QTest::addColumn<bool>("knopfGas");
         QTest::newRow("ohne Profil") << "" << false << false << QStringList({"Diesel", "Benzin", "Gas", "AdBlue"})
                                      << true << true;
-        QTest::newRow("Diesel mit allem") << "Diesel" << true << true << QStringList({"Diesel", "AdBlue", "Gas"})
-                                          << true << true;
-        QTest::newRow("Diesel nur AdBlue") << "Diesel" << true << false << QStringList({"Diesel", "AdBlue"}) << true
-                                           << false;
+        QTest::newRow("Diesel mit allem")
+            << "Diesel" << true << true << QStringList({"Diesel", "AdBlue", "Gas"}) << true << true;
+        QTest::newRow("Diesel nur AdBlue")
+            << "Diesel" << true << false << QStringList({"Diesel", "AdBlue"}) << true << false;
         QTest::newRow("Diesel ohne") << "Diesel" << false << false << QStringList({"Diesel"}) << false << false;
         QTest::newRow("Benzin mit AdBlue") << "Benzin" << true << false << QStringList({"Benzin"}) << true << false;
-        QTest::newRow("Benzin mit Gas") << "Benzin" << false << true << QStringList({"Benzin", "Gas"}) << false
-                                        << true;
+        QTest::newRow("Benzin mit Gas") << "Benzin" << false << true << QStringList({"Benzin", "Gas"}) << false << true;
     }
     void fahrzeugprofil()
     {
@@ -484,11 +516,16 @@ private slots:
     {
         QTest::addColumn<QString>("km");
         QTest::addColumn<QString>("frage");
-        QTest::newRow("R+1") << "50001" << "";
-        QTest::newRow("R+2000") << "52000" << "";
-        QTest::newRow("R+2001") << "52001" << "deutlich größer";
-        QTest::newRow("R-1") << "49999" << "ist kleiner als";
-        QTest::newRow("R") << "50000" << "genauso groß";
+        QTest::newRow("R+1") << "50001"
+                             << "";
+        QTest::newRow("R+2000") << "52000"
+                                << "";
+        QTest::newRow("R+2001") << "52001"
+                                << "deutlich größer";
+        QTest::newRow("R-1") << "49999"
+                             << "ist kleiner als";
+        QTest::newRow("R") << "50000"
+                           << "genauso groß";
     }
     void kilometerFragen()
     {
@@ -624,11 +661,16 @@ private slots:
         QTest::addColumn<bool>("nachtrag");
         QTest::addColumn<QString>("km");
         QTest::addColumn<QString>("frage");
-        QTest::newRow("gleich") << "Diesel" << QDate(2024, 5, 1) << false << "1500" << "entspricht dem";
-        QTest::newRow("frueher im Nachtrag") << "Diesel" << QDate(2024, 4, 1) << true << "900" << "";
-        QTest::newRow("Gas frueher") << "Gas" << QDate(2024, 4, 1) << false << "" << "liegt VOR dem";
-        QTest::newRow("Gas gleich") << "Gas" << QDate(2024, 6, 1) << false << "" << "entspricht dem";
-        QTest::newRow("Gas spaeter") << "Gas" << QDate(2024, 6, 2) << false << "" << "";
+        QTest::newRow("gleich") << "Diesel" << QDate(2024, 5, 1) << false << "1500"
+                                << "entspricht dem";
+        QTest::newRow("frueher im Nachtrag") << "Diesel" << QDate(2024, 4, 1) << true << "900"
+                                             << "";
+        QTest::newRow("Gas frueher") << "Gas" << QDate(2024, 4, 1) << false << ""
+                                     << "liegt VOR dem";
+        QTest::newRow("Gas gleich") << "Gas" << QDate(2024, 6, 1) << false << ""
+                                    << "entspricht dem";
+        QTest::newRow("Gas spaeter") << "Gas" << QDate(2024, 6, 2) << false << ""
+                                     << "";
     }
     void datumFragen()
     {
@@ -689,7 +731,8 @@ private slots:
         QStringList zellen;
         for (int i = 5; i < 13; ++i)
             zellen << modell("tableTanken")->index(0, i).data().toString();
-        QCOMPARE(zellen, QStringList({"Norwegen", "2024-06-10", "12345", "50", "Ja", "80,5", "Diesel", "voll bis oben"}));
+        QCOMPARE(zellen,
+                 QStringList({"Norwegen", "2024-06-10", "12345", "50", "Ja", "80,5", "Diesel", "voll bis oben"}));
     }
 
     // Gas stores no reading, even with digits left from an earlier kind; kilograms and litres follow the unit.
@@ -698,8 +741,12 @@ private slots:
         QTest::addColumn<QString>("menge");
         QTest::addColumn<QString>("einheit");
         QTest::addColumn<QString>("zeile");
-        QTest::newRow("12,5 kg") << "12,5" << "Kilogramm" << "3|3|12.5|23.1|12.5|Ja|0|0";
-        QTest::newRow("20 L") << "20" << "Liter" << "1|3|20.0|20.0|10.8|Ja|0|0";
+        QTest::newRow("12,5 kg") << "12,5"
+                                 << "Kilogramm"
+                                 << "3|3|12.5|23.1|12.5|Ja|0|0";
+        QTest::newRow("20 L") << "20"
+                              << "Liter"
+                              << "1|3|20.0|20.0|10.8|Ja|0|0";
     }
     void gasMengen()
     {
@@ -818,14 +865,17 @@ private slots:
         QTest::addColumn<QString>("fall");
         QTest::addColumn<QString>("meldung");
         const QString vier = "Bitte diese 4 Felder ausfüllen:";
-        QTest::newRow("keine Vivar") << "reise" << "Während einer Vivar?";
+        QTest::newRow("keine Vivar") << "reise"
+                                     << "Während einer Vivar?";
         QTest::newRow("keine Menge") << "menge" << vier;
         QTest::newRow("unlesbare Menge") << "komma" << vier;
         QTest::newRow("keine Einheit") << "einheit" << vier;
         QTest::newRow("kein Voll") << "voll" << vier;
         QTest::newRow("keine Art") << "art" << vier;
-        QTest::newRow("kein Betrag") << "betrag" << "Bitte Betrag UND Währung eingeben";
-        QTest::newRow("keine Waehrung") << "waehrung" << "Bitte Betrag UND Währung eingeben";
+        QTest::newRow("kein Betrag") << "betrag"
+                                     << "Bitte Betrag UND Währung eingeben";
+        QTest::newRow("keine Waehrung") << "waehrung"
+                                        << "Bitte Betrag UND Währung eingeben";
     }
     void pflichtfelder()
     {
@@ -868,27 +918,26 @@ private slots:
     {
         QTest::addColumn<QString>("sperre");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("Ereignis") << "INSERT ON tblereignis" << "Der Datensatz konnte NICHT gespeichert werden";
-        QTest::newRow("Kosten") << "INSERT ON tblkosten" << "Interner Fehler: Ein Fremdschlüssel";
-        QTest::newRow("Tankdaten") << "INSERT ON tbltanken" << "Interner Fehler: Ein Fremdschlüssel";
-        QTest::newRow("Ort") << "INSERT ON tblorte" << "Der Datensatz konnte NICHT gespeichert werden";
+        QTest::newRow("Ereignis") << "INSERT ON tblereignis"
+                                  << "Der Datensatz konnte NICHT gespeichert werden";
+        QTest::newRow("Kosten") << "INSERT ON tblkosten"
+                                << "Interner Fehler: Ein Fremdschlüssel";
+        QTest::newRow("Tankdaten") << "INSERT ON tbltanken"
+                                   << "Interner Fehler: Ein Fremdschlüssel";
+        QTest::newRow("Ort") << "INSERT ON tblorte"
+                             << "Der Datensatz konnte NICHT gespeichert werden";
     }
     void fehlgeschlagenesSpeichernHinterlaesstNichts()
     {
         QFETCH(QString, sperre);
         QFETCH(QString, meldung);
         oeffnen();
-        QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre BEFORE " + sperre + " BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+        QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre BEFORE " + sperre
+                                  + " BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
         const QString vorher = stand();
         Eingabe e;
         speichern(e);
-        QVERIFY2(DialogAntworter::sichtbareMeldung(), "keine Meldung");
-        bool gemeldet = false;
-        for (QWidget *fenster : QApplication::topLevelWidgets()) {
-            if (auto *m = qobject_cast<Meldung *>(fenster); m && m->isVisible())
-                gemeldet = gemeldet || DialogAntworter::meldungsText(m).contains(meldung);
-        }
-        QVERIFY(gemeldet);
+        QVERIFY2(sichtbarerText().contains(meldung), qPrintable(sichtbarerText()));
         QCOMPARE(stand(), vorher);
         QCOMPARE(combo("comboTankenWo")->currentText(), e.ort);
         QCOMPARE(zeile("lineTankmenge")->text(), e.menge);
@@ -913,8 +962,8 @@ private slots:
         waehle(combo("comboTankenReise"), "Norwegen");
 
         QStandardItemModel *sprit = modell("tableTanken");
-        const QStringList kopf = {"erg_id", "reise_id_f", "ort_id_f", "kost_id_f", "tank_id_f", "Vivar", "Datum",
-                                  "Km", "Liter", "Voll", "Euro", "Kategorie", "Bemerkungen"};
+        const QStringList kopf = {"erg_id", "reise_id_f", "ort_id_f", "kost_id_f", "tank_id_f", "Vivar",      "Datum",
+                                  "Km",     "Liter",      "Voll",     "Euro",      "Kategorie", "Bemerkungen"};
         QCOMPARE(sprit->columnCount(), kopf.size());
         for (int i = 0; i < kopf.size(); ++i) {
             QCOMPARE(sprit->headerData(i, Qt::Horizontal).toString(), kopf.at(i));
@@ -1257,8 +1306,8 @@ private slots:
             };
             const QString vorher = wert();
             const QPointF mitte(20, feld->height() / 2.0);
-            QWheelEvent rad(mitte, feld->mapToGlobal(mitte), QPoint(), QPoint(0, -120), Qt::NoButton,
-                            Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent rad(mitte, feld->mapToGlobal(mitte), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                            Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(feld, &rad);
             QCOMPARE(wert(), vorher);
         }
