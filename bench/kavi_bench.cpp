@@ -9,6 +9,7 @@
 // the window on the journal and times opening and filling its table until it is visible (bisSichtbar).
 #include "dbmanager.h"
 #include "mainKaviStart.h"
+#include "maintanken.h"
 #include "fahrzeug.h"
 #include "maintrip.h"
 #include "mainverbrauch.h"
@@ -114,6 +115,21 @@ qint64 tagestrip(const QString &)
     reisen->setCurrentText(reise);
     fenster->findChild<QPushButton *>("pushTableShow")->click();
     const bool ok = bisSichtbar(fenster) && reisen->currentText() == reise;
+    const qint64 ns = uhr.nsecsElapsed();
+    delete fenster;
+    return ok ? ns : -1;
+}
+
+// The refuelling window with every refuelling of every trip in its three tables, until it is visible.
+// Without a chosen trip the tables list all trips, so the trip list is emptied once the window stands.
+qint64 tanken(const QString &)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    auto *fenster = new MainTanken(nullptr);
+    if (auto *reise = fenster->findChild<QComboBox *>("comboTankenReise"))
+        reise->clear();
+    const bool ok = bisSichtbar(fenster);
     const qint64 ns = uhr.nsecsElapsed();
     delete fenster;
     return ok ? ns : -1;
@@ -227,6 +243,7 @@ const QList<Fall> &faelle()
 {
     static const QList<Fall> liste = {
         {"startseite", "Startseite bauen und zeigen, bis sie sichtbar ist", startseite},
+        {"tanken", "Tankfenster bauen, alle Tankungen aller Vivars in den drei Tabellen, bis sichtbar", tanken},
         {"leeres_fenster", "leeres QWidget zeigen, bis es sichtbar ist (Referenz)", leeresFenster},
         {"sql", "eine SQL-Abfrage (Argument) ausführen und alle Werte lesen (Referenz)", sqlLesen},
         {"tagestrip", "Tagestrip-Fenster auf der Vivar mit den meisten Etappen, Tabelle aufgeklappt, bis sichtbar",

@@ -19,12 +19,6 @@
 #include <QStandardItemModel>
 
 namespace {
-const QString kSpeichernGruen = QStringLiteral(
-    "QPushButton {background-color: rgb(115, 210, 22); border-style: outset; border-width: 3px; border-color: black; "
-    "border-radius: 7px; font: bold 20px; color: black; padding: 6px;}");
-const QString kSpeichernSilber = QStringLiteral(
-    "QPushButton {background-color: silver; border-style: outset; border-width: 3px; border-color: black; "
-    "border-radius: 7px; font: bold 20px; padding: 6px;}");
 const QString kSperrStil = QStringLiteral(
     "background-color: lightgrey; border-style: outset; border-width: 3px; border-color: black; border-radius: 7px; "
     "font: bold 20px; color: black; padding: 6px;");
@@ -41,8 +35,8 @@ const QString kEinheitGalloneImp = QStringLiteral("4");
 const QString kMengeMuster = QStringLiteral("[0-9]*([,.][0-9]*)?");
 
 // The joins every refuelling query of a family uses.
-const QString kEreignisMitTanken = QStringLiteral(
-    "FROM tblereignis INNER JOIN tbltanken ON tbltanken.tank_id = tblereignis.tank_id_f ");
+const QString kEreignisMitTanken
+    = QStringLiteral("FROM tblereignis INNER JOIN tbltanken ON tbltanken.tank_id = tblereignis.tank_id_f ");
 
 // Bound values are text, also when empty: a null QString would be stored as NULL.
 QString text(const QString &t)
@@ -63,33 +57,39 @@ QList<Tabellenspalte> schluesselSpalten()
 
 QList<Tabellenspalte> spaltenSprit()
 {
-    return schluesselSpalten()
-           << Tabellenspalte::begriff(MainTanken::tr("Vivar")) << Tabellenspalte::text(MainTanken::tr("Datum"))
-           << Tabellenspalte::text(MainTanken::tr("Km")) << Tabellenspalte::zahl(MainTanken::tr("Liter"))
-           << Tabellenspalte::begriff(MainTanken::tr("Voll")) << Tabellenspalte::zahl(MainTanken::tr("Euro"))
-           << Tabellenspalte::begriff(MainTanken::tr("Kategorie"))
-           << Tabellenspalte::text(MainTanken::tr("Bemerkungen")) << Tabellenspalte::merkmal()
-           << Tabellenspalte::merkmal();
+    return schluesselSpalten() << Tabellenspalte::begriff(MainTanken::tr("Vivar"))
+                               << Tabellenspalte::text(MainTanken::tr("Datum"))
+                               << Tabellenspalte::text(MainTanken::tr("Km"))
+                               << Tabellenspalte::zahl(MainTanken::tr("Liter"))
+                               << Tabellenspalte::begriff(MainTanken::tr("Voll"))
+                               << Tabellenspalte::zahl(MainTanken::tr("Euro"))
+                               << Tabellenspalte::begriff(MainTanken::tr("Kategorie"))
+                               << Tabellenspalte::text(MainTanken::tr("Bemerkungen")) << Tabellenspalte::merkmal()
+                               << Tabellenspalte::merkmal();
 }
 
 QList<Tabellenspalte> spaltenGas()
 {
-    return schluesselSpalten()
-           << Tabellenspalte::begriff(MainTanken::tr("Vivar")) << Tabellenspalte::text(MainTanken::tr("Datum"))
-           << Tabellenspalte::text(MainTanken::tr("Km")) << Tabellenspalte::zahl(MainTanken::tr("Liter"))
-           << Tabellenspalte::zahl(MainTanken::tr("Kg")) << Tabellenspalte::begriff(MainTanken::tr("Voll"))
-           << Tabellenspalte::zahl(MainTanken::tr("Euro")) << Tabellenspalte::text(MainTanken::tr("Bemerkungen"))
-           << Tabellenspalte::merkmal();
+    return schluesselSpalten() << Tabellenspalte::begriff(MainTanken::tr("Vivar"))
+                               << Tabellenspalte::text(MainTanken::tr("Datum"))
+                               << Tabellenspalte::text(MainTanken::tr("Km"))
+                               << Tabellenspalte::zahl(MainTanken::tr("Liter"))
+                               << Tabellenspalte::zahl(MainTanken::tr("Kg"))
+                               << Tabellenspalte::begriff(MainTanken::tr("Voll"))
+                               << Tabellenspalte::zahl(MainTanken::tr("Euro"))
+                               << Tabellenspalte::text(MainTanken::tr("Bemerkungen")) << Tabellenspalte::merkmal();
 }
 
 QList<Tabellenspalte> spaltenAdBlue()
 {
-    return schluesselSpalten()
-           << Tabellenspalte::begriff(MainTanken::tr("Vivar")) << Tabellenspalte::text(MainTanken::tr("Datum"))
-           << Tabellenspalte::text(MainTanken::tr("Km")) << Tabellenspalte::zahl(MainTanken::tr("Liter"))
-           << Tabellenspalte::begriff(MainTanken::tr("Voll")) << Tabellenspalte::zahl(MainTanken::tr("Euro"))
-           << Tabellenspalte::text(MainTanken::tr("Bemerkungen")) << Tabellenspalte::merkmal()
-           << Tabellenspalte::merkmal();
+    return schluesselSpalten() << Tabellenspalte::begriff(MainTanken::tr("Vivar"))
+                               << Tabellenspalte::text(MainTanken::tr("Datum"))
+                               << Tabellenspalte::text(MainTanken::tr("Km"))
+                               << Tabellenspalte::zahl(MainTanken::tr("Liter"))
+                               << Tabellenspalte::begriff(MainTanken::tr("Voll"))
+                               << Tabellenspalte::zahl(MainTanken::tr("Euro"))
+                               << Tabellenspalte::text(MainTanken::tr("Bemerkungen")) << Tabellenspalte::merkmal()
+                               << Tabellenspalte::merkmal();
 }
 
 // Shown are the record's own remarks from its event row; the shared quantities row carries only the
@@ -98,17 +98,17 @@ const QString kTabelleKopf = QStringLiteral(
     "SELECT tblereignis.erg_id AS erg_id, tblereignis.reise_id_f AS reise_id_f, tblereignis.ort_id_f AS ort_id_f, "
     "tblereignis.kost_id_f AS kost_id_f, tblereignis.tank_id_f AS tank_id_f, tblreise.reise_bezeichnung, "
     "tblereignis.erg_dat_von, tblereignis.erg_km, tbltanken.tank_mengeLiter, ");
-const QString kTabelleJoins = QStringLiteral(
-    "FROM tblereignis INNER JOIN tblreise ON tblreise.reise_id = tblereignis.reise_id_f "
-    "LEFT JOIN tblkosten ON tblkosten.kost_id = tblereignis.kost_id_f "
-    "INNER JOIN tbltanken ON tbltanken.tank_id = tblereignis.tank_id_f ");
-const QString kTabelleSprit =
-    kTabelleKopf
-    + "tbltanken.tank_voll, tblkosten.kost_betragEuro, tbltankenkategorie.tankKat_bez, tblereignis.erg_bemerkungen, "
-      "tbltanken.tank_kostenLuecke, tbltanken.tank_reiheNeustart "
-    + kTabelleJoins
-    + "INNER JOIN tbltankenkategorie ON tbltankenkategorie.tankKat_id = tbltanken.tankKat_id_f "
-      "WHERE tbltanken.tankKat_id_f != ? AND tbltanken.tankKat_id_f != ?";
+const QString kTabelleJoins
+    = QStringLiteral("FROM tblereignis INNER JOIN tblreise ON tblreise.reise_id = tblereignis.reise_id_f "
+                     "LEFT JOIN tblkosten ON tblkosten.kost_id = tblereignis.kost_id_f "
+                     "INNER JOIN tbltanken ON tbltanken.tank_id = tblereignis.tank_id_f ");
+const QString kTabelleSprit
+    = kTabelleKopf
+      + "tbltanken.tank_voll, tblkosten.kost_betragEuro, tbltankenkategorie.tankKat_bez, tblereignis.erg_bemerkungen, "
+        "tbltanken.tank_kostenLuecke, tbltanken.tank_reiheNeustart "
+      + kTabelleJoins
+      + "INNER JOIN tbltankenkategorie ON tbltankenkategorie.tankKat_id = tbltanken.tankKat_id_f "
+        "WHERE tbltanken.tankKat_id_f != ? AND tbltanken.tankKat_id_f != ?";
 const QString kTabelleGas = kTabelleKopf
                             + "tbltanken.tank_mengeKg, tbltanken.tank_voll, tblkosten.kost_betragEuro, "
                               "tblereignis.erg_bemerkungen, tbltanken.tank_kostenLuecke "
@@ -266,9 +266,9 @@ MainTanken::MainTanken(QWidget *parent)
     modelTabAdBlue = new QStandardItemModel(0, 11, this);
     melden = new Meldung(nullptr);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{ui->pushUpdate, ui->pushUpdateAbbrechen, ui->pushDelete,
-                                                       ui->frameTableTanken, ui->frameTableGas, ui->frameTableAdBlue,
-                                                       ui->frame_id})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{ui->pushUpdate, ui->pushUpdateAbbrechen, ui->pushDelete, ui->frameTableTanken,
+                                          ui->frameTableGas, ui->frameTableAdBlue, ui->frame_id})
         w->hide();
     if (Fahrzeug::istGeladen()) {
         ui->pushTableAdBlueToggle->setVisible(Fahrzeug::hatAdblue);
@@ -292,9 +292,9 @@ MainTanken::MainTanken(QWidget *parent)
     km_last(QString());
 
     Bildschirm::anpassen(this);
-    for (QWidget *feld : std::initializer_list<QWidget *>{ui->comboTankenReise, ui->comboTankenWas, ui->comboVolumen,
-                                                          ui->comboVoll, ui->comboTankenWo, ui->dateTanken,
-                                                          ui->dateTankenLetzter})
+    for (QWidget *feld :
+         std::initializer_list<QWidget *>{ui->comboTankenReise, ui->comboTankenWas, ui->comboVolumen, ui->comboVoll,
+                                          ui->comboTankenWo, ui->dateTanken, ui->dateTankenLetzter})
         Bildschirm::radNurMitFokus(feld, ui->scrollArea);
     kosten->radNurMitFokus(ui->scrollArea);
 }
@@ -355,7 +355,7 @@ void MainTanken::reise_last()
         || !q.next())
         return;
     const int i = ui->comboTankenReise->findText(Stammdaten::anzeige(q.value(0).toString()));
-    if (i >= 0 && !q.value(0).toString().isEmpty())
+    if (i >= 0)
         ui->comboTankenReise->setCurrentIndex(i);
 }
 
@@ -363,7 +363,8 @@ QString MainTanken::reise_sel(const QString &reise)
 {
     QSqlQuery q;
     if (reise.isEmpty()
-        || !DbHelfer::ausfuehren(q, "SELECT reise_id FROM tblreise WHERE reise_bezeichnung = ? ORDER BY reise_id LIMIT 1",
+        || !DbHelfer::ausfuehren(q,
+                                 "SELECT reise_id FROM tblreise WHERE reise_bezeichnung = ? ORDER BY reise_id LIMIT 1",
                                  {Stammdaten::kanon(reise)}, "MainTanken::reise_sel")
         || !q.next())
         return QString("");
@@ -517,16 +518,17 @@ std::optional<QString> MainTanken::nachbarKm(const QString &kat_bez, const QStri
                                                     "tblereignis.erg_dat_von ASC, tblereignis.erg_id ASC LIMIT 1");
     QSqlQuery q;
     if (!DbHelfer::ausfuehren(q,
-                              "SELECT tblereignis.erg_km " + kEreignisMitTanken + "WHERE tblereignis.reisekost_id_f = ? AND "
-                                  + katFamilieWhereKlausel(kat_bez) + richtung,
+                              "SELECT tblereignis.erg_km " + kEreignisMitTanken
+                                  + "WHERE tblereignis.reisekost_id_f = ? AND " + katFamilieWhereKlausel(kat_bez)
+                                  + richtung,
                               {REISEKOST_ID_TANKEN, datum}, "MainTanken::nachbarKm")
         || !q.next())
         return std::nullopt;
     return q.value(0).toString();
 }
 
-bool MainTanken::korridor_pruefen(const QString &kat_bez, const QString &eingabeDatum, qint64 eingabeKm,
-                                  QString &vorKm, QString &nachKm)
+bool MainTanken::korridor_pruefen(const QString &kat_bez, const QString &eingabeDatum, qint64 eingabeKm, QString &vorKm,
+                                  QString &nachKm)
 {
     vorKm.clear();
     nachKm.clear();
@@ -546,9 +548,9 @@ bool MainTanken::check_km()
     const QString kat = ui->comboTankenWas->currentText();
     const std::optional<Bezug> letzter = letzterDerFamilie(kat);
     QString vorKm, nachKm;
-    const bool korridorOk = kmText.isEmpty()
-                            || korridor_pruefen(kat, Zahlen::datumZuDb(ui->dateTanken->date()), kmZahl(kmText), vorKm,
-                                                nachKm);
+    const bool korridorOk
+        = kmText.isEmpty()
+          || korridor_pruefen(kat, Zahlen::datumZuDb(ui->dateTanken->date()), kmZahl(kmText), vorKm, nachKm);
     switch (kmBefund(kmText, letzter ? kmZahl(letzter->km) : 0, korridorOk, nachtragModus)) {
     case KmBefund::Passt:
         return true;
@@ -582,8 +584,8 @@ bool MainTanken::check_km()
 bool MainTanken::check_date()
 {
     const std::optional<Bezug> letzter = letzterDerFamilie(ui->comboTankenWas->currentText());
-    switch (datumBefund(Zahlen::datumZuDb(ui->dateTanken->date()), letzter ? letzter->datum : QString(),
-                        nachtragModus)) {
+    switch (
+        datumBefund(Zahlen::datumZuDb(ui->dateTanken->date()), letzter ? letzter->datum : QString(), nachtragModus)) {
     case DatumBefund::Passt:
         return true;
     case DatumBefund::Vorher:
@@ -656,24 +658,6 @@ void MainTanken::tanken_zeigen()
     ui->labelAdblueHinweis->setVisible(istKat(kat, KAT_BEZ_DIESEL) && !edit && Fahrzeug::hatAdblue);
 }
 
-void MainTanken::neuModusSetzen()
-{
-    ui->pushSpeichern->setEnabled(true);
-    ui->pushSpeichern->setStyleSheet(kSpeichernGruen);
-    ui->pushUpdate->hide();
-    ui->pushUpdateAbbrechen->hide();
-    ui->pushDelete->hide();
-}
-
-void MainTanken::editModusSetzen()
-{
-    ui->pushSpeichern->setEnabled(false);
-    ui->pushSpeichern->setStyleSheet(kSpeichernSilber);
-    ui->pushUpdate->show();
-    ui->pushUpdateAbbrechen->show();
-    ui->pushDelete->show();
-}
-
 void MainTanken::tanken_clear()
 {
     QWidget *stumm[] = {ui->lineKm, ui->comboVoll, ui->comboVolumen, ui->comboTankenWas, ui->comboTankenReise};
@@ -715,61 +699,34 @@ void MainTanken::tanken_clear()
     for (QWidget *w : stumm)
         w->blockSignals(false);
 
-    neuModusSetzen();
+    Fenster::neuerSatz(ui->pushSpeichern, {ui->pushUpdate, ui->pushUpdateAbbrechen, ui->pushDelete});
     editFelderEntsperren();
-}
-
-void MainTanken::toggle(QWidget *frame, QPushButton *knopf, const QString &auf, const QString &zu)
-{
-    frame->setVisible(frame->isHidden());
-    knopf->setText(frame->isHidden() ? auf : zu);
-}
-
-void MainTanken::tableTanken_toggle()
-{
-    toggle(ui->frameTableTanken, ui->pushTableTankenToggle, tr("Tabelle (Sprit) aufklappen"),
-           tr("Tabelle (Sprit) zuklappen"));
-}
-
-void MainTanken::tableGas_toggle()
-{
-    toggle(ui->frameTableGas, ui->pushTableGasToggle, tr("Tabelle (Gas) aufklappen"), tr("Tabelle (Gas) zuklappen"));
-}
-
-void MainTanken::tableAdBlue_toggle()
-{
-    toggle(ui->frameTableAdBlue, ui->pushTableAdBlueToggle, tr("Tabelle (AdBlue) aufklappen"),
-           tr("Tabelle (AdBlue) zuklappen"));
 }
 
 void MainTanken::editFelderSperren()
 {
-    for (QLineEdit *feld : {ui->lineKm, ui->lineTankmenge}) {
-        feld->setReadOnly(true);
-        feld->setStyleSheet("QLineEdit {" + kSperrStil + "}");
-    }
-    ui->dateTanken->setReadOnly(true);
-    ui->dateTanken->setStyleSheet("QDateEdit {" + kSperrStil + "}");
-    for (QComboBox *combo : {ui->comboTankenReise, ui->comboTankenWas, ui->comboVolumen, ui->comboVoll}) {
-        combo->setEnabled(false);
-        combo->setStyleSheet("QComboBox {" + kSperrStil + "}");
-    }
-    kosten->kosten_editReadOnly(true);
+    felderFreigeben(false);
 }
 
 void MainTanken::editFelderEntsperren()
 {
+    felderFreigeben(true);
+}
+
+void MainTanken::felderFreigeben(bool frei)
+{
+    const QString &stil = frei ? kFreiStil : kSperrStil;
     for (QLineEdit *feld : {ui->lineKm, ui->lineTankmenge}) {
-        feld->setReadOnly(false);
-        feld->setStyleSheet("QLineEdit {" + kFreiStil + "}");
+        feld->setReadOnly(!frei);
+        feld->setStyleSheet("QLineEdit {" + stil + "}");
     }
-    ui->dateTanken->setReadOnly(false);
-    ui->dateTanken->setStyleSheet("QDateEdit {" + kFreiStil + "}");
+    ui->dateTanken->setReadOnly(!frei);
+    ui->dateTanken->setStyleSheet("QDateEdit {" + stil + "}");
     for (QComboBox *combo : {ui->comboTankenReise, ui->comboTankenWas, ui->comboVolumen, ui->comboVoll}) {
-        combo->setEnabled(true);
-        combo->setStyleSheet("QComboBox {" + kFreiStil + "}");
+        combo->setEnabled(frei);
+        combo->setStyleSheet("QComboBox {" + stil + "}");
     }
-    kosten->kosten_editReadOnly(false);
+    kosten->kosten_editReadOnly(!frei);
 }
 
 // ==================================================================== saving
@@ -797,8 +754,8 @@ QString MainTanken::volEinh_sel(const QString &volEinh)
 namespace {
 Spaltenwerte tankSuche(const MainTanken::Tankwerte &w)
 {
-    return {{"volEinh_id_f", w[0]},      {"tankKat_id_f", w[1]},      {"tank_menge", w[2]},
-            {"tank_voll", w[3]},         {"tank_kostenLuecke", w[4]}, {"tank_reiheNeustart", w[5]}};
+    return {{"volEinh_id_f", w[0]}, {"tankKat_id_f", w[1]},      {"tank_menge", w[2]},
+            {"tank_voll", w[3]},    {"tank_kostenLuecke", w[4]}, {"tank_reiheNeustart", w[5]}};
 }
 } // namespace
 
@@ -839,8 +796,8 @@ QString MainTanken::tank_sel()
     const QString liter = text(Zahlen::zuDb(ui->lineTankmengeLiter->text()));
     // Kilograms belong to gas only.
     const QString kg = istKat(kat, KAT_BEZ_GAS) ? text(Zahlen::zuDb(ui->lineTankmengeKg->text())) : QString("");
-    return tank_ins({einheitId, katId, menge, liter, voll, text(ui->textTankenBem->toPlainText()), kg, luecke,
-                     neustart});
+    return tank_ins(
+        {einheitId, katId, menge, liter, voll, text(ui->textTankenBem->toPlainText()), kg, luecke, neustart});
 }
 
 QString MainTanken::erg_proof(const Ereignis &satz)
@@ -953,6 +910,7 @@ struct MainTanken::Tabellenart
 {
     QStandardItemModel *modell;
     QTableView *ansicht;
+    QWidget *rahmen;
     QString sql;
     QVariantList kategorien;
     QList<Tabellenspalte> spalten;
@@ -966,16 +924,16 @@ MainTanken::Tabellenart MainTanken::tabellenart(Tabelle art) const
 {
     switch (art) {
     case Tabelle::Gas:
-        return {modelTabGas, ui->tableGas, kTabelleGas, {KAT_ID_GAS}, spaltenGas(), GA_EURO, GA_BEMERKUNG + 1, -1,
-                {GA_VIVAR, GA_KM}};
+        return {modelTabGas,  ui->tableGas, ui->frameTableGas, kTabelleGas, {KAT_ID_GAS},
+                spaltenGas(), GA_EURO,      GA_BEMERKUNG + 1,  -1,          {GA_VIVAR, GA_KM}};
     case Tabelle::AdBlue:
-        return {modelTabAdBlue, ui->tableAdBlue, kTabelleAdBlue, {KAT_ID_ADBLUE}, spaltenAdBlue(), AD_EURO,
-                AD_BEMERKUNG + 1, AD_BEMERKUNG + 2, {}};
+        return {modelTabAdBlue,  ui->tableAdBlue, ui->frameTableAdBlue, kTabelleAdBlue,   {KAT_ID_ADBLUE},
+                spaltenAdBlue(), AD_EURO,         AD_BEMERKUNG + 1,     AD_BEMERKUNG + 2, {}};
     case Tabelle::Sprit:
         break;
     }
-    return {modelTab, ui->tableTanken, kTabelleSprit, {KAT_ID_GAS, KAT_ID_ADBLUE}, spaltenSprit(), SP_EURO,
-            SP_BEMERKUNG + 1, SP_BEMERKUNG + 2, {}};
+    return {modelTab,       ui->tableTanken, ui->frameTableTanken, kTabelleSprit,    {KAT_ID_GAS, KAT_ID_ADBLUE},
+            spaltenSprit(), SP_EURO,         SP_BEMERKUNG + 1,     SP_BEMERKUNG + 2, {}};
 }
 
 void MainTanken::kopfSetzen(Tabelle art)
@@ -1047,9 +1005,37 @@ void MainTanken::tabelleLesen(Tabelle art)
             neustartMarkieren(zeile);
     };
     Tabellenlader::laden(t.modell, sql, werte, t.spalten, marke);
-    Tabellenlader::zeigen(t.ansicht, t.modell, t.spalten);
+    // A folded table is fitted when it is unfolded.
+    Tabellenlader::zeigen(t.ansicht, t.modell, t.spalten,
+                          t.rahmen->isHidden() ? Tabellenlader::Groesse::Spaeter : Tabellenlader::Groesse::Anpassen);
     for (int spalte : t.verborgen)
         t.ansicht->setColumnHidden(spalte, true);
+}
+
+void MainTanken::toggle(Tabelle art, QPushButton *knopf, const QString &auf, const QString &zu)
+{
+    const Tabellenart t = tabellenart(art);
+    t.rahmen->setVisible(t.rahmen->isHidden());
+    knopf->setText(t.rahmen->isHidden() ? auf : zu);
+    if (!t.rahmen->isHidden())
+        Tabellenlader::anpassen(t.ansicht);
+}
+
+void MainTanken::tableTanken_toggle()
+{
+    toggle(Tabelle::Sprit, ui->pushTableTankenToggle, tr("Tabelle (Sprit) aufklappen"),
+           tr("Tabelle (Sprit) zuklappen"));
+}
+
+void MainTanken::tableGas_toggle()
+{
+    toggle(Tabelle::Gas, ui->pushTableGasToggle, tr("Tabelle (Gas) aufklappen"), tr("Tabelle (Gas) zuklappen"));
+}
+
+void MainTanken::tableAdBlue_toggle()
+{
+    toggle(Tabelle::AdBlue, ui->pushTableAdBlueToggle, tr("Tabelle (AdBlue) aufklappen"),
+           tr("Tabelle (AdBlue) zuklappen"));
 }
 
 void MainTanken::db_lesenTank()
@@ -1127,13 +1113,13 @@ void MainTanken::satzLaden(Tabelle art, const QModelIndex &index)
     const QString euroText = c.value(t.euro);
 
     tanken_clear();
-    for (QWidget *w : std::initializer_list<QWidget *>{ui->comboTankenReise, ui->comboVolumen, ui->labelVolumen,
-                                                       ui->comboVoll, ui->labelVoll, ui->lineTankmengeLiter,
-                                                       ui->labelTankmengeLiter})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{ui->comboTankenReise, ui->comboVolumen, ui->labelVolumen, ui->comboVoll,
+                                          ui->labelVoll, ui->lineTankmengeLiter, ui->labelTankmengeLiter})
         w->show();
     ui->lineTankmengeKg->setVisible(gas);
     ui->labelTankmengeKg->setVisible(gas);
-    editModusSetzen();
+    Fenster::satzBearbeiten(ui->pushSpeichern, {ui->pushUpdate, ui->pushUpdateAbbrechen, ui->pushDelete});
 
     ui->labelTableIndex->setText(QString::number(zeile));
     ui->labelErg_id->setText(c.value(0));
@@ -1177,8 +1163,8 @@ void MainTanken::satzLaden(Tabelle art, const QModelIndex &index)
                                        einheitId, "MainTanken::satzLaden Einheit");
     const QString kat = ersterWert("SELECT tankKat_bez FROM tbltankenkategorie WHERE tankKat_id = ?", katId,
                                    "MainTanken::satzLaden Kategorie");
-    const QString ort = ersterWert("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = ?", c.value(2),
-                                   "MainTanken::satzLaden Ort");
+    const QString ort
+        = ersterWert("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = ?", c.value(2), "MainTanken::satzLaden Ort");
 
     kosten->labelKost = c.value(3);
     kosten->euroGet = euroText;
@@ -1204,7 +1190,8 @@ void MainTanken::satzLaden(Tabelle art, const QModelIndex &index)
         // A gas record keeps its kind; it has no odometer chain to protect.
         ui->comboTankenWas->setEnabled(false);
         ui->comboTankenWas->setStyleSheet("QComboBox {" + kSperrStil + "}");
-        melde(false, tr("Gas-Datensätze können frei bearbeitet oder\n gelöscht werden (keine Km-Kette wie bei Sprit)."));
+        melde(false,
+              tr("Gas-Datensätze können frei bearbeitet oder\n gelöscht werden (keine Km-Kette wie bei Sprit)."));
         return;
     }
     const bool adblue = art == Tabelle::AdBlue;

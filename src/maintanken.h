@@ -162,11 +162,10 @@ private:
     std::optional<QString> nachbarKm(const QString &kat_bez, const QString &datum, bool davor);
     void bezugZeigen(const Bezug &bezug, bool gas);
 
+    void felderFreigeben(bool frei);
     void melde(bool fehler, const QString &text);
     bool frage(const QString &text);
     bool editModus() const;
-    void editModusSetzen();
-    void neuModusSetzen();
 
     // Outcome of a save that passed the form checks.
     enum class Ausgang { Gespeichert, Fremdschluessel, Doppelt, Fehler };
@@ -182,7 +181,7 @@ private:
     static void kostenLueckeMarkieren(QStandardItem *euro);
     static void neustartMarkieren(const QList<QStandardItem *> &zeile);
 
-    void toggle(QWidget *frame, QPushButton *knopf, const QString &auf, const QString &zu);
+    void toggle(Tabelle art, QPushButton *knopf, const QString &auf, const QString &zu);
 
     Ui::MainTanken *ui;
     QStandardItemModel *modelTab = nullptr;

@@ -92,7 +92,8 @@ bool Tabellenlader::laden(QStandardItemModel *modell, const QString &sql, const 
     return true;
 }
 
-void Tabellenlader::zeigen(QTableView *ansicht, QStandardItemModel *modell, const QList<Tabellenspalte> &alleSpalten)
+void Tabellenlader::zeigen(QTableView *ansicht, QStandardItemModel *modell, const QList<Tabellenspalte> &alleSpalten,
+                          Groesse groesse)
 {
     const QList<Tabellenspalte> spalten = modellSpalten(alleSpalten);
     if (ansicht->model() != modell)
@@ -100,6 +101,12 @@ void Tabellenlader::zeigen(QTableView *ansicht, QStandardItemModel *modell, cons
     ansicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int i = 0; i < modell->columnCount(); ++i)
         ansicht->setColumnHidden(i, spalteNr(spalten, i).art == Tabellenspalte::Art::Schluessel);
+    if (groesse == Groesse::Anpassen)
+        anpassen(ansicht);
+}
+
+void Tabellenlader::anpassen(QTableView *ansicht)
+{
     ansicht->resizeColumnsToContents();
     ansicht->resizeRowsToContents();
 }

@@ -48,6 +48,11 @@ bool laden(QStandardItemModel *modell, const QString &sql, const QVariantList &w
 // The same, each row marked by marke once all its cells exist; Merkmal columns feed only the mark.
 bool laden(QStandardItemModel *modell, const QString &sql, const QVariantList &werte,
            const QList<Tabellenspalte> &spalten, const Zeilenmarke &marke, QString *fehler = nullptr);
+// Whether zeigen() fits columns and rows to their contents now, or the caller does it with anpassen()
+// once the table comes into sight (fitting a long table that nobody sees yet costs the most).
+enum class Groesse { Anpassen, Spaeter };
 // Sets the model into the view: no editing, key columns hidden, columns and rows fitted to their contents.
-void zeigen(QTableView *ansicht, QStandardItemModel *modell, const QList<Tabellenspalte> &spalten);
+void zeigen(QTableView *ansicht, QStandardItemModel *modell, const QList<Tabellenspalte> &spalten,
+            Groesse groesse = Groesse::Anpassen);
+void anpassen(QTableView *ansicht);
 } // namespace Tabellenlader

@@ -170,13 +170,20 @@ private slots:
         QTest::addColumn<QString>("letzter");
         QTest::addColumn<bool>("nachtrag");
         QTest::addColumn<Datum>("befund");
-        QTest::newRow("spaeter") << "2024-05-02" << "2024-05-01" << false << Datum::Passt;
-        QTest::newRow("gleich") << "2024-05-01" << "2024-05-01" << false << Datum::Gleich;
-        QTest::newRow("frueher") << "2024-04-30" << "2024-05-01" << false << Datum::Vorher;
-        QTest::newRow("Jahreswechsel") << "2023-12-31" << "2024-01-01" << false << Datum::Vorher;
-        QTest::newRow("kein letzter") << "2024-04-30" << "" << false << Datum::Passt;
-        QTest::newRow("Nachtrag frueher") << "2020-01-01" << "2024-05-01" << true << Datum::Passt;
-        QTest::newRow("Nachtrag gleich") << "2024-05-01" << "2024-05-01" << true << Datum::Passt;
+        QTest::newRow("spaeter") << "2024-05-02"
+                                 << "2024-05-01" << false << Datum::Passt;
+        QTest::newRow("gleich") << "2024-05-01"
+                                << "2024-05-01" << false << Datum::Gleich;
+        QTest::newRow("frueher") << "2024-04-30"
+                                 << "2024-05-01" << false << Datum::Vorher;
+        QTest::newRow("Jahreswechsel") << "2023-12-31"
+                                       << "2024-01-01" << false << Datum::Vorher;
+        QTest::newRow("kein letzter") << "2024-04-30"
+                                      << "" << false << Datum::Passt;
+        QTest::newRow("Nachtrag frueher") << "2020-01-01"
+                                          << "2024-05-01" << true << Datum::Passt;
+        QTest::newRow("Nachtrag gleich") << "2024-05-01"
+                                         << "2024-05-01" << true << Datum::Passt;
     }
     void datumPruefung()
     {
@@ -195,17 +202,39 @@ private slots:
         QTest::addColumn<bool>("gas");
         QTest::addColumn<QString>("liter");
         QTest::addColumn<QString>("kg");
-        QTest::newRow("20 L Gas") << "20" << "1" << true << "20" << "10,8";
-        QTest::newRow("10 kg Gas") << "10" << "3" << true << "18,5" << "10";
-        QTest::newRow("12,5 kg Gas") << "12,5" << "3" << true << "23,1" << "12,5";
-        QTest::newRow("10 US-Gallonen") << "10" << "2" << false << "37,9" << "-";
-        QTest::newRow("10 imp. Gallonen") << "10" << "4" << false << "45,5" << "-";
-        QTest::newRow("45,37 L ungerundet") << "45,37" << "1" << false << "45,37" << "-";
-        QTest::newRow("Punkt wird Komma") << "45.5" << "1" << false << "45,5" << "-";
-        QTest::newRow("Diesel in Litern ohne kg") << "50" << "1" << false << "50" << "-";
-        QTest::newRow("leere Menge") << "" << "2" << false << "0,0" << "-";
-        QTest::newRow("keine Einheit") << "20" << "" << true << "-" << "-";
-        QTest::newRow("fremde Einheit") << "20" << "7" << false << "-" << "-";
+        QTest::newRow("20 L Gas") << "20"
+                                  << "1" << true << "20"
+                                  << "10,8";
+        QTest::newRow("10 kg Gas") << "10"
+                                   << "3" << true << "18,5"
+                                   << "10";
+        QTest::newRow("12,5 kg Gas") << "12,5"
+                                     << "3" << true << "23,1"
+                                     << "12,5";
+        QTest::newRow("10 US-Gallonen") << "10"
+                                        << "2" << false << "37,9"
+                                        << "-";
+        QTest::newRow("10 imp. Gallonen") << "10"
+                                          << "4" << false << "45,5"
+                                          << "-";
+        QTest::newRow("45,37 L ungerundet") << "45,37"
+                                            << "1" << false << "45,37"
+                                            << "-";
+        QTest::newRow("Punkt wird Komma") << "45.5"
+                                          << "1" << false << "45,5"
+                                          << "-";
+        QTest::newRow("Diesel in Litern ohne kg") << "50"
+                                                  << "1" << false << "50"
+                                                  << "-";
+        QTest::newRow("leere Menge") << ""
+                                     << "2" << false << "0,0"
+                                     << "-";
+        QTest::newRow("keine Einheit") << "20"
+                                       << "" << true << "-"
+                                       << "-";
+        QTest::newRow("fremde Einheit") << "20"
+                                        << "7" << false << "-"
+                                        << "-";
     }
     void umrechnung()
     {

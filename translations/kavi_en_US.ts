@@ -2316,20 +2316,406 @@ Either fill them in or select from the drop-down list</translation>
 <context>
     <name>MainTanken</name>
     <message>
-        <source>Tankbuch</source>
-        <translation>Fueling log</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Tankbuch&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Fueling log&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Dieses Fenster ist noch nicht gebaut.</source>
-        <translation>This window has not been built yet.</translation>
-    </message>
-    <message>
         <source>Zurück zur Startseite</source>
         <translation>Back to start page</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Tanken</source>
+        <translation>Refuelling</translation>
+    </message>
+    <message>
+        <source>Bitte alle Daten sorgfältig überprüfen!
+Bei Fehleingaben kommt die Berechnung durcheinander.
+Bei manchen großen Abweichungen der Daten wird gewarnt,
+es kann aber trotzdem gespeichert werden</source>
+        <translation>Please check all data carefully!
+Wrong entries upset the calculation.
+Some large deviations in the data raise a warning,
+but the record can still be saved</translation>
+    </message>
+    <message>
+        <source>Vivar auswählen</source>
+        <translation>Choose a trip</translation>
+    </message>
+    <message>
+        <source>Tabellen und neue Einträge beziehen sich auf diese Vivar. Für reisefreie Phasen: &quot;Allgemein - Keine Vivar&quot;.</source>
+        <translation>Tables and new entries refer to this trip. For times without a trip: &quot;General - no trip&quot;.</translation>
+    </message>
+    <message>
+        <source>Nachtrag-Modus inaktiv. Aktivieren, um mehrere alte Tankvorgänge ohne wiederholte Datum/Km-Warnungen einzutragen.</source>
+        <translation>Backfill mode inactive. Switch it on to enter several old refuellings without repeated date/km warnings.</translation>
+    </message>
+    <message>
+        <source>Nachtrag-Modus
+aktivieren</source>
+        <translation>Switch on
+backfill mode</translation>
+    </message>
+    <message>
+        <source>Sonderfälle (selten):</source>
+        <translation>Special cases (rare):</translation>
+    </message>
+    <message>
+        <source>Kosten unbekannt</source>
+        <translation>Cost unknown</translation>
+    </message>
+    <message>
+        <source>Tankreihe ab hier neu starten</source>
+        <translation>Restart the refuelling series here</translation>
+    </message>
+    <message>
+        <source>Tankdaten eingeben</source>
+        <translation>Enter refuelling data</translation>
+    </message>
+    <message>
+        <source>* Eingabe in die ersten 4 Felder erforderlich</source>
+        <translation>* The first 4 fields are required</translation>
+    </message>
+    <message>
+        <source>Tankmenge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Was wird getankt ?</source>
+        <translation>What is refuelled?</translation>
+    </message>
+    <message>
+        <source>Volumeneinheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>In Litern</source>
+        <translation>In litres</translation>
+    </message>
+    <message>
+        <source>Gas in Kg</source>
+        <translation>LPG in kg</translation>
+    </message>
+    <message>
+        <source>Voll getankt ?</source>
+        <translation>Full tank?</translation>
+    </message>
+    <message>
+        <source>Wo wird getankt</source>
+        <translation>Where refuelled</translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Hinweis: Falls zusätzlich AdBlue getankt wurde, nach dem Speichern dieses Datensatzes über &quot;Neuer Datensatz&quot; einen weiteren Eintrag mit Kategorie &quot;AdBlue&quot; erfassen (gleiches Datum und Km-Stand sind erlaubt).</source>
+        <translation>Note: if AdBlue was filled as well, save this record, then use &quot;New record&quot; to enter another one with the category &quot;AdBlue&quot; (the same date and odometer reading are allowed).</translation>
+    </message>
+    <message>
+        <source>Datum und Kilometerstand eingeben</source>
+        <translation>Enter date and odometer reading</translation>
+    </message>
+    <message>
+        <source>Datum eingeben</source>
+        <translation>Enter date</translation>
+    </message>
+    <message>
+        <source>Das zuletzt  eingegebene Datum und der Kilometerstand</source>
+        <translation>The date and odometer reading entered last</translation>
+    </message>
+    <message>
+        <source>Das zuletzt eingegebene Datum</source>
+        <translation>The date entered last</translation>
+    </message>
+    <message>
+        <source>* Eingabe in beide Felder erforderlich</source>
+        <translation>* Both fields are required</translation>
+    </message>
+    <message>
+        <source>* Eingabe im Feld Datum erforderlich</source>
+        <translation>* The date field is required</translation>
+    </message>
+    <message>
+        <source>Neues Datum</source>
+        <translation>New date</translation>
+    </message>
+    <message>
+        <source>Neuer Kilometerstand</source>
+        <translation>New odometer reading</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#204a87;&quot;&gt;Ändern eines Datensatzes:&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt;Eintrag in der Tabelle durch Doppelklick auswählen&lt;br/&gt;-&amp;gt; Eintrag erscheint im Eingabefeld&lt;br/&gt;-&amp;gt; dort ändern&lt;br/&gt;und mit &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#204a87;&quot;&gt;&quot;Update - Daten ändern&quot;&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt; speichern&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#204a87;&quot;&gt;Changing a record:&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt;Double-click the entry in the table&lt;br/&gt;-&amp;gt; the entry appears in the form&lt;br/&gt;-&amp;gt; change it there&lt;br/&gt;and save with &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#204a87;&quot;&gt;&quot;Update - change data&quot;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Update - Daten ändern</source>
+        <translation>Update - change data</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Löschen eines Datensatzes:&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;Eintrag in der Tabelle durch Doppelklick auswählen&lt;br/&gt;-&amp;gt; mit &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#a40000;&quot;&gt;&quot;Datensatz löschen&quot;&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt; entfernen.&lt;br/&gt;Nur der jüngste Eintrag einer Kraftstoffart kann gelöscht werden&lt;br/&gt;(Gas-Einträge immer).&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Deleting a record:&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;Double-click the entry in the table&lt;br/&gt;-&amp;gt; remove it with &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#a40000;&quot;&gt;&quot;Delete record&quot;&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;.&lt;br/&gt;Only the youngest entry of a fuel kind can be deleted&lt;br/&gt;(LPG entries always).&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Datensatz löschen</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <source>Daten absenden</source>
+        <translation>Submit data</translation>
+    </message>
+    <message>
+        <source>Neuer Datensatz</source>
+        <translation>New record</translation>
+    </message>
+    <message>
+        <source>Tabelle (Sprit) aufklappen</source>
+        <translation>Show table (fuel)</translation>
+    </message>
+    <message>
+        <source>Tabelle (AdBlue) aufklappen</source>
+        <translation>Show table (AdBlue)</translation>
+    </message>
+    <message>
+        <source>Tabelle (Gas) aufklappen</source>
+        <translation>Show table (LPG)</translation>
+    </message>
+    <message>
+        <source>Tank-Daten zurücksetzen (Datenverlust!)</source>
+        <translation>Reset refuelling data (data loss!)</translation>
+    </message>
+    <message>
+        <source>Vivar</source>
+        <translation>Trip</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>Km</translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <translation>Litres</translation>
+    </message>
+    <message>
+        <source>Voll</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Kosten-Modul</source>
+        <translation>Cost module</translation>
+    </message>
+    <message>
+        <source>Vorgänger-Km: %1, Nachfolger-Km: %2</source>
+        <translation>Previous km: %1, next km: %2</translation>
+    </message>
+    <message>
+        <source>Nachfolger-Km: %1 (Eingabe wäre erster Eintrag)</source>
+        <translation>Next km: %1 (the entry would be the first one)</translation>
+    </message>
+    <message>
+        <source>ACHTUNG — Tacho-Konsistenz verletzt
+ Der Km-Stand passt nicht zur chronologischen Reihenfolge der bestehenden Einträge.
+ %1
+ Speichern würde die Verbrauchsberechnung inkonsistent machen.
+ Trotzdem speichern?</source>
+        <translation>ATTENTION — odometer chain broken
+ The odometer reading does not fit the chronological order of the existing entries.
+ %1
+ Saving would make the consumption calculation inconsistent.
+ Save anyway?</translation>
+    </message>
+    <message>
+        <source>Bitte Kilometerstand überprüfen
+ Der eingegebene Km-Stand ist deutlich größer als
+ der zuletzt eingetragene Wert
+ Trotzdem speichern?</source>
+        <translation>Please check the odometer reading
+ The reading entered is much higher than
+ the value entered last
+ Save anyway?</translation>
+    </message>
+    <message>
+        <source>Bitte Kilometerstand überprüfen
+ Der eingegebene Km-Stand ist kleiner als
+ der zuletzt eingetragene Wert
+ Trotzdem speichern?</source>
+        <translation>Please check the odometer reading
+ The reading entered is lower than
+ the value entered last
+ Save anyway?</translation>
+    </message>
+    <message>
+        <source>Bitte Kilometerstand überprüfen
+ Der eingegebene Km-Stand ist genauso groß
+ wie der zuletzt eingetragene Wert
+ Trotzdem speichern?</source>
+        <translation>Please check the odometer reading
+ The reading entered is the same
+ as the value entered last
+ Save anyway?</translation>
+    </message>
+    <message>
+        <source>Bitte Datum überprüfen
+ Das eingegebene Datum liegt VOR dem
+ zuletzt eingetragenen Datum
+ Trotzdem speichern?</source>
+        <translation>Please check the date
+ The date entered lies BEFORE
+ the date entered last
+ Save anyway?</translation>
+    </message>
+    <message>
+        <source>Bitte Datum überprüfen
+ Das eingegebene Datum entspricht dem
+ zuletzt eingetragenen Datum
+ Trotzdem speichern?</source>
+        <translation>Please check the date
+ The date entered is the same as
+ the date entered last
+ Save anyway?</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst eine Tankmenge eingeben</source>
+        <translation>Please enter a quantity first</translation>
+    </message>
+    <message>
+        <source>Tabelle (Sprit) zuklappen</source>
+        <translation>Hide table (fuel)</translation>
+    </message>
+    <message>
+        <source>Tabelle (Gas) zuklappen</source>
+        <translation>Hide table (LPG)</translation>
+    </message>
+    <message>
+        <source>Tabelle (AdBlue) zuklappen</source>
+        <translation>Hide table (AdBlue)</translation>
+    </message>
+    <message>
+        <source>Während einer Vivar?
+ Entweder &apos;Nein&apos; anklicken (= Allgemein - Keine Vivar)
+ oder, bei &apos;Ja&apos;, eine Vivar auswählen
+ Falls die Vivar noch nicht hinterlegt ist:
+ Über &apos;Startseite&apos; -&gt; Neue Vivar anlegen&apos; eine neue Vivar eingeben</source>
+        <translation>During a trip?
+ Either click &apos;No&apos; (= General - no trip)
+ or, for &apos;Yes&apos;, choose a trip
+ If the trip has not been entered yet:
+ Enter a new trip via &apos;Start page&apos; -&gt; &apos;Create new trip&apos;</translation>
+    </message>
+    <message>
+        <source>Bitte diese 4 Felder ausfüllen:
+Tankmenge
+Was wird getankt
+Volumeneinheit
+Voll getankt</source>
+        <translation>Please fill in these 4 fields:
+Quantity
+What is refuelled
+Unit
+Full tank</translation>
+    </message>
+    <message>
+        <source>Bitte Betrag UND Währung eingeben
+(oder &apos;Kosten unbekannt&apos; im Sonderfälle-Bereich ankreuzen, wenn keine Kostendaten vorliegen).</source>
+        <translation>Please enter amount AND currency
+(or tick &apos;Cost unknown&apos; under special cases when there are no cost data).</translation>
+    </message>
+    <message>
+        <source>Interner Fehler: Ein Fremdschlüssel konnte nicht
+ermittelt werden (Vivar, Tankdaten oder Kosten).
+Der Datensatz wurde NICHT gespeichert.</source>
+        <translation>Internal error: a foreign key could not
+be determined (trip, refuelling data or cost).
+The record was NOT saved.</translation>
+    </message>
+    <message>
+        <source>Der Datensatz ist schon vorhanden</source>
+        <translation>The record already exists</translation>
+    </message>
+    <message>
+        <source>Der Datensatz konnte NICHT gespeichert werden</source>
+        <translation>The record could NOT be saved</translation>
+    </message>
+    <message>
+        <source>Der Datensatz wurde gespeichert</source>
+        <translation>The record has been saved</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kosten unbekannt — diese Tankung wird in Kostenberechnungen nicht einbezogen.</source>
+        <translation>Cost unknown — this refuelling is left out of cost calculations.</translation>
+    </message>
+    <message>
+        <source>Tankreihe-Neustart — Tankungen vor diesem Eintrag werden in Verbrauchsberechnungen ab hier nicht mehr einbezogen.</source>
+        <translation>Series restart — refuellings before this entry are no longer included in consumption calculations from here on.</translation>
+    </message>
+    <message>
+        <source>Gas-Datensätze können frei bearbeitet oder
+ gelöscht werden (keine Km-Kette wie bei Sprit).</source>
+        <translation>LPG records can be changed or
+ deleted freely (no odometer chain as with fuel).</translation>
+    </message>
+    <message>
+        <source>Dies ist der letzte AdBlue-Datensatz.
+ Alle Felder können verändert oder der Datensatz
+ auch komplett gelöscht werden.</source>
+        <translation>This is the last AdBlue record.
+ All fields can be changed, or the record
+ can be deleted completely.</translation>
+    </message>
+    <message>
+        <source>Dies ist der letzte Datensatz dieser Kategorie.
+ Alle Felder können verändert oder der Datensatz
+ auch komplett gelöscht werden.</source>
+        <translation>This is the last record of this category.
+ All fields can be changed, or the record
+ can be deleted completely.</translation>
+    </message>
+    <message>
+        <source>Eine Änderung von &apos;Vivar&apos;, &apos;Datum&apos;, &apos;Km&apos;,
+ &apos;Tankmenge&apos; und &apos;Betrag&apos; ist NICHT möglich,
+ weil sonst die AdBlue-Verbrauchsberechnung nicht mehr stimmt.
+ Felder wie &apos;Tanken wo&apos;, &apos;Bemerkungen&apos; und
+ &apos;Zahlungsweise&apos; können geändert oder ergänzt werden.</source>
+        <translation>&apos;Trip&apos;, &apos;Date&apos;, &apos;Km&apos;,
+ &apos;Quantity&apos; and &apos;Amount&apos; can NOT be changed,
+ because the AdBlue consumption calculation would no longer be right.
+ Fields such as &apos;Where refuelled&apos;, &apos;Remarks&apos; and
+ &apos;Payment method&apos; can be changed or completed.</translation>
+    </message>
+    <message>
+        <source>Eine Änderung von &apos;Vivar&apos;, &apos;Datum&apos;, &apos;Km&apos;,
+ &apos;Tankmenge&apos; und &apos;Betrag&apos; ist NICHT möglich,
+ weil sonst die Verbrauchsberechnung nicht mehr stimmt.
+ Felder wie &apos;Tanken wo&apos;, &apos;Bemerkungen&apos; und
+ &apos;Zahlungsweise&apos; können geändert oder ergänzt werden.</source>
+        <translation>&apos;Trip&apos;, &apos;Date&apos;, &apos;Km&apos;,
+ &apos;Quantity&apos; and &apos;Amount&apos; can NOT be changed,
+ because the consumption calculation would no longer be right.
+ Fields such as &apos;Where refuelled&apos;, &apos;Remarks&apos; and
+ &apos;Payment method&apos; can be changed or completed.</translation>
     </message>
 </context>
 <context>
