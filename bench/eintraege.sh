@@ -42,7 +42,19 @@ $KAVI_TANKEN_KOPF, tbltanken.tank_voll, tblkosten.kost_betragEuro, tblereignis.e
 tbltanken.tank_kostenLuecke, tbltanken.tank_reiheNeustart $KAVI_TANKEN_JOINS WHERE tbltanken.tankKat_id_f = 4 $KAVI_TANKEN_FOLGE;"
 
 # Ours: the window built on the journal until it is visible, all refuellings of all trips in its tables.
-# Reference: the same three queries in the sqlite3 shell, its run timed from start to end.
+# Reference: the same three queries in the sqlite3 shell.
 eintrag tanken "Tankfenster mit allen Vivars öffnen" "3" \
-    intern '"$KAVI_BENCH" tanken' \
-    intern 'a=$EPOCHREALTIME; sqlite3 "$KAVI_DB" "$KAVI_TANKEN_SQL" >/dev/null || exit 1; b=$EPOCHREALTIME; echo "bench_ns $(( (${b/./} - ${a/./}) * 1000 ))"'
+    prozess '"$KAVI_BENCH" tanken' \
+    prozess 'sqlite3 "$KAVI_DB" "$KAVI_TANKEN_SQL"'
+
+# The reference reads the rows of the day-trip table, photo and text lists included, of the same trip.
+eintrag tagestrip "Tagestrip-Fenster: größte Vivar samt Tabelle" "3" \
+    prozess '"$KAVI_BENCH" tagestrip' \
+    prozess 'sqlite3 "$KAVI_DB" "SELECT e.erg_id, e.reise_id_f, e.ort_id_f, e.trip_id_f, e.foto_id_f,
+        r.reise_bezeichnung, e.erg_dat_von, t.trip_startKm, t.trip_zielKm, t.trip_tagesKm, t.trip_gesamtKm,
+        t.trip_von, t.trip_bis, o.ort_bezeichnung, o.ort_lat, o.ort_lon, o.ort_hoehe, o.ort_navDatei,
+        t.trip_bemerkungen, t.wetter_allg, t.wetter_bem, t.wetter_min, t.wetter_max, f.foto_liste, f.foto_texte
+        FROM tblereignis e JOIN tblreise r ON r.reise_id = e.reise_id_f JOIN tblorte o ON o.ort_id = e.ort_id_f
+        JOIN tblreisetagestrip t ON t.trip_id = e.trip_id_f LEFT JOIN tblfotos f ON f.foto_id = e.foto_id_f
+        WHERE e.reise_id_f = (SELECT reise_id_f FROM tblereignis WHERE trip_id_f IS NOT NULL
+        GROUP BY reise_id_f ORDER BY COUNT(*) DESC, reise_id_f LIMIT 1) ORDER BY e.erg_id"'

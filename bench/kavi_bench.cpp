@@ -11,11 +11,14 @@
 #include "mainKaviStart.h"
 #include "maintanken.h"
 #include "fahrzeug.h"
+#include "maintrip.h"
 #include "pfade.h"
+#include "stammdaten.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -98,6 +101,38 @@ qint64 tanken(const QString &)
     return ok ? ns : -1;
 }
 
+// The trip with the most day legs, as its name is shown; empty when there is none.
+QString groessteTagestripReise()
+{
+    QSqlQuery q;
+    if (!q.exec("SELECT r.reise_bezeichnung FROM tblereignis e JOIN tblreise r ON r.reise_id = e.reise_id_f "
+                "WHERE e.trip_id_f IS NOT NULL GROUP BY r.reise_id ORDER BY COUNT(*) DESC, r.reise_id LIMIT 1")
+        || !q.next())
+        return {};
+    return Stammdaten::anzeige(q.value(0).toString());
+}
+
+// The day-trip window opened on the trip with the most day legs and its table folded out, with the
+// photo and text lists of every leg, until it is visible.
+qint64 tagestrip(const QString &)
+{
+    const QString reise = groessteTagestripReise();
+    if (reise.isEmpty()) {
+        fehler() << "kavi_bench tagestrip: keine Tagesetappen\n";
+        return -1;
+    }
+    QElapsedTimer uhr;
+    uhr.start();
+    auto *fenster = new MainTrip(nullptr);
+    auto *reisen = fenster->findChild<QComboBox *>("comboTripReise");
+    reisen->setCurrentText(reise);
+    fenster->findChild<QPushButton *>("pushTableShow")->click();
+    const bool ok = bisSichtbar(fenster) && reisen->currentText() == reise;
+    const qint64 ns = uhr.nsecsElapsed();
+    delete fenster;
+    return ok ? ns : -1;
+}
+
 // Reference for window cases: a bare widget of the same toolkit, until it is visible.
 qint64 leeresFenster(const QString &)
 {
@@ -144,6 +179,8 @@ const QList<Fall> &faelle()
         {"tanken", "Tankfenster bauen, alle Tankungen aller Vivars in den drei Tabellen, bis sichtbar", tanken},
         {"leeres_fenster", "leeres QWidget zeigen, bis es sichtbar ist (Referenz)", leeresFenster},
         {"sql", "eine SQL-Abfrage (Argument) ausführen und alle Werte lesen (Referenz)", sqlLesen},
+        {"tagestrip", "Tagestrip-Fenster auf der Vivar mit den meisten Etappen, Tabelle aufgeklappt, bis sichtbar",
+         tagestrip},
     };
     return liste;
 }
