@@ -1617,7 +1617,7 @@ Bitte die App neu starten, damit die Änderung wirksam wird.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Löschen eines Datensatzes:&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;&lt;br/&gt;Eintrag in der Tabelle durch Klick oder Doppelklick auswählen&lt;br/&gt;-&amp;gt; &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#a40000;&quot;&gt;&amp;quot;Datensatz löschen&amp;quot; klicken&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Deleting a record:&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;&lt;br/&gt;Select an entry from the table by click or double-click&lt;br/&gt;-&amp;gt; &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#a40000;&quot;&gt;&amp;quot;Datensatz löschen&amp;quot; klicken&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Deleting a record:&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;&lt;br/&gt;Select an entry from the table by click or double-click&lt;br/&gt;-&amp;gt; &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#a40000;&quot;&gt;click &amp;quot;Delete record&amp;quot;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Daten absenden</source>
@@ -1843,12 +1843,6 @@ to Euro</translation>
         <translation>Please enter new currency and factor</translation>
     </message>
     <message>
-        <source>Der Umrechnungsfaktor muss eine Zahl sein,
- zum Beispiel 0,235</source>
-        <translation>The conversion factor must be a number,
- for example 0,235</translation>
-    </message>
-    <message>
         <source>Die Währung konnte NICHT gespeichert werden</source>
         <translation>The currency could NOT be saved</translation>
     </message>
@@ -1861,6 +1855,12 @@ to Euro</translation>
     <message>
         <source>Der Umrechnungsfaktor konnte NICHT gespeichert werden</source>
         <translation>The conversion factor could NOT be saved</translation>
+    </message>
+    <message>
+        <source>Der Umrechnungsfaktor muss eine positive Zahl sein,
+ zum Beispiel 0,235</source>
+        <translation>The conversion factor must be a positive number,
+ for example 0,235</translation>
     </message>
 </context>
 <context>
@@ -2190,7 +2190,7 @@ Enter decimal values with a comma (e.g. 34,198).</translation>
     </message>
     <message>
         <source>Ort und Kostenstelle eingeben</source>
-        <translation>Enter place and cost centre</translation>
+        <translation>Enter place and cost category</translation>
     </message>
     <message>
         <source>Ort - Eingeben oder auswählen</source>
@@ -2198,7 +2198,7 @@ Enter decimal values with a comma (e.g. 34,198).</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Kostenstelle&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;(* Eingabe oder Auswahl erforderlich)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Cost centre&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;(* Input or selection required)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Cost category&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;(* Input or selection required)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Bemerkungen</source>
@@ -2242,7 +2242,7 @@ Enter decimal values with a comma (e.g. 34,198).</translation>
     </message>
     <message>
         <source>Kostenstelle</source>
-        <translation>Cost centre</translation>
+        <translation>Cost category</translation>
     </message>
     <message>
         <source>Betrag</source>
@@ -2274,7 +2274,7 @@ Enter decimal values with a comma (e.g. 34,198).</translation>
     </message>
     <message>
         <source>Bitte eine Kostenstelle auswählen</source>
-        <translation>Please select a cost centre</translation>
+        <translation>Please select a cost category</translation>
     </message>
     <message>
         <source>Der Datensatz wurde gespeichert</source>
@@ -2292,7 +2292,7 @@ Enter decimal values with a comma (e.g. 34,198).</translation>
         <source>Die Felder &apos;Vivar&apos;, &apos;Datum&apos; und &apos;Kostenstelle&apos;
 müssen Werte enthalten!
 Entweder ausfüllen oder aus der Dropdown-Liste auswählen</source>
-        <translation>The fields &apos;Trip&apos;, &apos;Date&apos; and &apos;Cost centre&apos;
+        <translation>The fields &apos;Trip&apos;, &apos;Date&apos; and &apos;Cost category&apos;
 must contain values!
 Either fill them in or select from the drop-down list</translation>
     </message>
