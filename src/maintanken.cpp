@@ -947,7 +947,7 @@ void MainTanken::kopfSetzen(Tabelle art)
         t.modell->setHorizontalHeaderItem(i, new QStandardItem(i < kSchluessel ? schluessel.at(i) : s.titel));
         ++i;
     }
-    t.ansicht->setAlternatingRowColors(true);
+    Tabellenlader::gestalten(t.ansicht);
     t.ansicht->setModel(t.modell);
 }
 

@@ -92,6 +92,20 @@ bool Tabellenlader::laden(QStandardItemModel *modell, const QString &sql, const 
     return true;
 }
 
+void Tabellenlader::gestalten(QTableView *ansicht)
+{
+    QPalette farben = ansicht->palette();
+    farben.setColor(QPalette::Base, Qt::white);
+    farben.setColor(QPalette::AlternateBase, QColor(192, 226, 241));
+    farben.setColor(QPalette::Text, Qt::black);
+    ansicht->setPalette(farben);
+    QFont schrift = ansicht->font();
+    schrift.setPixelSize(16);
+    schrift.setBold(true);
+    ansicht->setFont(schrift);
+    ansicht->setAlternatingRowColors(true);
+}
+
 void Tabellenlader::zeigen(QTableView *ansicht, QStandardItemModel *modell, const QList<Tabellenspalte> &alleSpalten,
                           Groesse groesse)
 {

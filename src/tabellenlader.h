@@ -51,6 +51,9 @@ bool laden(QStandardItemModel *modell, const QString &sql, const QVariantList &w
 // Whether zeigen() fits columns and rows to their contents now, or the caller does it with anpassen()
 // once the table comes into sight (fitting a long table that nobody sees yet costs the most).
 enum class Groesse { Anpassen, Spaeter };
+// The look of every record table: white, alternate rows light blue, black bold text of 16 px. Set as palette
+// and font rather than a style sheet, so fitting a long table to its cells takes half the time.
+void gestalten(QTableView *ansicht);
 // Sets the model into the view: no editing, key columns hidden, columns and rows fitted to their contents.
 void zeigen(QTableView *ansicht, QStandardItemModel *modell, const QList<Tabellenspalte> &spalten,
             Groesse groesse = Groesse::Anpassen);

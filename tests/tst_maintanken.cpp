@@ -977,6 +977,12 @@ private slots:
                                      "Diesel", "eins"}));
         QCOMPARE(zelle("tableTanken", "2", 11), QString("Benzin"));
         QCOMPARE(w<QTableView>("tableTanken")->editTriggers(), QAbstractItemView::NoEditTriggers);
+        for (const char *tabelle : {"tableTanken", "tableGas", "tableAdBlue"}) {
+            QTableView *t = w<QTableView>(tabelle);
+            QVERIFY(t->alternatingRowColors());
+            QCOMPARE(t->palette().color(QPalette::AlternateBase), QColor(192, 226, 241));
+            QVERIFY(t->font().bold() && t->font().pixelSize() == 16);
+        }
         QVERIFY(!(sprit->item(0, 8)->flags() & Qt::ItemIsEditable));
 
         const auto item = [&](const QString &tabelle, const QString &erg, int spalte) {
