@@ -48,3 +48,28 @@ eintrag tagestrip "Tagestrip-Fenster: größte Vivar samt Tabelle" "3" \
         JOIN tblreisetagestrip t ON t.trip_id = e.trip_id_f LEFT JOIN tblfotos f ON f.foto_id = e.foto_id_f
         WHERE e.reise_id_f = (SELECT reise_id_f FROM tblereignis WHERE trip_id_f IS NOT NULL
         GROUP BY reise_id_f ORDER BY COUNT(*) DESC, reise_id_f LIMIT 1) ORDER BY e.erg_id"'
+
+eintrag verbrauch "Verbrauch der größten Vivar (Diesel) rechnen" "3" \
+    intern '"$KAVI_BENCH" verbrauch' \
+    intern 'bash bench/verbrauch_sqlite.sh "$KAVI_DB"'
+
+# The refuelling window's three tables for all trips (no trip chosen), as the window reads them.
+KAVI_TANKEN_KOPF="SELECT tblereignis.erg_id, tblereignis.reise_id_f, tblereignis.ort_id_f, tblereignis.kost_id_f, \
+tblereignis.tank_id_f, tblreise.reise_bezeichnung, tblereignis.erg_dat_von, tblereignis.erg_km, tbltanken.tank_mengeLiter"
+KAVI_TANKEN_JOINS="FROM tblereignis INNER JOIN tblreise ON tblreise.reise_id = tblereignis.reise_id_f \
+LEFT JOIN tblkosten ON tblkosten.kost_id = tblereignis.kost_id_f INNER JOIN tbltanken ON tbltanken.tank_id = tblereignis.tank_id_f"
+KAVI_TANKEN_FOLGE="ORDER BY tblereignis.erg_dat_von, tblereignis.erg_id"
+export KAVI_TANKEN_SQL="$KAVI_TANKEN_KOPF, tbltanken.tank_voll, tblkosten.kost_betragEuro, tbltankenkategorie.tankKat_bez, \
+tblereignis.erg_bemerkungen, tbltanken.tank_kostenLuecke, tbltanken.tank_reiheNeustart $KAVI_TANKEN_JOINS \
+INNER JOIN tbltankenkategorie ON tbltankenkategorie.tankKat_id = tbltanken.tankKat_id_f \
+WHERE tbltanken.tankKat_id_f != 3 AND tbltanken.tankKat_id_f != 4 $KAVI_TANKEN_FOLGE;
+$KAVI_TANKEN_KOPF, tbltanken.tank_mengeKg, tbltanken.tank_voll, tblkosten.kost_betragEuro, tblereignis.erg_bemerkungen, \
+tbltanken.tank_kostenLuecke $KAVI_TANKEN_JOINS WHERE tbltanken.tankKat_id_f = 3 $KAVI_TANKEN_FOLGE;
+$KAVI_TANKEN_KOPF, tbltanken.tank_voll, tblkosten.kost_betragEuro, tblereignis.erg_bemerkungen, \
+tbltanken.tank_kostenLuecke, tbltanken.tank_reiheNeustart $KAVI_TANKEN_JOINS WHERE tbltanken.tankKat_id_f = 4 $KAVI_TANKEN_FOLGE;"
+
+# Ours: the window built on the journal until it is visible, all refuellings of all trips in its tables.
+# Reference: the same three queries in the sqlite3 shell, its run timed from start to end.
+eintrag tanken "Tankfenster mit allen Vivars öffnen" "3" \
+    intern '"$KAVI_BENCH" tanken' \
+    intern 'a=$EPOCHREALTIME; sqlite3 "$KAVI_DB" "$KAVI_TANKEN_SQL" >/dev/null || exit 1; b=$EPOCHREALTIME; echo "bench_ns $(( (${b/./} - ${a/./}) * 1000 ))"'

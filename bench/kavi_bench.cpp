@@ -15,13 +15,16 @@
 #include "mainKaviStart.h"
 #include "mainabfragen.h"
 #include "mainreisekosten.h"
+#include "maintanken.h"
 #include "maintrip.h"
+#include "mainverbrauch.h"
 #include "pfade.h"
 #include "stammdaten.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSqlDatabase>
@@ -218,15 +221,6 @@ bool waehlen(QComboBox *liste, const QString &reise)
     return liste->currentIndex() == i;
 }
 
-template<typename T>
-T *teil(QWidget *fenster, const char *name)
-{
-    T *t = fenster->findChild<T *>(QLatin1String(name));
-    if (!t)
-        fehler() << "kavi_bench: kein " << name << '\n';
-    return t;
-}
-
 // The start page as the program shows it after start-up, until it is visible.
 qint64 startseite(const QString &)
 {
@@ -271,6 +265,21 @@ qint64 tagestrip(const QString &)
     return ok ? ns : -1;
 }
 
+// The refuelling window with every refuelling of every trip in its three tables, until it is visible.
+// Without a chosen trip the tables list all trips, so the trip list is emptied once the window stands.
+qint64 tanken(const QString &)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    auto *fenster = new MainTanken(nullptr);
+    if (auto *reise = fenster->findChild<QComboBox *>("comboTankenReise"))
+        reise->clear();
+    const bool ok = bisSichtbar(fenster);
+    const qint64 ns = uhr.nsecsElapsed();
+    delete fenster;
+    return ok ? ns : -1;
+}
+
 // Reference for window cases: a bare widget of the same toolkit, until it is visible.
 qint64 leeresFenster(const QString &)
 {
@@ -303,6 +312,71 @@ qint64 sqlLesen(const QString &sql)
     return ns;
 }
 
+// The trip with the most Diesel refuellings and its first and last full-tank date; bench/verbrauch_sqlite.sh
+// picks the same.
+const QString GROESSTE_VIVAR_DIESEL = QStringLiteral(
+    "SELECT tblreise.reise_bezeichnung, MIN(CASE WHEN tbltanken.tank_voll = 'Ja' THEN tblereignis.erg_dat_von END), "
+    "MAX(CASE WHEN tbltanken.tank_voll = 'Ja' THEN tblereignis.erg_dat_von END) FROM tblereignis "
+    "INNER JOIN tbltanken ON tbltanken.tank_id = tblereignis.tank_id_f "
+    "INNER JOIN tblreise ON tblreise.reise_id = tblereignis.reise_id_f "
+    "WHERE tblereignis.reisekost_id_f = 6 AND tbltanken.tankKat_id_f = 1 "
+    "GROUP BY tblereignis.reise_id_f ORDER BY COUNT(*) DESC, tblereignis.reise_id_f LIMIT 1");
+
+template <typename T>
+T *kind(QWidget &fenster, const char *name)
+{
+    T *t = fenster.findChild<T *>(QLatin1String(name));
+    if (!t)
+        fehler() << "kavi_bench: " << name << " fehlt\n";
+    return t;
+}
+
+// The consumption window's calculation over all Diesel refuellings of the largest trip, from the press of
+// "Berechnung starten" until the table and the results are filled; choosing trip, kind and span is not timed.
+qint64 verbrauch(const QString &)
+{
+    QSqlQuery q;
+    if (!q.exec(GROESSTE_VIVAR_DIESEL) || !q.next()) {
+        fehler() << "kavi_bench verbrauch: keine Diesel-Tankungen " << q.lastError().text() << '\n';
+        return -1;
+    }
+    const QString reise = q.value(0).toString();
+    const QString von = q.value(1).toString();
+    const QString bis = q.value(2).toString();
+    q.finish();
+
+    MainVerbrauch fenster(nullptr);
+    if (!bisSichtbar(&fenster))
+        return -1;
+    auto *reiseListe = kind<QComboBox>(fenster, "comboTankenReise");
+    auto *artListe = kind<QComboBox>(fenster, "comboTankenWas");
+    auto *startListe = kind<QComboBox>(fenster, "comboDatumStart");
+    auto *endListe = kind<QComboBox>(fenster, "comboDatumEnd");
+    auto *knopf = kind<QPushButton>(fenster, "pushSpeichern");
+    auto *liter = kind<QLineEdit>(fenster, "lineVerbGes");
+    if (!reiseListe || !artListe || !startListe || !endListe || !knopf || !liter)
+        return -1;
+    reiseListe->setCurrentText(Stammdaten::anzeige(reise));
+    artListe->setCurrentText(Stammdaten::anzeige("Diesel"));
+    startListe->setCurrentText(von);
+    endListe->setCurrentText(bis);
+    if (startListe->currentText() != von || endListe->currentText() != bis) {
+        fehler() << "kavi_bench verbrauch: Zeitraum " << von << " bis " << bis << " nicht wählbar\n";
+        return -1;
+    }
+
+    QElapsedTimer uhr;
+    uhr.start();
+    knopf->click();
+    const qint64 ns = uhr.nsecsElapsed();
+    if (liter->text().isEmpty()) {
+        fehler() << "kavi_bench verbrauch: keine Berechnung fuer " << reise << '\n';
+        return -1;
+    }
+    aus() << "bench_verbrauch " << reise << " " << von << " " << bis << " " << liter->text() << '\n';
+    return ns;
+}
+
 // The trip-cost window opened as the start page opens it, then the largest trip chosen: the wait from
 // creating the window until it is visible, and the wait from choosing the trip until its costs are
 // painted in the table. The user's scrolling down to the table in between is not timed.
@@ -316,8 +390,8 @@ qint64 reisekosten(const QString &)
     auto *fenster = new MainReisekosten(nullptr);
     const bool sichtbar = bisSichtbar(fenster);
     const qint64 oeffnen = uhr.nsecsElapsed();
-    auto *tabelle = teil<QTableView>(fenster, "tableReisekosten");
-    auto *auswahl = teil<QComboBox>(fenster, "comboReiseAuswahl");
+    auto *tabelle = kind<QTableView>(*fenster, "tableReisekosten");
+    auto *auswahl = kind<QComboBox>(*fenster, "comboReiseAuswahl");
     bool ok = sichtbar && tabelle && auswahl && insBild(tabelle);
     qint64 fuellen = 0;
     if (ok) {
@@ -335,10 +409,10 @@ qint64 reisekosten(const QString &)
 qint64 abfrageFrame(QWidget *fenster, const char *knopf, const char *liste, const char *tabelleName,
                     const char *zurueck, const QString &reise)
 {
-    auto *oeffnen = teil<QPushButton>(fenster, knopf);
-    auto *auswahl = teil<QComboBox>(fenster, liste);
-    auto *tabelle = teil<QTableView>(fenster, tabelleName);
-    auto *menue = teil<QPushButton>(fenster, zurueck);
+    auto *oeffnen = kind<QPushButton>(*fenster, knopf);
+    auto *auswahl = kind<QComboBox>(*fenster, liste);
+    auto *tabelle = kind<QTableView>(*fenster, tabelleName);
+    auto *menue = kind<QPushButton>(*fenster, zurueck);
     if (!oeffnen || !auswahl || !tabelle || !menue)
         return -1;
     oeffnen->click();
@@ -394,6 +468,7 @@ const QList<Fall> &faelle()
 {
     static const QList<Fall> liste = {
         {"startseite", "Startseite bauen und zeigen, bis sie sichtbar ist", startseite},
+        {"tanken", "Tankfenster bauen, alle Tankungen aller Vivars in den drei Tabellen, bis sichtbar", tanken},
         {"leeres_fenster", "leeres QWidget zeigen, bis es sichtbar ist (Referenz)", leeresFenster},
         {"sql", "eine SQL-Abfrage (Argument) ausführen und alle Werte lesen (Referenz)", sqlLesen},
         {"reisekosten", "Reisekostenfenster öffnen, größte Vivar wählen, bis ihre Tabelle gemalt ist", reisekosten},
@@ -401,6 +476,7 @@ const QList<Fall> &faelle()
                      "gemalt ist (Summe; Argument tagestrips oder reisekosten: nur dieser Teil)", abfragen},
         {"tagestrip", "Tagestrip-Fenster auf der Vivar mit den meisten Etappen, Tabelle aufgeklappt, bis sichtbar",
          tagestrip},
+        {"verbrauch", "Verbrauch über alle Diesel-Tankungen der größten Vivar rechnen und zeigen", verbrauch},
     };
     return liste;
 }
