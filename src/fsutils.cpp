@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -11,6 +12,10 @@ namespace {
 const QFile::Permissions kNurLesenDatei = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
 const QFile::Permissions kNurLesenOrdner = kNurLesenDatei | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup
                                            | QFile::ExeOther;
+const QFile::Permissions kDateiSchreibbar = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                                           | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther;
+const QFile::Permissions kOrdnerSchreibbar = kDateiSchreibbar | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup
+                                            | QFile::ExeOther;
 
 // Files and folders including hidden ones, unsorted; broken links and special files are left out.
 QFileInfoList eintraege(const QString &ordner)
@@ -88,6 +93,67 @@ bool kopiereBaum(const QString &src, const QString &dst, FsUtils::CopyMode mode,
     return ok;
 }
 
+struct PruefKopie
+{
+    const std::function<bool()> &weiter;
+    const std::function<void(const QString &)> &kopiert;
+    QString fehlerPfad;
+    Pfadwaechter waechter;
+
+    bool baum(const QString &src, const QString &dst)
+    {
+        if (!QFileInfo(src).isDir()) {
+            qDebug() << "FsUtils::copyDirChecked: Quelle existiert nicht:" << src;
+            fehlerPfad = src;
+            return false;
+        }
+        if (!QFileInfo(dst).isDir() && !QDir().mkpath(dst)) {
+            qDebug() << "FsUtils::copyDirChecked: mkpath fehlgeschlagen:" << dst;
+            fehlerPfad = dst;
+            return false;
+        }
+        if (!waechter.betreten(src))
+            return true;
+        // Dangling links and special files are listed too: they cannot be copied and must not be
+        // passed over unseen.
+        const QFileInfoList liste = QDir(src).entryInfoList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+        bool ok = true;
+        for (const QFileInfo &fi : liste) {
+            if (!weiter()) {
+                ok = false;
+                break;
+            }
+            const QString s = src + "/" + fi.fileName();
+            const QString d = dst + "/" + fi.fileName();
+            if (fi.isDir())
+                ok = baum(s, d);
+            else
+                ok = datei(fi, s, d);
+            if (!ok)
+                break;
+        }
+        waechter.verlassen(src);
+        return ok;
+    }
+
+    bool datei(const QFileInfo &fi, const QString &s, const QString &d)
+    {
+        if (!fi.isFile()) {
+            qDebug() << "FsUtils::copyDirChecked: weder Datei noch Ordner:" << s;
+            fehlerPfad = s;
+            return false;
+        }
+        if (FsUtils::isOccupied(d) || !QFile::copy(s, d)) {
+            qDebug() << "FsUtils::copyDirChecked: Kopieren fehlgeschlagen:" << s << "->" << d;
+            fehlerPfad = s;
+            return false;
+        }
+        kopiert(fi.fileName());
+        return true;
+    }
+};
+
 bool markiereBaum(const QString &path, Pfadwaechter &waechter)
 {
     if (!QFileInfo(path).isDir())
@@ -136,12 +202,30 @@ bool FsUtils::copyDirRecursive(const QString &src, const QString &dst, CopyMode 
     return kopiereBaum(src, dst, mode, waechter);
 }
 
+bool FsUtils::copyDirChecked(const QString &src, const QString &dst, const std::function<bool()> &weiter,
+                             const std::function<void(const QString &)> &kopiert, QString *fehlerPfad)
+{
+    PruefKopie kopie{weiter, kopiert, {}, {}};
+    const bool ok = kopie.baum(src, dst);
+    if (fehlerPfad)
+        *fehlerPfad = kopie.fehlerPfad;
+    return ok;
+}
+
 bool FsUtils::removeDirRecursive(const QString &path)
 {
     QDir dir(path);
     if (!dir.exists())
         return true;
     return dir.removeRecursively();
+}
+
+bool FsUtils::removeEntry(const QString &path)
+{
+    const QFileInfo fi(path);
+    if (fi.isSymLink() || (fi.exists() && !fi.isDir()))
+        return QFile::remove(path);
+    return removeDirRecursive(path);
 }
 
 bool FsUtils::setFileReadonly(const QString &path)
@@ -155,6 +239,50 @@ bool FsUtils::setDirReadonlyRecursive(const QString &path)
 {
     Pfadwaechter waechter;
     return markiereBaum(path, waechter);
+}
+
+void FsUtils::setDirWritableRecursive(const QString &path)
+{
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo fi = it.fileInfo();
+        // A permission change on a link would reach its target.
+        if (fi.isSymLink())
+            continue;
+        QFile::setPermissions(fi.filePath(), fi.isDir() ? kOrdnerSchreibbar : kDateiSchreibbar);
+    }
+    QFile::setPermissions(path, kOrdnerSchreibbar);
+}
+
+QString FsUtils::realPath(const QString &path)
+{
+    QString rest;
+    QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    while (!QFileInfo::exists(p)) {
+        const int schnitt = p.lastIndexOf('/');
+        if (schnitt <= 0)
+            return QDir::cleanPath(path);
+        rest.prepend(p.mid(schnitt));
+        p = p.left(schnitt);
+    }
+    return QFileInfo(p).canonicalFilePath() + rest;
+}
+
+bool FsUtils::isOccupied(const QString &path)
+{
+    const QFileInfo fi(path);
+    return fi.exists() || fi.isSymLink();
+}
+
+bool FsUtils::isInside(const QString &path, const QString &ordner)
+{
+    const QString p = realPath(path);
+    const QString o = realPath(ordner);
+    if (o.isEmpty())
+        return false;
+    return p == o || p.startsWith(o.endsWith('/') ? o : o + "/");
 }
 
 qint64 FsUtils::dirSizeBytes(const QString &path)
@@ -184,4 +312,12 @@ QString FsUtils::formatBytes(qint64 bytes)
     if (m < 1024.0)
         return QString::number(m, 'f', 1) + " MB";
     return QString::number(m / 1024, 'f', 2) + " GB";
+}
+
+QString FsUtils::freeName(const QString &path)
+{
+    QString name = path;
+    for (int n = 2; FsUtils::isOccupied(name); ++n)
+        name = path + "_" + QString::number(n);
+    return name;
 }

@@ -2,7 +2,10 @@
 #include "meldung.h"
 #include "testumgebung.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QProgressDialog>
 #include <QPushButton>
 
 // The answerer is what keeps every other test from hanging, so its own rules are checked here.
@@ -45,6 +48,35 @@ private slots:
         m.del_warnung();
         QVERIFY(!m.bestaetigt());
         QCOMPARE(antworter.unerwartet().size(), 1);
+    }
+
+    void ordnerdialogGibtDenOrdnerSelbst()
+    {
+        const QString ordner = TestUmgebung::basis() + "/gewaehlt";
+        QVERIFY(QDir().mkpath(ordner + "/darin"));
+        DialogAntworter antworter;
+        antworter.ordner(ordner);
+        QCOMPARE(QFileDialog::getExistingDirectory(nullptr, "Ordner", TestUmgebung::basis(),
+                                                   QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks),
+                 ordner);
+        QVERIFY(antworter.unerwartet().isEmpty());
+    }
+
+    void fortschrittsdialogBekommtKeineAntwort()
+    {
+        // An answer meant for the message after an operation must not be used up by its progress dialog.
+        QProgressDialog fortschritt("laeuft", "Abbrechen", 0, 100);
+        fortschritt.setWindowModality(Qt::ApplicationModal);
+        fortschritt.show();
+        DialogAntworter antworter;
+        antworter.messageBox(QMessageBox::Ok);
+        QTest::qWait(200);
+        QCOMPARE(antworter.offen(), 1);
+        QVERIFY(fortschritt.isVisible());
+        fortschritt.hide();
+        QMessageBox::information(nullptr, "Fertig", "Text");
+        QCOMPARE(antworter.offen(), 0);
+        QVERIFY(antworter.unerwartet().isEmpty());
     }
 };
 

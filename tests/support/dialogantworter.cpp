@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 
 DialogAntworter::DialogAntworter(QObject *parent)
@@ -90,7 +91,8 @@ void DialogAntworter::pruefe()
     if (m_antwortUnterwegs)
         return;
     QWidget *dialog = QApplication::activeModalWidget();
-    if (!dialog || !dialog->isVisible()) {
+    // A progress dialog asks nothing: it goes when its operation ends.
+    if (!dialog || !dialog->isVisible() || qobject_cast<QProgressDialog *>(dialog)) {
         m_wartezeit = 0;
         return;
     }
@@ -157,8 +159,10 @@ void DialogAntworter::beantworte(QWidget *dialog, const Antwort &a)
     case Antwort::Ordner:
         if (auto *fd = qobject_cast<QFileDialog *>(dialog)) {
             if (a.art == Antwort::Ordner) {
+                // A folder dialog with nothing typed answers its current folder.
                 fd->setDirectory(a.wert);
-                fd->selectFile(a.wert);
+                if (auto *edit = fd->findChild<QLineEdit *>("fileNameEdit"))
+                    edit->clear();
             } else {
                 fd->setDirectory(QFileInfo(a.werte.value(0)).absolutePath());
                 QStringList namen;
