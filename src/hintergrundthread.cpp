@@ -92,7 +92,7 @@ void HintergrundThread::operation_cancel()
     abbruchLaeuft = true;
     if (!progressDlg)
         return;
-    progressDlg->setLabelText("Abbruch wird durchgefuehrt...");
+    progressDlg->setLabelText(tr("Abbruch wird durchgefuehrt..."));
     // The dialog hides itself on cancel; it must keep the window blocked until the worker has stopped.
     progressDlg->show();
 }
