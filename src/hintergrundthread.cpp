@@ -32,6 +32,7 @@ HintergrundThread::HintergrundThread(QWidget *fenster, HintergrundWorker *worker
     , workerThread(new QThread(fenster))
     , worker(worker)
 {
+    workerThread->setObjectName(QString(worker->metaObject()->className()) + "Thread");
     worker->moveToThread(workerThread);
     connect(workerThread, &QThread::finished, worker, &QObject::deleteLater);
     connect(worker, &HintergrundWorker::progressUpdate, this, &HintergrundThread::onProgressUpdate);

@@ -42,7 +42,7 @@ MainBackup::MainBackup(QWidget *parent)
     , melden(new Meldung(nullptr))
     , modelBackups(new QStandardItemModel(0, 5, this))
     , worker(new BackupWorker)
-    , hintergrund(nullptr)
+    , hintergrund(new HintergrundThread(this, worker))
 {
     ui->setupUi(this);
     Bildschirm::anpassen(this);
@@ -52,7 +52,6 @@ MainBackup::MainBackup(QWidget *parent)
     preRestoreDir = Pfade::preRestore();
     loadBackupPfad();
 
-    hintergrund = new HintergrundThread(this, worker);
     connect(worker, &BackupWorker::finished, this, &MainBackup::onFinished);
 
     connect(ui->pushBackStart, &QPushButton::clicked, this, &MainBackup::back_start);
@@ -276,6 +275,14 @@ QString MainBackup::selectedBackupPath() const
     return backupPfad + "/" + item->text();
 }
 
+QString MainBackup::gewaehltesBackup()
+{
+    const QString pfad = selectedBackupPath();
+    if (pfad.isEmpty())
+        melde(tr("Bitte zuerst ein Backup aus der Liste auswaehlen."));
+    return pfad;
+}
+
 void MainBackup::melde(const QString &text)
 {
     message = text;
@@ -370,22 +377,12 @@ void MainBackup::backupAusfuehren(const QString &praefix, const QStringList &wei
 
 void MainBackup::restore_starten()
 {
-    if (beschaeftigt())
+    const QString pfad = beschaeftigt() ? QString() : gewaehltesBackup();
+    if (pfad.isEmpty())
         return;
-    const QString pfad = selectedBackupPath();
-    if (pfad.isEmpty()) {
-        melde(tr("Bitte zuerst ein Backup aus der Liste auswaehlen."));
+    if (!restoreErlaubt(pfad, tr("Das ausgewaehlte Backup hat den Sanity-Check nicht bestanden:\n%1\n\n"
+                                 "Restore wird abgebrochen.")))
         return;
-    }
-    if (const QString abgelehnt = restoreQuelleAbgelehnt(pfad, Pfade::datenWurzel()); !abgelehnt.isEmpty()) {
-        melde(abgelehnt);
-        return;
-    }
-    if (!sanityCheckBackup(pfad)) {
-        melde(tr("Das ausgewaehlte Backup hat den Sanity-Check nicht bestanden:\n%1\n\nRestore wird abgebrochen.")
-                  .arg(pfad));
-        return;
-    }
     restoreJobStarten(pfad, tr("Restore"),
                       tr("Achtung — die aktive Datenbank und der PDF-Ordner werden durch das Backup ersetzt:\n\n%1\n\n"
                          "Die aktuelle Datenbank und der PDF-Ordner werden vorher unter %2 gesichert.\n\nFortfahren?"));
@@ -403,19 +400,26 @@ void MainBackup::restore_extern()
         melde(tr("Das gewaehlte Verzeichnis enthaelt keine kavi_reise.db:\n%1").arg(pfad));
         return;
     }
-    if (const QString abgelehnt = restoreQuelleAbgelehnt(pfad, Pfade::datenWurzel()); !abgelehnt.isEmpty()) {
-        melde(abgelehnt);
+    if (!restoreErlaubt(pfad, tr("Das ausgewaehlte Verzeichnis hat den Sanity-Check nicht bestanden:\n%1\n\n"
+                                 "Restore wird abgebrochen.")))
         return;
-    }
-    if (!sanityCheckBackup(pfad)) {
-        melde(tr("Das ausgewaehlte Verzeichnis hat den Sanity-Check nicht bestanden:\n%1\n\nRestore wird abgebrochen.")
-                  .arg(pfad));
-        return;
-    }
     restoreJobStarten(pfad, tr("Restore (extern)"),
                       tr("Achtung — die aktive Datenbank und der PDF-Ordner werden durch das externe Backup ersetzt:"
                          "\n\n%1\n\nDie aktuelle Datenbank und der PDF-Ordner werden vorher unter %2 gesichert.\n\n"
                          "Fortfahren?"));
+}
+
+bool MainBackup::restoreErlaubt(const QString &pfad, const QString &sanityMeldung)
+{
+    if (const QString abgelehnt = restoreQuelleAbgelehnt(pfad, Pfade::datenWurzel()); !abgelehnt.isEmpty()) {
+        melde(abgelehnt);
+        return false;
+    }
+    if (!sanityCheckBackup(pfad)) {
+        melde(sanityMeldung.arg(pfad));
+        return false;
+    }
+    return true;
 }
 
 void MainBackup::restoreJobStarten(const QString &pfad, const QString &titel, const QString &frage)
@@ -431,13 +435,9 @@ void MainBackup::restoreJobStarten(const QString &pfad, const QString &titel, co
 
 void MainBackup::backup_loeschen()
 {
-    if (beschaeftigt())
+    const QString pfad = beschaeftigt() ? QString() : gewaehltesBackup();
+    if (pfad.isEmpty())
         return;
-    const QString pfad = selectedBackupPath();
-    if (pfad.isEmpty()) {
-        melde(tr("Bitte zuerst ein Backup aus der Liste auswaehlen."));
-        return;
-    }
     const auto antwort = QMessageBox::question(this, tr("Backup loeschen"), tr("Backup-Verzeichnis loeschen?\n\n%1").arg(pfad),
                                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (antwort != QMessageBox::Yes)
@@ -498,7 +498,8 @@ void MainBackup::rotieren(const QString &neuerOrdner)
 {
     const QString neu = QFileInfo(neuerOrdner).fileName();
     for (const QString &name : rotationsOpfer(backupOrdner(backupPfad), neu, MAX_BACKUPS)) {
-        if (!FsUtils::removeDirRecursive(backupPfad + "/" + name))
+        // A listed link goes as a link; what it points to stays.
+        if (!FsUtils::removeEntry(backupPfad + "/" + name))
             qDebug() << "MainBackup::rotieren: konnte nicht geloescht werden:" << name;
     }
 }

@@ -78,8 +78,12 @@ private:
     void design_tabBackups();
     void backupListe_laden();
     void backupAusfuehren(const QString &praefix, const QStringList &weitere = {});
+    // The checks both restores make; a refusal is shown and gives false.
+    bool restoreErlaubt(const QString &pfad, const QString &sanityMeldung);
     void restoreJobStarten(const QString &pfad, const QString &titel, const QString &frage);
     QString selectedBackupPath() const;
+    // The selected backup, or empty after the warning that none is selected.
+    QString gewaehltesBackup();
     void melde(const QString &text);
     bool beschaeftigt() const;
     void rotieren(const QString &neuerOrdner);

@@ -77,7 +77,8 @@ private:
     };
 
     // Runs on this thread; abbruchBei cancels once a progress text ends in it.
-    Lauf sichern(const QString &ziel, const QString &abbruchBei = {}, const QStringList &weitere = {})
+    template <typename Aufruf>
+    static Lauf laufen(const QString &abbruchBei, Aufruf aufruf)
     {
         BackupWorker w;
         QSignalSpy fort(&w, &BackupWorker::progressUpdate);
@@ -86,21 +87,18 @@ private:
             if (!abbruchBei.isEmpty() && t.endsWith(abbruchBei))
                 w.requestCancel();
         });
-        w.doBackup(m_db, m_pdf, ziel, "1.0", weitere);
+        aufruf(w);
         return auswerten(fort, fertig);
+    }
+
+    Lauf sichern(const QString &ziel, const QString &abbruchBei = {}, const QStringList &weitere = {})
+    {
+        return laufen(abbruchBei, [&](BackupWorker &w) { w.doBackup(m_db, m_pdf, ziel, "1.0", weitere); });
     }
 
     Lauf zurueckspielen(const QString &quelle, const QString &abbruchBei = {})
     {
-        BackupWorker w;
-        QSignalSpy fort(&w, &BackupWorker::progressUpdate);
-        QSignalSpy fertig(&w, &BackupWorker::finished);
-        connect(&w, &BackupWorker::progressUpdate, &w, [&](int, const QString &t) {
-            if (!abbruchBei.isEmpty() && t.endsWith(abbruchBei))
-                w.requestCancel();
-        });
-        w.doRestore(quelle, m_db, m_pdf, m_pre);
-        return auswerten(fort, fertig);
+        return laufen(abbruchBei, [&](BackupWorker &w) { w.doRestore(quelle, m_db, m_pdf, m_pre); });
     }
 
     static Lauf auswerten(const QSignalSpy &fort, const QSignalSpy &fertig)
