@@ -165,6 +165,94 @@ private slots:
         for (const char *o : {"", "/unter", "/unter/tief"})
             QFile::setPermissions(b + o, QFile::permissions(b + o) | QFile::WriteOwner);
     }
+
+    void gepruefteKopie_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("kopiert");
+        QTest::newRow("alles") << "" << true << 4;
+        QTest::newRow("verwaiste Verknuepfung") << "link" << false << -1;
+        QTest::newRow("Ziel belegt") << "ziel" << false << -1;
+        QTest::newRow("Halt nach der ersten Datei") << "halt" << false << 1;
+        QTest::newRow("Schleife") << "schleife" << true << 4;
+    }
+    void gepruefteKopie()
+    {
+        QFETCH(QString, fall);
+        QFETCH(bool, ok);
+        QFETCH(int, kopiert);
+        const QString b = baum("quelle");
+        const QString ziel = m_basis + "/ziel";
+        QString erwarteterFehler;
+        if (fall == "link") {
+            erwarteterFehler = b + "/unter/verwaist";
+            QVERIFY(QFile::link(m_basis + "/nirgends", erwarteterFehler));
+        } else if (fall == "ziel") {
+            erwarteterFehler = b + "/unter/b.txt";
+            TestUmgebung::schreibeDatei(ziel + "/unter/b.txt", "schon da");
+        } else if (fall == "schleife") {
+            QVERIFY(QFile::link(b, b + "/unter/zurueck"));
+        }
+        QStringList namen;
+        QString fehler = "unberuehrt";
+        const bool ergebnis = FsUtils::copyDirChecked(
+            b, ziel, [&] { return fall != "halt" || namen.isEmpty(); }, [&](const QString &n) { namen << n; }, &fehler);
+        QCOMPARE(ergebnis, ok);
+        if (kopiert >= 0)
+            QCOMPARE(namen.size(), kopiert);
+        QCOMPARE(fehler, erwarteterFehler);
+        if (fall.isEmpty())
+            QCOMPARE(TestUmgebung::baumListe(ziel), TestUmgebung::baumListe(b));
+        if (fall == "ziel")
+            QCOMPARE(TestUmgebung::liesDatei(ziel + "/unter/b.txt"), QByteArray("schon da"));
+    }
+
+    void eintragEntfernenFolgtKeinerVerknuepfung()
+    {
+        const QString b = baum("behalten");
+        QVERIFY(QFile::link(b, m_basis + "/verweis"));
+        QVERIFY(QFile::link(m_basis + "/nirgends", m_basis + "/verwaist"));
+        TestUmgebung::schreibeDatei(m_basis + "/datei", "x");
+        for (const char *name : {"/verweis", "/verwaist", "/datei", "/gibt-es-nicht"}) {
+            QVERIFY2(FsUtils::removeEntry(m_basis + name), name);
+            QVERIFY2(!FsUtils::isOccupied(m_basis + name), name);
+        }
+        QCOMPARE(FsUtils::countFiles(b), 4);
+        QVERIFY(FsUtils::removeEntry(b));
+        QVERIFY(!FsUtils::isOccupied(b));
+    }
+
+    void innerhalb_data()
+    {
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<QString>("ordner");
+        QTest::addColumn<bool>("innen");
+        QTest::newRow("gleich") << "/o" << "/o" << true;
+        QTest::newRow("darunter") << "/o/x/y" << "/o" << true;
+        QTest::newRow("Namensanfang gleich") << "/ober" << "/o" << false;
+        QTest::newRow("darueber") << "/" << "/o" << false;
+        QTest::newRow("ueber eine Verknuepfung") << "/verweis/neu" << "/o" << true;
+        QTest::newRow("mit ..") << "/o/x/../../y" << "/o" << false;
+    }
+    void innerhalb()
+    {
+        QFETCH(QString, pfad);
+        QFETCH(QString, ordner);
+        QFETCH(bool, innen);
+        QDir().mkpath(m_basis + "/o/x");
+        QFile::link(m_basis + "/o/x", m_basis + "/verweis");
+        QCOMPARE(FsUtils::isInside(m_basis + pfad, m_basis + ordner), innen);
+    }
+
+    void freierName()
+    {
+        const QString basis = m_basis + "/name";
+        QCOMPARE(FsUtils::freeName(basis), basis);
+        TestUmgebung::schreibeDatei(basis, "");
+        QVERIFY(QFile::link(m_basis + "/nirgends", basis + "_2"));
+        QCOMPARE(FsUtils::freeName(basis), basis + "_3");
+    }
 };
 
 KAVI_TEST_MAIN(TestFsUtils)
