@@ -138,7 +138,7 @@ bool BackupWorker::copyEntryWithProgress(const QString &srcPath, const QString &
         return copyDirWithProgress(srcPath, dstPath, totalFiles, copiedFiles);
     if (abbruchGewuenscht())
         return false;
-    if (!QFileInfo(srcPath).isFile() || FsUtils::isOccupied(dstPath) || !QFile::copy(srcPath, dstPath)) {
+    if (!QFileInfo(srcPath).isFile() || !FsUtils::copyFile(srcPath, dstPath)) {
         qDebug() << "BackupWorker: Kopieren fehlgeschlagen:" << srcPath << "->" << dstPath;
         fehlerPfad = srcPath;
         return false;
@@ -171,7 +171,7 @@ void BackupWorker::doBackup(const QString &dbQuelle, const QString &pdfQuelle, c
     };
     emit progressUpdate(0, "Backup wird vorbereitet...");
 
-    if (!QFile::copy(dbQuelle, zielDb)) {
+    if (!FsUtils::copyFile(dbQuelle, zielDb)) {
         verwerfen(QString("Datenbank konnte nicht kopiert werden:\n%1").arg(zielDb));
         return;
     }
@@ -244,7 +244,7 @@ void BackupWorker::doRestore(const QString &backupQuellPfad, const QString &dbZi
                       QString());
         return;
     }
-    if (!QFile::copy(backupDb, staging + "/kavi_reise.db")) {
+    if (!FsUtils::copyFile(backupDb, staging + "/kavi_reise.db")) {
         abbrechen(QString("Backup-DB konnte nicht bereitgelegt werden:\n%1").arg(backupDb));
         return;
     }

@@ -7,6 +7,11 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QFile::Permissions kNurLesenDatei = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
@@ -45,9 +50,54 @@ private:
     QSet<QString> m_offen;
 };
 
+bool schreibeAlles(int out, const char *daten, ssize_t anzahl)
+{
+    while (anzahl > 0) {
+        const ssize_t n = ::write(out, daten, size_t(anzahl));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        daten += n;
+        anzahl -= n;
+    }
+    return true;
+}
+
+// Up to the end of the source, whatever size it had when it was opened.
+bool inhaltKopieren(int in, int out)
+{
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
+        if (n > 0)
+            continue;
+        if (n == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        // A file system or kernel without the in-kernel copy: the rest by reading and writing, from where
+        // the copy stopped.
+        if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF)
+            break;
+        return false;
+    }
+    QByteArray puffer(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::read(in, puffer.data(), size_t(puffer.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (!schreibeAlles(out, puffer.constData(), n))
+            return false;
+    }
+}
+
 bool kopiereDatei(const QString &s, const QString &d)
 {
-    if (QFile::copy(s, d))
+    if (FsUtils::copyFile(s, d))
         return true;
     qDebug() << "FsUtils::copyDirRecursive: Kopieren fehlgeschlagen:" << s << "->" << d;
     return false;
@@ -144,7 +194,7 @@ struct PruefKopie
             fehlerPfad = s;
             return false;
         }
-        if (FsUtils::isOccupied(d) || !QFile::copy(s, d)) {
+        if (!FsUtils::copyFile(s, d)) {
             qDebug() << "FsUtils::copyDirChecked: Kopieren fehlgeschlagen:" << s << "->" << d;
             fehlerPfad = s;
             return false;
@@ -195,6 +245,34 @@ void besucheDateien(const QString &path, Besucher &&besuch, Pfadwaechter &waecht
 }
 
 } // namespace
+
+bool FsUtils::copyFile(const QString &src, const QString &dst)
+{
+    const QByteArray quelle = QFile::encodeName(src);
+    const QByteArray ziel = QFile::encodeName(dst);
+    const int in = ::open(quelle.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat st;
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return false;
+    }
+    // O_EXCL: an existing file, folder or link at the target is never written through or replaced.
+    const int out = ::open(ziel.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    bool ok = inhaltKopieren(in, out);
+    const struct timespec zeiten[2] = {st.st_atim, st.st_mtim};
+    ok = ok && ::fchmod(out, st.st_mode & 0777) == 0 && ::futimens(out, zeiten) == 0;
+    ok = ::close(out) == 0 && ok;
+    ::close(in);
+    if (!ok)
+        ::unlink(ziel.constData());
+    return ok;
+}
 
 bool FsUtils::copyDirRecursive(const QString &src, const QString &dst, CopyMode mode)
 {

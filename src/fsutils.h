@@ -10,6 +10,10 @@ class FsUtils
 public:
     enum CopyMode { SkipExisting = 0, Overwrite = 1, FailIfExists = 2 };
 
+    // Copies one regular file (a link to one is followed) to a new file that must not exist yet, with the
+    // source's permissions and times. Done in the kernel where the file system allows it, so it is about
+    // as fast as cp. On failure nothing is left at dst.
+    static bool copyFile(const QString &src, const QString &dst);
     static bool copyDirRecursive(const QString &src, const QString &dst, CopyMode mode);
     // Copies a tree file by file and never overwrites. weiter() is asked before every entry, folders
     // included (false stops the copy); kopiert() hears of every copied file. An entry that is neither a
