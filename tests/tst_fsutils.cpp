@@ -1,6 +1,7 @@
 #include "fsutils.h"
 #include "testumgebung.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -243,6 +244,52 @@ private slots:
         QDir().mkpath(m_basis + "/o/x");
         QFile::link(m_basis + "/o/x", m_basis + "/verweis");
         QCOMPARE(FsUtils::isInside(m_basis + pfad, m_basis + ordner), innen);
+    }
+
+    void dateiKopie_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("neu") << "" << true;
+        QTest::newRow("Ziel ist eine Datei") << "datei" << false;
+        QTest::newRow("Ziel ist eine verwaiste Verknuepfung") << "link" << false;
+        QTest::newRow("Quelle ist ein Ordner") << "ordner" << false;
+        QTest::newRow("Quelle fehlt") << "fehlt" << false;
+    }
+    void dateiKopie()
+    {
+        QFETCH(QString, fall);
+        QFETCH(bool, ok);
+        QByteArray inhalt(3 * 1024 * 1024 + 17, Qt::Uninitialized);
+        for (int i = 0; i < inhalt.size(); ++i)
+            inhalt[i] = char(i * 31 % 251);
+        QString quelle = TestUmgebung::schreibeDatei(m_basis + "/quelle.jpg", inhalt);
+        QVERIFY(QFile::setPermissions(quelle, QFile::ReadOwner | QFile::ReadGroup));
+        QFile q(quelle);
+        QVERIFY(q.open(QIODevice::ReadOnly));
+        QVERIFY(q.setFileTime(QDateTime(QDate(2020, 5, 17), QTime(8, 30)), QFileDevice::FileModificationTime));
+        q.close();
+        const QString ziel = m_basis + "/ziel.jpg";
+        if (fall == "datei")
+            TestUmgebung::schreibeDatei(ziel, "schon da");
+        if (fall == "link")
+            QVERIFY(QFile::link(m_basis + "/nirgends", ziel));
+        if (fall == "ordner")
+            quelle = m_basis;
+        if (fall == "fehlt")
+            quelle = m_basis + "/gibt-es-nicht";
+        const QStringList vorher = TestUmgebung::baumListe(m_basis);
+
+        QCOMPARE(FsUtils::copyFile(quelle, ziel), ok);
+        if (!ok) {
+            // Nothing written through a link, nothing replaced, nothing half made.
+            QCOMPARE(TestUmgebung::baumListe(m_basis), vorher);
+            QVERIFY(!FsUtils::isOccupied(m_basis + "/nirgends"));
+            return;
+        }
+        QCOMPARE(TestUmgebung::liesDatei(ziel), inhalt);
+        QCOMPARE(QFileInfo(ziel).permissions(), QFileInfo(quelle).permissions());
+        QCOMPARE(QFileInfo(ziel).lastModified(), QDateTime(QDate(2020, 5, 17), QTime(8, 30)));
     }
 
     void freierName()
