@@ -169,9 +169,11 @@ QStringList MainBackup::resetLoeschliste(const QString &datenWurzel, const QStri
 MainBackup::Loeschergebnis MainBackup::datenverzeichnisLoeschen(const QString &datenWurzel, const QStringList &namen)
 {
     Loeschergebnis ergebnis;
-    if (datenWurzel.isEmpty()) {
-        qWarning() << "MainBackup::datenverzeichnisLoeschen: Pfade::datenWurzel() leer - abgebrochen";
-        ergebnis.fehler = datenWurzel;
+    // Without a root every name would be taken from the file system's top.
+    if (datenWurzel.isEmpty() || !QFileInfo(datenWurzel).isDir()) {
+        qWarning() << "MainBackup::datenverzeichnisLoeschen: Wurzel leer oder nicht vorhanden - abgebrochen:"
+                   << datenWurzel;
+        ergebnis.fehler = datenWurzel.isEmpty() ? QString("Pfade::datenWurzel() leer") : datenWurzel;
         return ergebnis;
     }
     // The database goes last: a wipe that stops half way still leaves the journal.
@@ -295,6 +297,16 @@ bool MainBackup::beschaeftigt() const
     return hintergrund->laeuft();
 }
 
+bool MainBackup::backupPfadTauglich(const QString &pfad)
+{
+    if (!backupPfadUnzulaessig(pfad, Pfade::datenWurzel()))
+        return true;
+    melde(tr("Das Backup-Verzeichnis darf nicht im PDF-Ordner liegen, sonst wuerde jedes Backup sich selbst "
+             "kopieren:\n%1")
+              .arg(pfad));
+    return false;
+}
+
 // ---- slots ----
 
 void MainBackup::closeEvent(QCloseEvent *event)
@@ -321,12 +333,8 @@ void MainBackup::pfad_aendern()
                                                           QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (neu.isEmpty() || neu == backupPfad)
         return;
-    if (backupPfadUnzulaessig(neu, Pfade::datenWurzel())) {
-        melde(tr("Das Backup-Verzeichnis darf nicht im PDF-Ordner liegen, sonst wuerde jedes Backup sich "
-                 "selbst kopieren:\n%1")
-                  .arg(neu));
+    if (!backupPfadTauglich(neu))
         return;
-    }
     backupPfad = neu;
     saveBackupPfad();
     refreshUi();
@@ -357,10 +365,7 @@ void MainBackup::backupAusfuehren(const QString &praefix, const QStringList &wei
         return;
     }
     // The setting may come from an older version or be edited by hand.
-    if (backupPfadUnzulaessig(backupPfad, Pfade::datenWurzel())) {
-        melde(tr("Das Backup-Verzeichnis darf nicht im PDF-Ordner liegen, sonst wuerde jedes Backup sich "
-                 "selbst kopieren:\n%1")
-                  .arg(backupPfad));
+    if (!backupPfadTauglich(backupPfad)) {
         resetActive = false;
         return;
     }

@@ -86,6 +86,8 @@ private:
     QString gewaehltesBackup();
     void melde(const QString &text);
     bool beschaeftigt() const;
+    // False after the warning when pfad lies in the live document tree.
+    bool backupPfadTauglich(const QString &pfad);
     void rotieren(const QString &neuerOrdner);
     void resetAbschliessen(const QString &backupOrdner);
 

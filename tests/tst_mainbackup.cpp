@@ -299,6 +299,20 @@ private slots:
         QVERIFY(MainBackup::sanityCheckBackup(ordner));
     }
 
+    void backupOrdnerImPdfAusDenEinstellungen()
+    {
+        const QString imPdf = Pfade::pdfRoot() + "/Sicherungen";
+        QSettings().setValue("backup/pfad", imPdf);
+        MainBackup f;
+        f.show();
+        const int vorher = FsUtils::countFiles(Pfade::pdfRoot());
+        kind<QPushButton>(f, "pushBackupStarten")->click();
+        QVERIFY(meldung().contains("darf nicht im PDF-Ordner liegen"));
+        QVERIFY(f.findChildren<QProgressDialog *>().isEmpty());
+        QCOMPARE(QDir(imPdf).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(FsUtils::countFiles(Pfade::pdfRoot()), vorher);
+    }
+
     void sanityCheckBackup_data()
     {
         QTest::addColumn<QString>("fall");
@@ -640,6 +654,23 @@ private slots:
         QVERIFY(e.fehler.isEmpty());
         QVERIFY(!FsUtils::isOccupied(Pfade::db()) && !FsUtils::isOccupied(wurzel() + "/verweis"));
         QCOMPARE(TestUmgebung::liesDatei(fremd), QByteArray("fremd"));
+    }
+
+    void wipeOhneWurzelLoeschtNichts_data()
+    {
+        QTest::addColumn<QString>("wurzel");
+        QTest::newRow("leer") << "";
+        QTest::newRow("fehlt") << "/gibt/es/nicht";
+    }
+    void wipeOhneWurzelLoeschtNichts()
+    {
+        QFETCH(QString, wurzel);
+        const QString opfer = TestUmgebung::schreibeDatei(TestUmgebung::basis() + "/opfer", "bleibt");
+        const MainBackup::Loeschergebnis e =
+            MainBackup::datenverzeichnisLoeschen(wurzel, {opfer.mid(1), "kavi_reise.db"});
+        QVERIFY(!e.fehler.isEmpty());
+        QVERIFY(e.geloescht.isEmpty());
+        QCOMPARE(TestUmgebung::liesDatei(opfer), QByteArray("bleibt"));
     }
 
     void wipeFehlerText_data()
