@@ -244,10 +244,13 @@ void BackupWorker::doRestore(const QString &backupQuellPfad, const QString &dbZi
                       QString());
         return;
     }
-    if (!FsUtils::copyFile(backupDb, staging + "/kavi_reise.db")) {
+    const QString stagingDb = staging + "/kavi_reise.db";
+    if (!FsUtils::copyFile(backupDb, stagingDb)) {
         abbrechen(QString("Backup-DB konnte nicht bereitgelegt werden:\n%1").arg(backupDb));
         return;
     }
+    // A backup on read-only media keeps its mode in the copy; the live database must take writes.
+    QFile::setPermissions(stagingDb, QFile::permissions(stagingDb) | QFile::ReadOwner | QFile::WriteOwner);
     emit progressUpdate(5, "Datenbank des Backups bereitgelegt");
 
     const int gesamt = FsUtils::countFiles(backupPdf) + FsUtils::countFiles(backupArchiv);
@@ -263,7 +266,7 @@ void BackupWorker::doRestore(const QString &backupQuellPfad, const QString &dbZi
     }
 
     emit progressUpdate(90, "Datenbank des Backups wird geprueft...");
-    if (!datenbankGesund(staging + "/kavi_reise.db", verbindungsName())) {
+    if (!datenbankGesund(stagingDb, verbindungsName())) {
         abbrechen(QString("Die Datenbank des Backups ist beschaedigt oder unvollstaendig (integrity_check oder "
                           "Sanity-Check):\n%1\n\nRestore wird abgebrochen.")
                       .arg(backupDb));

@@ -407,6 +407,17 @@ private slots:
             QVERIFY(!FsUtils::isOccupied(beiseite));
     }
 
+    void restoreAusSchreibgeschuetztemBackup()
+    {
+        const QString quelle = backupAnlegen("kavi_backup_x");
+        QVERIFY(FsUtils::setDirReadonlyRecursive(quelle));
+        const Lauf l = zurueckspielen(quelle);
+        FsUtils::setDirWritableRecursive(quelle);
+        QVERIFY2(l.erfolg, qPrintable(l.text));
+        QVERIFY(QFileInfo(m_db).permissions() & QFile::WriteOwner);
+        QVERIFY(QFileInfo(m_pdf + "/Fotos").permissions() & QFile::WriteOwner);
+    }
+
     void restoreOhnePdfImBackup()
     {
         const QString quelle = backupAnlegen("kavi_backup_x");
