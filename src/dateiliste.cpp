@@ -37,6 +37,14 @@ QString DateiListe::hinzufuegen(const QString &liste, const QString &name)
     return schreiben(lesen(liste) << name);
 }
 
+QString DateiListe::ausPfaden(const QStringList &pfade)
+{
+    QStringList namen;
+    for (const QString &pfad : pfade)
+        namen << listenName(QFileInfo(pfad).fileName());
+    return schreiben(namen);
+}
+
 QString DateiListe::entfernen(const QString &liste, const QString &name)
 {
     QStringList namen = lesen(liste);

@@ -14,6 +14,8 @@ public:
     // Whole entries only: "1.jpg" is not in "11.jpg,".
     static bool enthaelt(const QString &liste, const QString &name);
     static QString hinzufuegen(const QString &liste, const QString &name);
+    // The list of picked files: each path's file name as listenName() stores it.
+    static QString ausPfaden(const QStringList &pfade);
     static QString entfernen(const QString &liste, const QString &name);
 
     // A name read from the database may only be joined to a folder when it is a bare file name.

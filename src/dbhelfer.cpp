@@ -1,8 +1,10 @@
 #include "dbhelfer.h"
 
 #include <QDebug>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 bool DbHelfer::ausfuehren(QSqlQuery &q, const QString &sql, const QVariantList &werte, const QString &wer)
 {
@@ -79,4 +81,60 @@ int DbHelfer::zaehlen(const QString &tabelle, const QString &spalte, const QVari
         || !q.next())
         return -1;
     return q.value(0).toInt();
+}
+
+bool DbHelfer::tabelleLesen(const QString &tabelle, Tabelleninhalt &inhalt, QString *fehler)
+{
+    return tabelleLesen(QSqlDatabase::database(), tabelle, inhalt, fehler);
+}
+
+bool DbHelfer::tabelleLesen(const QSqlDatabase &db, const QString &tabelle, Tabelleninhalt &inhalt, QString *fehler)
+{
+    inhalt = {};
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!ausfuehren(q, "SELECT * FROM " + tabelle, {}, "DbHelfer::tabelleLesen " + tabelle)) {
+        if (fehler)
+            *fehler = q.lastError().text();
+        return false;
+    }
+    const QSqlRecord satz = q.record();
+    for (int i = 0; i < satz.count(); ++i)
+        inhalt.spalten << satz.fieldName(i);
+    while (q.next()) {
+        QVariantList zeile;
+        zeile.reserve(satz.count());
+        for (int i = 0; i < satz.count(); ++i)
+            zeile << q.value(i);
+        inhalt.zeilen << zeile;
+    }
+    return true;
+}
+
+Transaktion::Transaktion(const QString &wer)
+    : m_wer(wer)
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    m_offen = db.transaction();
+    if (!m_offen)
+        qDebug().noquote() << m_wer << "Transaktion nicht begonnen:" << db.lastError().text();
+}
+
+Transaktion::~Transaktion()
+{
+    if (m_offen && !QSqlDatabase::database().rollback())
+        qDebug().noquote() << m_wer << "rollback fehlgeschlagen:" << QSqlDatabase::database().lastError().text();
+}
+
+bool Transaktion::abschliessen()
+{
+    if (!m_offen)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database();
+    if (!db.commit()) {
+        qDebug().noquote() << m_wer << "commit fehlgeschlagen:" << db.lastError().text();
+        return false; // the destructor rolls back
+    }
+    m_offen = false;
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "meldung.h"
 #include "pfade.h"
+#include "wertzeilen.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -28,10 +29,9 @@ void DbManager::db_open()
         return;
     }
     qDebug() << "Datenbank nicht offen:" << Pfade::db();
-    melden->warnung_hide();
-    melden->kritisch(QCoreApplication::translate("QObject", "WARNUNG! Die Datenbank konnte nicht geöffnet werden\n%1")
-                         .arg(Pfade::db()));
-    melden->show();
+    melden->zeigen(Meldung::Art::Kritisch,
+                   QCoreApplication::translate("QObject", "WARNUNG! Die Datenbank konnte nicht geöffnet werden\n%1")
+                       .arg(Pfade::db()));
 }
 
 void DbManager::db_close()
@@ -77,7 +77,9 @@ void DbManager::reserviertenOrtSichern()
     if (!zaehlen.exec("SELECT COUNT(*) FROM tblorte") || !zaehlen.next() || zaehlen.value(0).toInt() != 0)
         return;
     QSqlQuery q;
-    if (q.exec("INSERT INTO tblorte (ort_id, ort_bezeichnung) VALUES (1, NULL)"))
+    q.prepare("INSERT INTO tblorte (ort_id, ort_bezeichnung) VALUES (?, NULL)");
+    q.addBindValue(Reserviert::KEIN_ORT);
+    if (q.exec())
         qDebug() << "schemaSichern: reservierter Ort 1 angelegt";
     else
         qDebug() << "schemaSichern: reservierter Ort 1 fehlgeschlagen:" << q.lastError().text();

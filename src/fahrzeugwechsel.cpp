@@ -1,7 +1,10 @@
 #include "fahrzeugwechsel.h"
 
+#include "dbhelfer.h"
 #include "fsutils.h"
 #include "pfade.h"
+#include "wertzeilen.h"
+#include "zahlen.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -12,7 +15,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
 
@@ -45,33 +47,8 @@ void verbindungEntfernen(const QString &name)
     QSqlDatabase::removeDatabase(name);
 }
 
-struct Tabelle
-{
-    QStringList spalten;
-    QList<QVariantList> zeilen;
-};
-
-bool tabelleLesen(const QString &tabelle, Tabelle &aus, QString &fehler)
-{
-    QSqlQuery q;
-    if (!q.exec("SELECT * FROM " + tabelle)) {
-        fehler = q.lastError().text();
-        return false;
-    }
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i)
-        aus.spalten << rec.fieldName(i);
-    while (q.next()) {
-        QVariantList zeile;
-        for (int i = 0; i < rec.count(); ++i)
-            zeile << q.value(i);
-        aus.zeilen << zeile;
-    }
-    return true;
-}
-
 // Writes every row into the same table of the new database; a column named in ersatz gets that value instead.
-bool tabelleSchreiben(QSqlDatabase &neu, const QString &tabelle, const Tabelle &daten,
+bool tabelleSchreiben(QSqlDatabase &neu, const QString &tabelle, const Tabelleninhalt &daten,
                       const QHash<QString, QVariant> &ersatz, QString &fehler)
 {
     QStringList platzhalter;
@@ -99,11 +76,6 @@ struct FzRow
     QVariant archivPfad, archivDatum;
 };
 
-QVariant leerAlsNull(const QString &text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
 // Builds schema and content inside the open transaction; false after the first failure.
 bool neueDbInhalt(QSqlDatabase &neu, const NeuesFahrzeug &fz, const QString &archivDatum,
                   const QString &archivDbPfad)
@@ -127,8 +99,8 @@ bool neueDbInhalt(QSqlDatabase &neu, const NeuesFahrzeug &fz, const QString &arc
 
     QString fehler;
     for (const QString &tabelle : referenzTabellen()) {
-        Tabelle daten;
-        if (!tabelleLesen(tabelle, daten, fehler)) {
+        Tabelleninhalt daten;
+        if (!DbHelfer::tabelleLesen(tabelle, daten, &fehler)) {
             qDebug() << "[wechsel] FEHLER: Lesen" << tabelle << fehler;
             return false;
         }
@@ -140,7 +112,9 @@ bool neueDbInhalt(QSqlDatabase &neu, const NeuesFahrzeug &fz, const QString &arc
 
     // The reserved "no place" row, as a seeded database has it.
     QSqlQuery ort(neu);
-    if (!ort.exec("INSERT INTO tblorte (ort_id, ort_bezeichnung) VALUES (1, NULL)")) {
+    ort.prepare("INSERT INTO tblorte (ort_id, ort_bezeichnung) VALUES (?, NULL)");
+    ort.addBindValue(Reserviert::KEIN_ORT);
+    if (!ort.exec()) {
         qDebug() << "[wechsel] FEHLER: reservierter Ort" << ort.lastError().text();
         return false;
     }
@@ -156,13 +130,13 @@ bool neueDbInhalt(QSqlDatabase &neu, const NeuesFahrzeug &fz, const QString &arc
 
     // The contacts' trips, places and photos stay in the archive: their old ids would point at
     // unrelated rows of the new journal.
-    Tabelle kontakte;
-    if (!tabelleLesen("tblkontakt", kontakte, fehler)) {
+    Tabelleninhalt kontakte;
+    if (!DbHelfer::tabelleLesen("tblkontakt", kontakte, &fehler)) {
         qDebug() << "[wechsel] FEHLER: Lesen tblkontakt" << fehler;
         return false;
     }
     const QHash<QString, QVariant> kontaktLinks = {
-        {"reise_id_f", starterId}, {"ort_id_f", QVariant(1)}, {"foto_id_f", QVariant()}};
+        {"reise_id_f", starterId}, {"ort_id_f", Reserviert::KEIN_ORT}, {"foto_id_f", QVariant()}};
     if (!tabelleSchreiben(neu, "tblkontakt", kontakte, kontaktLinks, fehler)) {
         qDebug() << "[wechsel] FEHLER: INSERT tblkontakt" << fehler;
         return false;
@@ -211,12 +185,12 @@ bool neueDbInhalt(QSqlDatabase &neu, const NeuesFahrzeug &fz, const QString &arc
                   " hat_adblue, hat_gas, fahrzeug_bem,  fahrzeug_aktiv, archiv_db_pfad, fahrzeug_archiv_datum)"
                   " VALUES (?,?,?,?,?,?,?, 1, NULL, NULL)");
     neuFz.addBindValue(fz.bez);
-    neuFz.addBindValue(leerAlsNull(fz.fin));
+    neuFz.addBindValue(Zahlen::leerAlsNull(fz.fin));
     neuFz.addBindValue(fz.erstzul);
     neuFz.addBindValue(fz.kraftstoff);
     neuFz.addBindValue(fz.adblue);
     neuFz.addBindValue(fz.gas);
-    neuFz.addBindValue(leerAlsNull(fz.bem));
+    neuFz.addBindValue(Zahlen::leerAlsNull(fz.bem));
     if (!neuFz.exec()) {
         qDebug() << "[wechsel] FEHLER: INSERT neues Fahrzeug" << neuFz.lastError().text();
         return false;

@@ -1,8 +1,10 @@
 #include "loeschsicherung.h"
 #include "ui_loeschsicherung.h"
 
-#include "mainfahrzeug.h"
+#include "dbhelfer.h"
+#include "fahrzeugarchiv.h"
 #include "meldung.h"
+#include "zahlen.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -11,9 +13,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QStringConverter>
 #include <QTextStream>
@@ -41,34 +40,28 @@ LoeschSicherung::~LoeschSicherung()
 }
 
 // The texts of these messages stay German in every interface language.
-void LoeschSicherung::melde(Art art, const QString &text)
+void LoeschSicherung::melde(Meldung::Art art, const QString &text)
 {
     Meldung m(this);
-    m.warnung_hide();
-    if (art == Art::Kritisch)
-        m.kritisch(text);
-    else if (art == Art::Warnung)
-        m.warnung(text);
-    else
-        m.info(text);
-    m.exec();
+    m.zeigenUndWarten(art, text);
 }
 
 void LoeschSicherung::archivOeffnen()
 {
     if (m_archivPdfPfad.isEmpty()) {
-        melde(Art::Kritisch, QString("Der Pfad des Archiv-PDF-Ordners ist leer."));
+        melde(Meldung::Art::Kritisch, QString("Der Pfad des Archiv-PDF-Ordners ist leer."));
         return;
     }
     if (!QFileInfo(m_archivPdfPfad).isDir()) {
-        melde(Art::Warnung, QString("Der Archiv-PDF-Ordner existiert nicht:\n\n%1\n\nMöglicherweise wurde er manuell "
-                                  "verschoben\noder gelöscht.")
-                                   .arg(m_archivPdfPfad));
+        melde(Meldung::Art::Warnung,
+              QString("Der Archiv-PDF-Ordner existiert nicht:\n\n%1\n\nMöglicherweise wurde er manuell "
+                      "verschoben\noder gelöscht.")
+                  .arg(m_archivPdfPfad));
         return;
     }
     qDebug() << "LoeschSicherung::archivOeffnen():" << m_archivPdfPfad;
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_archivPdfPfad)))
-        melde(Art::Kritisch,
+        melde(Meldung::Art::Kritisch,
               QString("Der System-Dateimanager konnte nicht\naufgerufen werden.\n\nPfad: %1").arg(m_archivPdfPfad));
 }
 
@@ -77,12 +70,13 @@ void LoeschSicherung::kontakteExport()
     QStringList zeilen;
     int anzahl = 0;
     if (!kontaktZeilenLesen(m_archivDbPfad, zeilen, anzahl)) {
-        melde(Art::Kritisch,
+        melde(Meldung::Art::Kritisch,
               QString("Die Archiv-Datenbank konnte nicht geöffnet\nwerden.\n\nPfad: %1").arg(m_archivDbPfad));
         return;
     }
     if (anzahl == 0) {
-        melde(Art::Info, QString("In der Archiv-Datenbank sind keine Kontakte\nhinterlegt.\nEs gibt nichts zu exportieren."));
+        melde(Meldung::Art::Info,
+              QString("In der Archiv-Datenbank sind keine Kontakte\nhinterlegt.\nEs gibt nichts zu exportieren."));
         return;
     }
     // Without a desktop folder the dialog would open in the program's own folder.
@@ -97,11 +91,11 @@ void LoeschSicherung::kontakteExport()
         return;
     QString fehler;
     if (!csvSchreiben(ziel, zeilen, fehler)) {
-        melde(Art::Kritisch, fehler);
+        melde(Meldung::Art::Kritisch, fehler);
         return;
     }
     qDebug() << "kontakteExport(): " << anzahl << "Kontakte geschrieben nach" << ziel;
-    melde(Art::Info, QString("%1 Kontakt(e) wurden exportiert nach:\n\n%2").arg(anzahl).arg(ziel));
+    melde(Meldung::Art::Info, QString("%1 Kontakt(e) wurden exportiert nach:\n\n%2").arg(anzahl).arg(ziel));
 }
 
 QString LoeschSicherung::csvFeld(const QString &text)
@@ -124,7 +118,7 @@ QString LoeschSicherung::csvZeile(const QVariantList &werte)
 
 QString LoeschSicherung::dateiVorschlag(const QString &fahrzeugBez, const QDate &heute)
 {
-    QString name = "kontakte_" + fahrzeugBez + "_" + heute.toString("yyyy-MM-dd") + ".csv";
+    QString name = "kontakte_" + fahrzeugBez + "_" + Zahlen::datumZuDb(heute) + ".csv";
     name.replace('/', '_');
     name.replace('\\', '_');
     return name;
@@ -134,24 +128,17 @@ bool LoeschSicherung::kontaktZeilenLesen(const QString &archivDbPfad, QStringLis
 {
     zeilen.clear();
     anzahl = 0;
-    return MainFahrzeug::mitArchivDbLesen(archivDbPfad, [&](QSqlDatabase &db) {
-        QSqlQuery q(db);
-        if (!q.exec("SELECT * FROM tblkontakt")) {
-            qDebug() << "kontakteExport(): SELECT fehlgeschlagen:" << q.lastError().text();
+    return FahrzeugArchiv::mitArchivDbLesen(archivDbPfad, [&](QSqlDatabase &db) {
+        Tabelleninhalt kontakte;
+        QString fehler;
+        if (!DbHelfer::tabelleLesen(db, "tblkontakt", kontakte, &fehler)) {
+            qDebug() << "kontakteExport(): SELECT fehlgeschlagen:" << fehler;
             return;
         }
-        const QSqlRecord rec = q.record();
-        QStringList kopf;
-        for (int i = 0; i < rec.count(); ++i)
-            kopf << rec.fieldName(i);
-        zeilen << kopf.join(",");
-        while (q.next()) {
-            QVariantList werte;
-            for (int i = 0; i < rec.count(); ++i)
-                werte << q.value(i);
+        zeilen << kontakte.spalten.join(",");
+        for (const QVariantList &werte : kontakte.zeilen)
             zeilen << csvZeile(werte);
-            ++anzahl;
-        }
+        anzahl = kontakte.zeilen.size();
     });
 }
 

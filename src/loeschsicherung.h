@@ -1,5 +1,7 @@
 #pragma once
 
+#include "meldung.h"
+
 #include <QDate>
 #include <QDialog>
 #include <QString>
@@ -35,9 +37,8 @@ public slots:
     void kontakteExport();
 
 private:
-    enum class Art { Kritisch, Warnung, Info };
     // A modal message of its own, parented to this dialog.
-    void melde(Art art, const QString &text);
+    void melde(Meldung::Art art, const QString &text);
 
     Ui::LoeschSicherung *ui;
     QString m_archivDbPfad;

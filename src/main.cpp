@@ -1,5 +1,6 @@
 // Program start: identity, translation, data root, database, vehicle profile, then the first window.
 #include "dbmanager.h"
+#include "fahrzeug.h"
 #include "mainKaviStart.h"
 #include "mainfahrzeug.h"
 #include "meldung.h"
@@ -8,11 +9,13 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QStringList>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 
 // Only for automated tests that run the program as a process: when KAVI_TEST_MODAL_SCHLIESSEN is set,
 // each modal start-up message is reported on the debug output, with the windows visible at that
@@ -34,33 +37,76 @@ static void fuerTestsSofortSchliessen(Meldung &meldung, const QString &text)
 }
 
 // Shows one start-up message and waits until the user closes it.
-static void meldeModal(void (Meldung::*art)(const QString &), const QString &text)
+static void meldeModal(Meldung::Art art, const QString &text)
 {
     Meldung meldung(nullptr);
-    meldung.warnung_hide();
-    (meldung.*art)(text);
     fuerTestsSofortSchliessen(meldung, text);
-    meldung.exec();
+    meldung.zeigenUndWarten(art, text);
+}
+
+// The program's catalogue and Qt's own (standard buttons, file and input dialogs), both in the
+// interface language.
+struct Uebersetzer
+{
+    QTranslator programm;
+    QTranslator qt;
+};
+
+static void ladeQtKatalog(QApplication &app, QTranslator &qt, const QLocale &sprache)
+{
+    if (qt.load(sprache, QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        app.installTranslator(&qt);
+        return;
+    }
+    qDebug() << "main: Qt-Katalog fehlt für" << sprache.name() << "in"
+             << QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
 // The stored language wins; only when none is stored do the system's languages decide.
-// A German candidate ends the search too, since its (empty) catalogue loads.
-static void ladeSpracheUndInstalliereTranslator(QApplication &app, QTranslator &translator,
+// A German candidate ends the search too, since its (empty) catalogue loads. Without a catalogue
+// the interface stays German, its sources' language, and so do Qt's texts.
+static void ladeSpracheUndInstalliereTranslator(QApplication &app, Uebersetzer &uebersetzer,
                                                 const QStringList &systemSprachen)
 {
     const QString gespeichert = QSettings().value("language").toString();
     const QStringList kandidaten = gespeichert.isEmpty() ? systemSprachen : QStringList{gespeichert};
     for (const QString &kandidat : kandidaten) {
-        if (translator.load(QStringLiteral(":/i18n/kavi_") + QLocale(kandidat).name())) {
-            app.installTranslator(&translator);
+        if (uebersetzer.programm.load(QStringLiteral(":/i18n/kavi_") + QLocale(kandidat).name())) {
+            app.installTranslator(&uebersetzer.programm);
+            ladeQtKatalog(app, uebersetzer.qt, QLocale(kandidat));
             return;
         }
     }
+    ladeQtKatalog(app, uebersetzer.qt, QLocale(QLocale::German, QLocale::Germany));
 }
 
-static void ladeSpracheUndInstalliereTranslator(QApplication &app, QTranslator &translator)
+static void ladeSpracheUndInstalliereTranslator(QApplication &app, Uebersetzer &uebersetzer)
 {
-    ladeSpracheUndInstalliereTranslator(app, translator, QLocale::system().uiLanguages());
+    ladeSpracheUndInstalliereTranslator(app, uebersetzer, QLocale::system().uiLanguages());
+}
+
+// Only for the benchmark harness (bench/run.sh): with KAVI_BENCH_STARTSEITE_BEENDEN set, the program ends
+// as soon as the start page's window is exposed, once that expose has painted it, so the time from the
+// process start to a visible start page can be measured. Users never set it.
+class BeiSichtbarkeitBeenden : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Expose && static_cast<QWindow *>(objekt)->isExposed())
+            QCoreApplication::exit(0); // takes effect after this expose has been painted
+        return false;
+    }
+};
+
+static void fuerMessungBeenden(QWidget *fenster)
+{
+    if (qEnvironmentVariableIsSet("KAVI_BENCH_STARTSEITE_BEENDEN") && fenster->windowHandle())
+        fenster->windowHandle()->installEventFilter(new BeiSichtbarkeitBeenden(fenster->windowHandle()));
 }
 
 static void zeigeStartseite()
@@ -68,6 +114,7 @@ static void zeigeStartseite()
     auto *start = new MainKaviStart(nullptr);
     start->setAttribute(Qt::WA_DeleteOnClose);
     start->show();
+    fuerMessungBeenden(start);
 }
 
 static void ersteEinrichtungFertig()
@@ -77,7 +124,7 @@ static void ersteEinrichtungFertig()
         return;
     }
     qDebug() << "main: Fahrzeug::laden() nach Erst-Einrichtung fehlgeschlagen — Abbruch";
-    meldeModal(&Meldung::kritisch,
+    meldeModal(Meldung::Art::Kritisch,
                QObject::tr("Das angelegte Fahrzeug konnte nicht geladen\nwerden. Bitte App neu starten."));
     QCoreApplication::quit();
 }
@@ -89,7 +136,7 @@ static void zeigeErstesFenster(QApplication &app)
         zeigeStartseite();
         return;
     }
-    meldeModal(&Meldung::info,
+    meldeModal(Meldung::Art::Info,
                QObject::tr("Es ist noch kein Fahrzeug angelegt.\n\nDie App benötigt ein konfiguriertes Fahrzeug,\n"
                            "bevor du mit der Erfassung beginnen kannst.\n\n"
                            "Bitte im folgenden Dialog dein Fahrzeug anlegen."));
@@ -109,16 +156,16 @@ int main(int argc, char **argv)
     QApplication::setApplicationName("Kavi-Vivar");
     QApplication::setApplicationVersion("1.0");
 
-    QTranslator translator;
-    ladeSpracheUndInstalliereTranslator(app, translator);
+    Uebersetzer uebersetzer;
+    ladeSpracheUndInstalliereTranslator(app, uebersetzer);
 
     // The seed folder and relative resources are found beside the executable.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     qDebug() << "main: Arbeitsverzeichnis =" << QDir::currentPath();
 
     if (!Pfade::init()) {
-        meldeModal(&Meldung::kritisch, QObject::tr("Das Datenverzeichnis konnte nicht initialisiert\nwerden. "
-                                                   "Bitte Schreibrechte pruefen und App neu\nstarten."));
+        meldeModal(Meldung::Art::Kritisch, QObject::tr("Das Datenverzeichnis konnte nicht initialisiert\nwerden. "
+                                                       "Bitte Schreibrechte pruefen und App neu\nstarten."));
         return 1;
     }
 

@@ -147,10 +147,9 @@ void MainKaviStart::download_zeigen()
 
 void MainKaviStart::fahrzeug_zeigen()
 {
-    Meldung frage(nullptr);
-    frage.speich_warnung(tr("Die Fahrzeug-Verwaltung beeinflusst das\nVerhalten der gesamten App. Änderungen hier\n"
-                            "können weitreichende Folgen haben.\n\nWirklich fortfahren?"));
-    if (!frage.bestaetigt())
+    Meldung meldung(nullptr);
+    if (!meldung.frage(tr("Die Fahrzeug-Verwaltung beeinflusst das\nVerhalten der gesamten App. Änderungen hier\n"
+                          "können weitreichende Folgen haben.\n\nWirklich fortfahren?")))
         return;
     oeffnen(fahrzeug);
 }

@@ -2,6 +2,7 @@
 #include "ui_mainauswahl.h"
 
 #include "dbhelfer.h"
+#include "fenster.h"
 #include "maintanken.h"
 #include "meldung.h"
 #include "stammdaten.h"
@@ -30,9 +31,7 @@ MainAuswahl::~MainAuswahl()
 
 void MainAuswahl::back_start()
 {
-    close();
-    if (parentWidget())
-        parentWidget()->show();
+    Fenster::zurueckZumStart(this);
 }
 
 void MainAuswahl::zahlungsweise_combo()
@@ -82,25 +81,13 @@ void MainAuswahl::combo_befuellen(QComboBox *combo, const QString &tabelle, cons
     combo->setCurrentText(QString());
 }
 
-void MainAuswahl::melde(const QString &text, bool istInfo)
-{
-    message = text;
-    melden->warnung_hide();
-    if (istInfo)
-        melden->info(message);
-    else
-        melden->warnung(message);
-    melden->show();
-}
-
 void MainAuswahl::eintrag_speichern(QComboBox *combo, const QString &tabelle, const QString &spalte)
 {
-    melden->change_warnung();
-    if (!melden->bestaetigt())
+    if (!melden->frageAenderung())
         return;
     const QString eingabe = combo->currentText().trimmed();
     if (eingabe.isEmpty()) {
-        melde(tr("Es wurde kein neuer Wert eingegeben"), false);
+        melden->zeigen(Meldung::Art::Warnung, tr("Es wurde kein neuer Wert eingegeben"));
         return;
     }
     const QString neuerWert = Stammdaten::kanon(eingabe);
@@ -109,15 +96,15 @@ void MainAuswahl::eintrag_speichern(QComboBox *combo, const QString &tabelle, co
         DbHelfer::ausfuehren(doppelt, "SELECT 1 FROM " + tabelle + " WHERE LOWER(" + spalte + ") = LOWER(?)",
                              {neuerWert}, "MainAuswahl::eintrag_speichern Duplikat");
     if (geprueft && doppelt.next()) {
-        melde(tr("Der Datensatz ist schon vorhanden"), false);
+        melden->zeigen(Meldung::Art::Warnung, tr("Der Datensatz ist schon vorhanden"));
         return;
     }
     QSqlQuery einfuegen;
     if (!geprueft
         || !DbHelfer::ausfuehren(einfuegen, "INSERT INTO " + tabelle + " (" + spalte + ") VALUES (?)", {neuerWert},
                                  "MainAuswahl::eintrag_speichern")) {
-        melde(tr("Der Datensatz konnte NICHT gespeichert werden"), false);
+        melden->zeigen(Meldung::Art::Warnung, tr("Der Datensatz konnte NICHT gespeichert werden"));
         return;
     }
-    melde(tr("Der Datensatz wurde gespeichert"), true);
+    melden->zeigen(Meldung::Art::Info, tr("Der Datensatz wurde gespeichert"));
 }

@@ -32,9 +32,7 @@ private:
     void combo_befuellen(QComboBox *combo, const QString &tabelle, const QString &spalte, const QString &whereExtra,
                          bool uebersetzen);
     void eintrag_speichern(QComboBox *combo, const QString &tabelle, const QString &spalte);
-    void melde(const QString &text, bool istInfo);
 
     Ui::MainAuswahl *ui;
     Meldung *melden;
-    QString message;
 };

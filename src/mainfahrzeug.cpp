@@ -4,12 +4,15 @@
 
 #include "bildschirm.h"
 #include "dbhelfer.h"
+#include "fahrzeug.h"
 #include "fahrzeugarchiv.h"
 #include "fahrzeugwechsel.h"
+#include "fenster.h"
 #include "loeschsicherung.h"
 #include "meldung.h"
 #include "neustart.h"
 #include "stammdaten.h"
+#include "zahlen.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -25,73 +28,9 @@
 #include <QTimer>
 #include <QUrl>
 
-// ---------------------------------------------------------------------------------------------
-// Fahrzeug
-
-QString Fahrzeug::bezeichnung;
-QString Fahrzeug::fin;
-QString Fahrzeug::erstzulassung;
-QString Fahrzeug::kraftstoffHaupt;
-bool Fahrzeug::hatAdblue = false;
-bool Fahrzeug::hatGas = false;
-QString Fahrzeug::bemerkung;
-bool Fahrzeug::geladen = false;
-
-void Fahrzeug::leeren()
-{
-    geladen = false;
-    bezeichnung.clear();
-    fin.clear();
-    erstzulassung.clear();
-    kraftstoffHaupt.clear();
-    hatAdblue = false;
-    hatGas = false;
-    bemerkung.clear();
-}
-
-// Cleared first, so a failed load never leaves an earlier vehicle's values behind.
-bool Fahrzeug::laden()
-{
-    leeren();
-    QSqlQuery q;
-    if (!q.prepare("SELECT fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul,        kraftstoff_haupt, hat_adblue, "
-                   "hat_gas,        fahrzeug_bem FROM tblfahrzeug WHERE fahrzeug_aktiv = 1")
-        || !q.exec()) {
-        qDebug() << "Fahrzeug::laden(): SELECT fehlgeschlagen:" << q.lastError().text();
-        return false;
-    }
-    if (!q.next()) {
-        qDebug() << "Fahrzeug::laden(): kein aktives Fahrzeug in tblfahrzeug";
-        return false;
-    }
-    bezeichnung = q.value(0).toString();
-    fin = q.value(1).toString();
-    erstzulassung = q.value(2).toString();
-    kraftstoffHaupt = q.value(3).toString();
-    hatAdblue = q.value(4).toInt() == 1;
-    hatGas = q.value(5).toInt() == 1;
-    bemerkung = q.value(6).toString();
-    geladen = true;
-    return true;
-}
-
-bool Fahrzeug::istGeladen()
-{
-    return geladen;
-}
-
-// ---------------------------------------------------------------------------------------------
-// MainFahrzeug
-
 namespace {
 const char *const AKTIV_FARBE = "#b4e1ab";
 enum Spalte { S_ID, S_STATUS, S_BEZ, S_KRAFTSTOFF, S_ADBLUE, S_GAS, S_ERSTZUL, S_ANZAHL };
-
-// A text to be stored as text even when empty; a null QString would be bound as NULL.
-QVariant alsText(const QString &text)
-{
-    return text.isEmpty() ? QVariant(QString("")) : QVariant(text);
-}
 } // namespace
 
 MainFahrzeug::MainFahrzeug(QWidget *parent)
@@ -156,41 +95,12 @@ void MainFahrzeug::radioPaarVerbinden(QRadioButton *knopf, QRadioButton *partner
 
 QString MainFahrzeug::datumAnzeige(const QString &gespeichert)
 {
-    const QDate d = QDate::fromString(gespeichert, "yyyy-MM-dd");
-    return d.isValid() ? d.toString("dd.MM.yyyy") : QString();
+    return Zahlen::datumAnzeige(gespeichert);
 }
 
 QString MainFahrzeug::jaNeinAnzeige(bool ja)
 {
     return Stammdaten::anzeige(ja ? "Ja" : "Nein");
-}
-
-void MainFahrzeug::meldeKritisch(const QString &text)
-{
-    melden->warnung_hide();
-    melden->kritisch(text);
-    melden->show();
-}
-
-void MainFahrzeug::meldeWarnung(const QString &text)
-{
-    melden->warnung_hide();
-    melden->warnung(text);
-    melden->show();
-}
-
-void MainFahrzeug::meldeInfo(const QString &text)
-{
-    melden->warnung_hide();
-    melden->info(text);
-    melden->show();
-}
-
-bool MainFahrzeug::bestaetigt(const QString &frage)
-{
-    melden->warnung_hide();
-    melden->speich_warnung(frage);
-    return melden->bestaetigt();
 }
 
 // ---- table ----------------------------------------------------------------------------------
@@ -316,24 +226,27 @@ void MainFahrzeug::neu_absenden()
     const bool gasNein = ui->radioNeuGasNein->isChecked();
 
     if (neuBez.isEmpty()) {
-        meldeKritisch(tr("Pflichtangabe fehlt:\n\nBitte eine Fahrzeug-Bezeichnung eingeben."));
+        melden->zeigen(Meldung::Art::Kritisch, tr("Pflichtangabe fehlt:\n\nBitte eine Fahrzeug-Bezeichnung eingeben."));
         return;
     }
     if (neuKraftstoff.isEmpty()) {
-        meldeKritisch(tr("Pflichtangabe fehlt:\n\nBitte den Hauptkraftstoff auswählen\n(Diesel oder Benzin)."));
+        melden->zeigen(Meldung::Art::Kritisch,
+                       tr("Pflichtangabe fehlt:\n\nBitte den Hauptkraftstoff auswählen\n(Diesel oder Benzin)."));
         return;
     }
     if (!adblueJa && !adblueNein) {
-        meldeKritisch(tr("Pflichtangabe fehlt:\n\nBitte beim AdBlue-System 'Ja' oder 'Nein'\nauswählen."));
+        melden->zeigen(Meldung::Art::Kritisch,
+                       tr("Pflichtangabe fehlt:\n\nBitte beim AdBlue-System 'Ja' oder 'Nein'\nauswählen."));
         return;
     }
     if (!gasJa && !gasNein) {
-        meldeKritisch(tr("Pflichtangabe fehlt:\n\nBitte beim Gas-System 'Ja' oder 'Nein'\nauswählen."));
+        melden->zeigen(Meldung::Art::Kritisch,
+                       tr("Pflichtangabe fehlt:\n\nBitte beim Gas-System 'Ja' oder 'Nein'\nauswählen."));
         return;
     }
 
     const QString neuFin = ui->lineNeuFin->text().trimmed();
-    const QString neuErstzul = ui->dateNeuErstzul->date().toString("yyyy-MM-dd");
+    const QString neuErstzul = Zahlen::datumZuDb(ui->dateNeuErstzul->date());
     const int neuAdblue = adblueJa ? 1 : 0;
     const int neuGas = gasJa ? 1 : 0;
     const QString neuBem = ui->textNeuBem->toPlainText().trimmed();
@@ -363,7 +276,7 @@ void MainFahrzeug::wechsel_einleiten(const QString &neuBez, const QString &neuKr
            "Wirklich fortfahren?")
             .arg(altBez, neuBez, neuFin.isEmpty() ? leer : neuFin, datumAnzeige(neuErstzul), neuKraftstoffAnzeige,
                  jaNeinAnzeige(neuAdblue == 1), jaNeinAnzeige(neuGas == 1), neuBem.isEmpty() ? leer : neuBem);
-    if (!bestaetigt(frage))
+    if (!melden->frage(frage))
         return;
 
     NeuesFahrzeug neu;
@@ -377,14 +290,14 @@ void MainFahrzeug::wechsel_einleiten(const QString &neuBez, const QString &neuKr
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const FahrzeugWechsel::Ergebnis ergebnis =
-        FahrzeugWechsel::durchfuehren(neu, altBez, QDate::currentDate().toString("yyyy-MM-dd"));
+        FahrzeugWechsel::durchfuehren(neu, altBez, Zahlen::datumZuDb(QDate::currentDate()));
     QGuiApplication::restoreOverrideCursor();
     if (ergebnis.ausgang == FahrzeugWechsel::Ausgang::Erfolg) {
         wechsel_restart();
         return;
     }
     // The new-vehicle frame keeps its input, so the user can correct and submit again.
-    meldeKritisch(FahrzeugWechsel::meldungFuer(ergebnis));
+    melden->zeigen(Meldung::Art::Kritisch, FahrzeugWechsel::meldungFuer(ergebnis));
 }
 
 void MainFahrzeug::wechsel_restart()
@@ -434,11 +347,9 @@ void MainFahrzeug::erstEinrichtung_absenden(const QString &neuBez, const QString
            "  Kraftstoff:    %4\n  AdBlue:        %5\n  Gas:           %6\n  Bemerkung:     %7\n\n"
            "Mit 'OK' wird das Fahrzeug in die Datenbank\ngeschrieben, danach startet die App normal.\n\n"
            "Wirklich fortfahren?")
-            .arg(neuBez, neuFin.isEmpty() ? leer : neuFin,
-                 QDate::fromString(neuErstzul, "yyyy-MM-dd").toString("dd.MM.yyyy"),
-                 Stammdaten::anzeige(neuKraftstoff), jaNeinAnzeige(neuAdblue == 1), jaNeinAnzeige(neuGas == 1),
-                 neuBem.isEmpty() ? leer : neuBem);
-    if (!bestaetigt(frage))
+            .arg(neuBez, neuFin.isEmpty() ? leer : neuFin, datumAnzeige(neuErstzul), Stammdaten::anzeige(neuKraftstoff),
+                 jaNeinAnzeige(neuAdblue == 1), jaNeinAnzeige(neuGas == 1), neuBem.isEmpty() ? leer : neuBem);
+    if (!melden->frage(frage))
         return;
 
     QSqlQuery q;
@@ -446,11 +357,12 @@ void MainFahrzeug::erstEinrichtung_absenden(const QString &neuBez, const QString
                               "INSERT INTO tblfahrzeug   (fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul,    "
                               "kraftstoff_haupt, hat_adblue, hat_gas, fahrzeug_bem,    fahrzeug_aktiv, "
                               "archiv_db_pfad, fahrzeug_archiv_datum) VALUES (?, ?, ?, ?, ?, ?, ?, 1, NULL, NULL)",
-                              {neuBez, alsText(neuFin), neuErstzul, neuKraftstoff, neuAdblue, neuGas,
-                               alsText(neuBem)},
+                              {neuBez, Zahlen::leerAlsText(neuFin), neuErstzul, neuKraftstoff, neuAdblue, neuGas,
+                               Zahlen::leerAlsText(neuBem)},
                               "erstEinrichtung_absenden(): INSERT")) {
-        meldeKritisch(tr("Das Fahrzeug konnte nicht in die Datenbank\ngeschrieben werden. Details in der "
-                         "Konsole.\n\nBitte App beenden und erneut versuchen."));
+        melden->zeigen(Meldung::Art::Kritisch,
+                       tr("Das Fahrzeug konnte nicht in die Datenbank\ngeschrieben werden. Details in der "
+                          "Konsole.\n\nBitte App beenden und erneut versuchen."));
         return;
     }
     qDebug() << "erstEinrichtung_absenden(): Fahrzeug angelegt, id =" << q.lastInsertId().toString();
@@ -465,9 +377,9 @@ void MainFahrzeug::closeEvent(QCloseEvent *event)
         QMainWindow::closeEvent(event);
         return;
     }
-    if (!bestaetigt(tr("App wirklich beenden?\n\nOhne angelegtes Fahrzeug kann die Kavi-Vivar-App\nnicht "
-                       "gestartet werden.\n\nMit 'OK' wird die App beendet. Beim nächsten Start\nerscheint "
-                       "dieser Dialog erneut."))) {
+    if (!melden->frage(tr("App wirklich beenden?\n\nOhne angelegtes Fahrzeug kann die Kavi-Vivar-App\nnicht "
+                          "gestartet werden.\n\nMit 'OK' wird die App beendet. Beim nächsten Start\nerscheint "
+                          "dieser Dialog erneut."))) {
         event->ignore();
         return;
     }
@@ -487,7 +399,7 @@ void MainFahrzeug::frameUpdate_oeffnen(const QString &fahrzeug_id)
     ui->lineUpdBez->setText(Fahrzeug::bezeichnung);
     ui->lineUpdFin->setText(Fahrzeug::fin);
     upd_fin_original = Fahrzeug::fin;
-    const QDate erstzul = QDate::fromString(Fahrzeug::erstzulassung, "yyyy-MM-dd");
+    const QDate erstzul = Zahlen::datumAusDb(Fahrzeug::erstzulassung);
     ui->dateUpdErstzul->setDate(erstzul.isValid() ? erstzul : QDate::currentDate());
     ui->textUpdBem->setPlainText(Fahrzeug::bemerkung);
     ui->lineUpdKraftstoff->setText(Stammdaten::anzeige(Fahrzeug::kraftstoffHaupt));
@@ -500,22 +412,22 @@ void MainFahrzeug::frameUpdate_oeffnen(const QString &fahrzeug_id)
 void MainFahrzeug::db_update()
 {
     if (upd_fahrzeug_id.isEmpty()) {
-        meldeKritisch(tr("Kein aktives Fahrzeug ausgewählt — Update nicht möglich."));
+        melden->zeigen(Meldung::Art::Kritisch, tr("Kein aktives Fahrzeug ausgewählt — Update nicht möglich."));
         return;
     }
     const QString bez = ui->lineUpdBez->text();
     const QString neueFin = ui->lineUpdFin->text();
-    const QString erstzul = ui->dateUpdErstzul->date().toString("yyyy-MM-dd");
+    const QString erstzul = Zahlen::datumZuDb(ui->dateUpdErstzul->date());
     const QString bem = ui->textUpdBem->toPlainText();
 
     // Blanks around the name are kept as typed, but a name of blanks only names nothing.
     if (bez.trimmed().isEmpty()) {
-        meldeWarnung(tr("Die Fahrzeug-Bezeichnung darf nicht leer sein."));
+        melden->zeigen(Meldung::Art::Warnung, tr("Die Fahrzeug-Bezeichnung darf nicht leer sein."));
         return;
     }
     if (neueFin != upd_fin_original
-        && !bestaetigt(tr("Die FIN (Fahrzeug-Ident-Nummer) ist die\neindeutige Identifikation des Fahrzeugs "
-                          "und\nändert sich normalerweise nie.\n\nSoll die FIN wirklich geändert werden?")))
+        && !melden->frage(tr("Die FIN (Fahrzeug-Ident-Nummer) ist die\neindeutige Identifikation des Fahrzeugs "
+                             "und\nändert sich normalerweise nie.\n\nSoll die FIN wirklich geändert werden?")))
         return;
 
     QSqlQuery q;
@@ -523,22 +435,21 @@ void MainFahrzeug::db_update()
         q,
         "UPDATE tblfahrzeug SET     fahrzeug_bez = ?,     fahrzeug_fin = ?,     fahrzeug_erstzul = ?,     "
         "fahrzeug_bem = ? WHERE fahrzeug_id = ?",
-        {bez, neueFin.isEmpty() ? QVariant() : QVariant(neueFin), erstzul,
-         bem.isEmpty() ? QVariant() : QVariant(bem), upd_fahrzeug_id},
+        {bez, Zahlen::leerAlsNull(neueFin), erstzul, Zahlen::leerAlsNull(bem), upd_fahrzeug_id},
         "MainFahrzeug::db_update(): UPDATE");
     // An update that reached no row has saved nothing.
     if (!ok || q.numRowsAffected() != 1) {
         if (ok)
             qDebug() << "MainFahrzeug::db_update(): UPDATE fehlgeschlagen: keine Zeile mit fahrzeug_id"
                      << upd_fahrzeug_id;
-        meldeKritisch(tr("Die Änderung konnte nicht gespeichert werden."));
+        melden->zeigen(Meldung::Art::Kritisch, tr("Die Änderung konnte nicht gespeichert werden."));
         return;
     }
     Fahrzeug::laden();
     aktivFahrzeugZeigen();
     db_lesen();
     ui->frameUpdate->hide();
-    meldeInfo(tr("Die Änderungen wurden gespeichert."));
+    melden->zeigen(Meldung::Art::Info, tr("Die Änderungen wurden gespeichert."));
 }
 
 void MainFahrzeug::upd_abbrechen()
@@ -569,7 +480,8 @@ void MainFahrzeug::frameArchiv_oeffnen(const QString &fahrzeug_id)
                               {fahrzeug_id}, "MainFahrzeug::frameArchiv_oeffnen(): SELECT")
         || !q.next()) {
         qDebug().noquote() << "MainFahrzeug::frameArchiv_oeffnen(): Daten nicht gefunden" << q.lastError().text();
-        meldeKritisch(tr("Die Daten des archivierten Fahrzeugs konnten\nnicht geladen werden."));
+        melden->zeigen(Meldung::Art::Kritisch,
+                       tr("Die Daten des archivierten Fahrzeugs konnten\nnicht geladen werden."));
         return;
     }
     ui->lineArcBez->setText(q.value(0).toString());
@@ -607,33 +519,35 @@ void MainFahrzeug::back_start()
                  << parentWidget() << ")";
         return;
     }
-    close();
-    parentWidget()->show();
+    Fenster::zurueckZumStart(this);
 }
 
 void MainFahrzeug::arc_ordner()
 {
     const QString pfad = ui->lineArcPfad->text().trimmed();
     if (pfad.isEmpty()) {
-        meldeKritisch(tr("Kein Archiv-Pfad für dieses Fahrzeug\nhinterlegt."));
+        melden->zeigen(Meldung::Art::Kritisch, tr("Kein Archiv-Pfad für dieses Fahrzeug\nhinterlegt."));
         return;
     }
     const QString ordner = FahrzeugArchiv::archivDbPfadZuPdfPfad(pfad);
     if (!QFileInfo(ordner).isDir()) {
-        meldeWarnung(tr("Der Archiv-PDF-Ordner existiert nicht:\n\n%1\n\nMöglicherweise wurde er manuell "
-                        "verschoben\noder gelöscht.")
-                         .arg(ordner));
+        melden->zeigen(Meldung::Art::Warnung,
+                       tr("Der Archiv-PDF-Ordner existiert nicht:\n\n%1\n\nMöglicherweise wurde er manuell "
+                          "verschoben\noder gelöscht.")
+                           .arg(ordner));
         return;
     }
     qDebug() << "arc_ordner(): öffne" << ordner;
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(ordner)))
-        meldeKritisch(tr("Der System-Dateimanager konnte nicht\naufgerufen werden.\n\nPfad: %1").arg(ordner));
+        melden->zeigen(Meldung::Art::Kritisch,
+                       tr("Der System-Dateimanager konnte nicht\naufgerufen werden.\n\nPfad: %1").arg(ordner));
 }
 
 void MainFahrzeug::arc_abfragen()
 {
-    meldeInfo(tr("Das Laden der archivierten Datenbank in das\nModul Datenbankabfragen folgt im Rahmen des\n"
-                 "Abfrage-Modul-Debuggings (Block 10)."));
+    melden->zeigen(Meldung::Art::Info,
+                   tr("Das Laden der archivierten Datenbank in das\nModul Datenbankabfragen folgt im Rahmen des\n"
+                      "Abfrage-Modul-Debuggings (Block 10)."));
 }
 
 void MainFahrzeug::arc_loeschen()
@@ -645,15 +559,17 @@ void MainFahrzeug::arc_loeschen()
     const QString pdfPfad = FahrzeugArchiv::archivDbPfadZuPdfPfad(dbPfad);
 
     if (id.isEmpty() || dbPfad.isEmpty()) {
-        meldeKritisch(tr("Löschung nicht möglich: Archiv-Daten sind\nnicht vollständig geladen."));
+        melden->zeigen(Meldung::Art::Kritisch,
+                       tr("Löschung nicht möglich: Archiv-Daten sind\nnicht vollständig geladen."));
         return;
     }
     // The path comes from the database; only an archive of this data root may be unlocked and removed.
     if (!FahrzeugArchiv::liegtImArchiv(dbPfad)) {
         qDebug() << "arc_loeschen: Archiv-Pfad liegt nicht im Archiv-Ordner, abgelehnt:" << dbPfad;
-        meldeKritisch(tr("Löschung nicht möglich: Der gespeicherte Archiv-Pfad\nliegt nicht im Archiv-Ordner "
-                         "des Programms:\n\n%1\n\nEs wurde nichts gelöscht.")
-                          .arg(dbPfad));
+        melden->zeigen(Meldung::Art::Kritisch,
+                       tr("Löschung nicht möglich: Der gespeicherte Archiv-Pfad\nliegt nicht im Archiv-Ordner "
+                          "des Programms:\n\n%1\n\nEs wurde nichts gelöscht.")
+                           .arg(dbPfad));
         return;
     }
 
@@ -665,12 +581,12 @@ void MainFahrzeug::arc_loeschen()
         }
     }
 
-    if (!bestaetigt(tr("Fahrzeug endgültig löschen (1/3)\n================================\n\nFahrzeug: %1\n\n"
-                       "Mit dem Löschen werden:\n  • die Archiv-Datenbank entfernt\n"
-                       "  • der Archiv-PDF-Ordner mit allen\n    Fotos, Texten und Navigationsdaten entfernt\n"
-                       "  • die Fahrzeug-Zeile aus der aktuellen DB entfernt\n\n"
-                       "Dieser Vorgang kann NICHT rückgängig gemacht werden.\n\nWirklich fortfahren?")
-                        .arg(name)))
+    if (!melden->frage(tr("Fahrzeug endgültig löschen (1/3)\n================================\n\nFahrzeug: %1\n\n"
+                          "Mit dem Löschen werden:\n  • die Archiv-Datenbank entfernt\n"
+                          "  • der Archiv-PDF-Ordner mit allen\n    Fotos, Texten und Navigationsdaten entfernt\n"
+                          "  • die Fahrzeug-Zeile aus der aktuellen DB entfernt\n\n"
+                          "Dieser Vorgang kann NICHT rückgängig gemacht werden.\n\nWirklich fortfahren?")
+                           .arg(name)))
         return;
 
     const QString finZeile = fin.isEmpty() ? tr("FIN: (keine FIN gespeichert)") : tr("FIN:         %1").arg(fin);
@@ -684,16 +600,17 @@ void MainFahrzeug::arc_loeschen()
     if (!eingegeben)
         return;
     if (!FahrzeugArchiv::tippBestaetigungPasst(getippt, name, fin)) {
-        meldeKritisch(tr("Die Eingabe stimmt weder mit der Bezeichnung\nnoch mit der FIN überein.\n\n"
-                         "Löschung abgebrochen."));
+        melden->zeigen(Meldung::Art::Kritisch,
+                       tr("Die Eingabe stimmt weder mit der Bezeichnung\nnoch mit der FIN überein.\n\n"
+                          "Löschung abgebrochen."));
         return;
     }
 
     const QString zahlen = FahrzeugArchiv::statistikText(FahrzeugArchiv::statistikLesen(dbPfad));
-    if (!bestaetigt(tr("Letzte Bestätigung (3/3)\n========================\n\nFahrzeug:  %1\n\n"
-                       "Folgende Daten werden gelöscht:\n\n%2\nPlus Archiv-DB und Archiv-PDF-Ordner im\n"
-                       "Dateisystem.\n\nENDGÜLTIG löschen?")
-                        .arg(name, zahlen)))
+    if (!melden->frage(tr("Letzte Bestätigung (3/3)\n========================\n\nFahrzeug:  %1\n\n"
+                          "Folgende Daten werden gelöscht:\n\n%2\nPlus Archiv-DB und Archiv-PDF-Ordner im\n"
+                          "Dateisystem.\n\nENDGÜLTIG löschen?")
+                           .arg(name, zahlen)))
         return;
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -702,9 +619,10 @@ void MainFahrzeug::arc_loeschen()
     if (!DbHelfer::ausfuehren(q, "DELETE FROM tblfahrzeug WHERE fahrzeug_id = ?", {id},
                               "arc_loeschen: DELETE tblfahrzeug")) {
         QGuiApplication::restoreOverrideCursor();
-        meldeKritisch(tr("Die Fahrzeug-Zeile konnte nicht aus der\nDatenbank entfernt werden.\n\n"
-                         "Archiv-DB und PDF-Ordner wurden bereits\ngelöscht. Die Zeile bleibt aber in der\n"
-                         "Tabelle erhalten.\n\nBitte prüfe den Zustand manuell."));
+        melden->zeigen(Meldung::Art::Kritisch,
+                       tr("Die Fahrzeug-Zeile konnte nicht aus der\nDatenbank entfernt werden.\n\n"
+                          "Archiv-DB und PDF-Ordner wurden bereits\ngelöscht. Die Zeile bleibt aber in der\n"
+                          "Tabelle erhalten.\n\nBitte prüfe den Zustand manuell."));
         return;
     }
     qDebug() << "arc_loeschen: tblfahrzeug-Zeile gelöscht, id =" << id;
@@ -713,10 +631,11 @@ void MainFahrzeug::arc_loeschen()
     arc_fahrzeug_id.clear();
     db_lesen();
     if (reste.isEmpty())
-        meldeInfo(tr("Fahrzeug '%1' wurde vollständig gelöscht.").arg(name));
+        melden->zeigen(Meldung::Art::Info, tr("Fahrzeug '%1' wurde vollständig gelöscht.").arg(name));
     else
-        meldeWarnung(tr("Fahrzeug gelöscht — aber mit Rest-Arbeit.\n\nFolgende Archiv-Artefakte konnten NICHT\n"
-                        "vollständig entfernt werden und liegen noch\nauf dem Dateisystem:\n\n%1\n\n"
-                        "Bitte manuell aufräumen. Die Fahrzeug-Zeile\nist bereits aus der Datenbank entfernt.")
-                         .arg(reste.join("\n")));
+        melden->zeigen(Meldung::Art::Warnung,
+                       tr("Fahrzeug gelöscht — aber mit Rest-Arbeit.\n\nFolgende Archiv-Artefakte konnten NICHT\n"
+                          "vollständig entfernt werden und liegen noch\nauf dem Dateisystem:\n\n%1\n\n"
+                          "Bitte manuell aufräumen. Die Fahrzeug-Zeile\nist bereits aus der Datenbank entfernt.")
+                           .arg(reste.join("\n")));
 }

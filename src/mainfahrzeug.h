@@ -5,29 +5,6 @@
 #include <QString>
 #include <functional>
 
-// Profile of the one active vehicle, loaded at start-up and read by every window that needs it.
-// Only laden() writes these values.
-class Fahrzeug
-{
-public:
-    static bool laden();
-    static bool istGeladen();
-
-    static QString bezeichnung;
-    static QString fin;
-    static QString erstzulassung;  // "yyyy-MM-dd" as stored
-    static QString kraftstoffHaupt; // canonical "Diesel" or "Benzin"
-    static bool hatAdblue;
-    static bool hatGas;
-    static QString bemerkung;
-
-private:
-    Fahrzeug() = delete;
-    static void leeren();
-
-    static bool geladen;
-};
-
 namespace Ui {
 class MainFahrzeug;
 }
@@ -56,11 +33,9 @@ public:
     static QString datumAnzeige(const QString &gespeichert);
     // The display form of a stored yes/no flag: Stammdaten "Ja" or "Nein".
     static QString jaNeinAnzeige(bool ja);
-    // Folder-name form of a vehicle name, the base of its archive folder.
+    // The vehicle window's names for the archive rules, which live in FahrzeugWechsel and FahrzeugArchiv.
     static QString slug(const QString &name);
-    // The archive's file tree: the folder PDF beside its database; empty for an empty path.
     static QString archivDbPfadZuPdfPfad(const QString &archivDbPfad);
-    // Opens an archive database on a connection of its own for one reading task; true when it ran.
     static bool mitArchivDbLesen(const QString &archivDbPfad, const std::function<void(QSqlDatabase &)> &aktion);
 
 signals:
@@ -100,13 +75,6 @@ private:
                            const QString &neuBem);
     // Starts the program anew on the new database and ends this process.
     void wechsel_restart();
-
-    // Message protocol of the window's dialog: message mode, text by kind, shown without blocking.
-    void meldeKritisch(const QString &text);
-    void meldeWarnung(const QString &text);
-    void meldeInfo(const QString &text);
-    // Green confirmation, modal; true when the user chose "Ja".
-    bool bestaetigt(const QString &frage);
 
     QList<QStandardItem *> tabellenZeile(const QString &id, bool aktiv, const QString &bez, const QString &kraftstoff,
                                          bool adblue, bool gas, const QString &erstzul) const;

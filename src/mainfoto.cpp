@@ -6,6 +6,7 @@
 #include "meldung.h"
 #include "pfade.h"
 #include "stammdaten.h"
+#include "wertzeilen.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -224,10 +225,7 @@ void MainFoto::text_open()
 
 QString MainFoto::foto_text_gesamt(QStringList dateiPfad)
 {
-    QStringList namen;
-    for (const QString &pfad : dateiPfad)
-        namen << DateiListe::listenName(QFileInfo(pfad).fileName());
-    return DateiListe::schreiben(namen);
+    return DateiListe::ausPfaden(dateiPfad);
 }
 
 QString MainFoto::statusText(int fotos, int texte)
@@ -292,10 +290,7 @@ QVariant MainFoto::listenWert(const QString &liste)
 void MainFoto::fehlerMelden(const QString &text)
 {
     speicherFehler = true;
-    message = text;
-    melden->warnung_hide();
-    melden->kritisch(message);
-    melden->show();
+    melden->zeigen(Meldung::Art::Kritisch, text);
 }
 
 MainFoto::Ablage MainFoto::ablegen(const QStringList &pfade, const QString &ordner, const QString &spalte)
@@ -328,12 +323,8 @@ void MainFoto::ablageZuruecknehmen(const Ablage &ablage)
 
 void MainFoto::unbenannteLoeschen(const QStringList &namen, const QString &ordner, const QString &spalte)
 {
-    for (const QString &name : namen) {
-        if (!DateiListe::sichererName(name) || DateiListe::wirdGenannt("tblfotos", spalte, name))
-            continue;
-        if (QFileInfo::exists(ordner + name) && !QFile::remove(ordner + name))
-            qDebug() << "MainFoto::unbenannteLoeschen: Datei nicht entfernt:" << ordner + name;
-    }
+    for (const QString &name : namen)
+        DateiListe::entfernenWennUngenannt(ordner, name, "tblfotos", spalte);
 }
 
 QString MainFoto::satzFindenOderAnlegen(const QString &fotos, const QString &texte)
@@ -378,18 +369,6 @@ bool MainFoto::satzLesen(const QString &id, Satz *satz, bool *gefunden)
     return true;
 }
 
-int MainFoto::satzNutzer(const QString &id)
-{
-    QSqlQuery q;
-    if (!DbHelfer::ausfuehren(q,
-                              "SELECT (SELECT COUNT(*) FROM tblereignis WHERE foto_id_f = ?) + "
-                              "(SELECT COUNT(*) FROM tblkontakt WHERE foto_id_f = ?)",
-                              {id, id}, "MainFoto::satzNutzer")
-        || !q.next())
-        return -1;
-    return q.value(0).toInt();
-}
-
 QString MainFoto::geladeneId() const
 {
     const QString id = ui->labelFoto_id->text();
@@ -402,7 +381,7 @@ QString MainFoto::geladeneId() const
 QString MainFoto::geaendertSchreiben(const QString &id, const QString &fotos, const QString &texte, bool *ok)
 {
     const bool leer = DateiListe::lesen(fotos).isEmpty() && DateiListe::lesen(texte).isEmpty();
-    const int nutzer = id.isEmpty() ? 0 : satzNutzer(id);
+    const int nutzer = id.isEmpty() ? 0 : Wertzeilen::nutzer(Wertzeilen::Art::Fotos, id);
     *ok = true;
     if (!id.isEmpty() && nutzer >= 0 && nutzer <= 1) {
         QSqlQuery q;
@@ -456,18 +435,15 @@ QString MainFoto::foto_upd()
         ablageZuruecknehmen(neueFotos);
         return geladen;
     }
-    bool doppeltFoto = false;
-    bool doppeltText = false;
+    int doppeltFoto = 0;
+    int doppeltText = 0;
     if (!neueFotos.namen.isEmpty())
-        fotos = listenVereinen(fotos, DateiListe::schreiben(neueFotos.namen), &doppeltFoto);
+        fotos = DateiListe::zusammenfuehren(fotos, neueFotos.namen, &doppeltFoto);
     if (!neueTexte.namen.isEmpty())
-        texte = listenVereinen(texte, DateiListe::schreiben(neueTexte.namen), &doppeltText);
-    if (doppeltFoto || doppeltText) {
-        message = tr("Die Datei ist schon bei diesem Datensatz gespeichert\n Das Duplikat wird entfernt");
-        melden->warnung_hide();
-        melden->warnung(message);
-        melden->show();
-    }
+        texte = DateiListe::zusammenfuehren(texte, neueTexte.namen, &doppeltText);
+    if (doppeltFoto + doppeltText > 0)
+        melden->zeigen(Meldung::Art::Warnung,
+                       tr("Die Datei ist schon bei diesem Datensatz gespeichert\n Das Duplikat wird entfernt"));
 
     if (wegFotos.isEmpty() && wegTexte.isEmpty() && neueFotos.namen.isEmpty() && neueTexte.namen.isEmpty())
         return id;
@@ -489,36 +465,19 @@ bool MainFoto::satz_freigeben(const QString &id)
 {
     if (id.isEmpty())
         return true;
-    const int nutzer = satzNutzer(id);
-    if (nutzer != 0)
-        return nutzer > 0;
+    // The lists are read first: once the set is gone they name the files that may go with it.
     Satz satz;
     bool gefunden = false;
     if (!satzLesen(id, &satz, &gefunden))
         return false;
     if (!gefunden)
         return true;
-    QSqlQuery q;
-    if (!DbHelfer::ausfuehren(q, "DELETE FROM tblfotos WHERE foto_id = ?", {id}, "MainFoto::satz_freigeben"))
-        return false;
+    const Wertzeilen::Freigabe freigabe = Wertzeilen::freigebenStreng(Wertzeilen::Art::Fotos, id);
+    if (freigabe != Wertzeilen::Freigabe::Geloescht)
+        return freigabe == Wertzeilen::Freigabe::Behalten;
     unbenannteLoeschen(DateiListe::lesen(satz.fotos.toString()), pfadFotos, SPALTE_FOTOS);
     unbenannteLoeschen(DateiListe::lesen(satz.texte.toString()), pfadTexte, SPALTE_TEXTE);
     return true;
-}
-
-QString MainFoto::listenVereinen(const QString &gespeichert, const QString &neu, bool *duplikatEntfernt)
-{
-    QStringList namen;
-    bool doppelt = false;
-    for (const QString &name : DateiListe::lesen(gespeichert) + DateiListe::lesen(neu)) {
-        if (namen.contains(name))
-            doppelt = true;
-        else
-            namen << name;
-    }
-    if (duplikatEntfernt)
-        *duplikatEntfernt = doppelt;
-    return DateiListe::schreiben(namen);
 }
 
 // ---- clearing ----
@@ -701,14 +660,6 @@ void MainFoto::text_del()
 
 // ---- taking out pending picks ----
 
-bool MainFoto::bestaetigt(const QString &frage)
-{
-    melden->warnung_hide();
-    message = frage;
-    melden->speich_warnung(message);
-    return melden->bestaetigt();
-}
-
 void MainFoto::foto_auswahl_entf(const QModelIndex &index)
 {
     const int spalte = index.column();
@@ -717,7 +668,7 @@ void MainFoto::foto_auswahl_entf(const QModelIndex &index)
         return;
     const QString name = item->text();
     const QString pfad = item->data(RolleAuswahlPfad).toString();
-    if (!bestaetigt(tr("Das Foto \"%1\"\naus der Auswahl entfernen?").arg(name)))
+    if (!melden->frage(tr("Das Foto \"%1\"\naus der Auswahl entfernen?").arg(name)))
         return;
     modelFotoAuswahl->removeColumn(spalte);
     pfadFoto.removeOne(pfad);
@@ -733,7 +684,7 @@ void MainFoto::text_auswahl_entf(const QModelIndex &index)
         return;
     const QString name = item->text();
     const QString pfad = item->data(RolleAuswahlPfad).toString();
-    if (!bestaetigt(tr("Die Datei \"%1\"\naus der Auswahl entfernen?").arg(name)))
+    if (!melden->frage(tr("Die Datei \"%1\"\naus der Auswahl entfernen?").arg(name)))
         return;
     modelTextAuswahl->removeRow(zeile);
     pfadText.removeOne(pfad);
@@ -772,17 +723,11 @@ void MainFoto::aufDesktopKopieren(const QString &quelle, const QString &erfolg, 
     const QString name = QFileInfo(quelle).fileName();
     const QString ziel = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + "/" + name;
     if (QFileInfo::exists(ziel)
-        && !bestaetigt(tr("Die Datei \"%1\"\nexistiert bereits auf dem Desktop.\nSoll sie überschrieben werden?")
-                           .arg(name)))
+        && !melden->frage(
+            tr("Die Datei \"%1\"\nexistiert bereits auf dem Desktop.\nSoll sie überschrieben werden?").arg(name)))
         return;
     const bool ok = fotoKopieren(quelle, ziel);
-    melden->warnung_hide();
-    message = (ok ? erfolg : fehler).arg(name);
-    if (ok)
-        melden->info(message);
-    else
-        melden->warnung(message);
-    melden->show();
+    melden->zeigen(ok ? Meldung::Art::Info : Meldung::Art::Warnung, (ok ? erfolg : fehler).arg(name));
 }
 
 // ---- galleries ----

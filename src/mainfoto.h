@@ -68,8 +68,6 @@ public:
 
     // The status line for n pending photos and m pending texts.
     static QString statusText(int fotos, int texte);
-    // Stored list followed by the new one, each name kept once at its first place.
-    static QString listenVereinen(const QString &gespeichert, const QString &neu, bool *duplikatEntfernt);
 
 public slots:
     void fotoText_close();
@@ -111,11 +109,9 @@ private:
     QString geladeneId() const;
     QString satzFindenOderAnlegen(const QString &fotos, const QString &texte);
     bool satzLesen(const QString &id, Satz *satz, bool *gefunden);
-    int satzNutzer(const QString &id);
     QString geaendertSchreiben(const QString &id, const QString &fotos, const QString &texte, bool *ok);
     void unbenannteLoeschen(const QStringList &namen, const QString &ordner, const QString &spalte);
     QString gespeicherteListe(const QString &id, const QString &spalte);
-    bool bestaetigt(const QString &frage);
     void aufDesktopKopieren(const QString &quelle, const QString &erfolg, const QString &fehler);
     void fehlerMelden(const QString &text);
     void fotoGalerieAnpassen();
@@ -127,7 +123,6 @@ private:
     QStandardItemModel *modelFotoGalerie;
     QStandardItemModel *modelTextAuswahl;
     QStandardItemModel *modelTextGalerie;
-    QString message;
     std::array<QString, 3> arrFoto;
     std::array<QString, 3> arrText;
     bool isEditMode = false;

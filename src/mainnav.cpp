@@ -6,6 +6,8 @@
 #include "meldung.h"
 #include "pfade.h"
 #include "positionsquelle.h"
+#include "wertzeilen.h"
+#include "zahlen.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -28,27 +30,8 @@ namespace {
 const QString kTabelle = QStringLiteral("tblorte");
 const QString kId = QStringLiteral("ort_id");
 const QString kListe = QStringLiteral("ort_navDatei");
-// The reserved row of tblorte that stands for "no place".
-const QString kKeinOrt = QStringLiteral("1");
 // Model role holding the picked path of a row that is not stored yet.
 constexpr int kQuelleRolle = Qt::UserRole + 1;
-
-// An empty field must be stored as empty text, not NULL, so that it is found again.
-QString nichtNull(const QString &text)
-{
-    return text.isNull() ? QString("") : text;
-}
-
-// Shown "48,1" is stored "48.1".
-QString dbZahl(const QString &gezeigt)
-{
-    return nichtNull(gezeigt).replace(',', '.');
-}
-
-QString gezeigteZahl(const QString &gespeichert)
-{
-    return QString(gespeichert).replace('.', ',');
-}
 
 std::optional<double> dezimalGrad(const MainNav::GradEingabe &e, int maxGrad, bool mitSekunden)
 {
@@ -151,18 +134,10 @@ void MainNav::validatorenSetzen()
     setzeValidator(R"([0-9]{0,2}(\,[0-9]{1,2})?)", {ui->lineLatSek1, ui->lineLonSek1});
 }
 
-void MainNav::melde(void (Meldung::*art)(const QString &), const QString &text)
-{
-    message = text;
-    melden->warnung_hide();
-    (melden->*art)(message);
-    melden->show();
-}
-
 QString MainNav::speicherFehlschlag()
 {
     speicherFehler = true;
-    melde(&Meldung::warnung, tr("Der Datensatz konnte NICHT gespeichert werden"));
+    melden->zeigen(Meldung::Art::Warnung, tr("Der Datensatz konnte NICHT gespeichert werden"));
     return {};
 }
 
@@ -174,9 +149,9 @@ QStringList MainNav::ort_combo()
     QSqlQuery q;
     // The reserved "no place" row is no place to choose.
     if (!DbHelfer::ausfuehren(q,
-                              "SELECT ort_bezeichnung FROM tblorte WHERE NOT (ort_id = 1 AND ort_bezeichnung IS NULL) "
+                              "SELECT ort_bezeichnung FROM tblorte WHERE NOT (ort_id = ? AND ort_bezeichnung IS NULL) "
                               "ORDER BY ort_id",
-                              {}, "MainNav::ort_combo:"))
+                              {Reserviert::KEIN_ORT}, "MainNav::ort_combo:"))
         return namen;
     while (q.next())
         namen << q.value(0).toString();
@@ -187,7 +162,7 @@ QString MainNav::ort_speich(const QString &ort)
 {
     speicherFehler = false;
     if (ort.isEmpty())
-        return kKeinOrt;
+        return Reserviert::KEIN_ORT;
     const QString id = DbHelfer::findenOderEinfuegen(kTabelle, kId, {{"ort_bezeichnung", ort}});
     if (id.isEmpty())
         return speicherFehlschlag();
@@ -200,10 +175,10 @@ QString MainNav::ort_speichNav(const QString &uplatz)
     if (!navDatei_speich())
         return speicherFehlschlag();
     const NavWerte form = nav_auslesen();
-    const Spaltenwerte suche = {{"ort_bezeichnung", nichtNull(uplatz)},
-                                {"ort_lat", dbZahl(form[0])},
-                                {"ort_lon", dbZahl(form[1])},
-                                {"ort_hoehe", nichtNull(form[2])}};
+    const Spaltenwerte suche = {{"ort_bezeichnung", Zahlen::leerAlsText(uplatz)},
+                                {"ort_lat", Zahlen::zuDb(form[0])},
+                                {"ort_lon", Zahlen::zuDb(form[1])},
+                                {"ort_hoehe", Zahlen::leerAlsText(form[2])}};
     const QString gefunden = DbHelfer::finden(kTabelle, kId, suche);
     if (!gefunden.isEmpty()) {
         // The place exists: the picks join its list.
@@ -242,27 +217,26 @@ MainNav::Gelesen MainNav::ortLesen(const QString &id, Ortszeile &ort)
 
 bool MainNav::ortGeteilt(const QString &id)
 {
-    const int ereignisse = DbHelfer::zaehlen("tblereignis", "ort_id_f", id);
-    const int kontakte = DbHelfer::zaehlen("tblkontakt", "ort_id_f", id);
+    const int nutzer = Wertzeilen::nutzer(Wertzeilen::Art::Ort, id);
     // When the count fails the row is treated as shared, so no other record is changed.
-    return ereignisse < 0 || kontakte < 0 || ereignisse + kontakte > 1;
+    return nutzer < 0 || nutzer > 1;
 }
 
 bool MainNav::listeSchreiben(const QString &id, const QString &liste)
 {
     QSqlQuery q;
-    return DbHelfer::ausfuehren(q, "UPDATE tblorte SET ort_navDatei = ? WHERE ort_id = ?", {nichtNull(liste), id},
-                                "MainNav::listeSchreiben:");
+    return DbHelfer::ausfuehren(q, "UPDATE tblorte SET ort_navDatei = ? WHERE ort_id = ?",
+                                {Zahlen::leerAlsText(liste), id}, "MainNav::listeSchreiben:");
 }
 
 QString MainNav::mitOffenenNamen(const QString &liste)
 {
-    QStringList namen = DateiListe::lesen(liste) + offeneNamen();
-    const int vorher = namen.size();
-    namen.removeDuplicates();
-    if (namen.size() < vorher)
-        melde(&Meldung::warnung, tr("Die Datei ist schon bei diesem Datensatz gespeichert\n Das Duplikat wird entfernt"));
-    return DateiListe::schreiben(namen);
+    int doppelte = 0;
+    const QString zusammen = DateiListe::zusammenfuehren(liste, offeneNamen(), &doppelte);
+    if (doppelte > 0)
+        melden->zeigen(Meldung::Art::Warnung,
+                       tr("Die Datei ist schon bei diesem Datensatz gespeichert\n Das Duplikat wird entfernt"));
+    return zusammen;
 }
 
 void MainNav::nav_edit(const QString *arr)
@@ -271,8 +245,8 @@ void MainNav::nav_edit(const QString *arr)
     ui->labelNavInfo2->hide();
     ui->pushStandort->hide();
     ui->labelNavDateiEdit->show();
-    ui->lineLat->setText(gezeigteZahl(arr[0]));
-    ui->lineLon->setText(gezeigteZahl(arr[1]));
+    ui->lineLat->setText(Zahlen::anzeige(arr[0]));
+    ui->lineLon->setText(Zahlen::anzeige(arr[1]));
     ui->lineHoehe->setText(arr[2]);
     ui->labelOrt_id_f->setText(arr[4]);
     const QStringList namen = DateiListe::lesen(arr[3]);
@@ -291,12 +265,12 @@ QString MainNav::nav_upd()
     if (!navDatei_speich())
         return speicherFehlschlag();
     const NavWerte form = nav_auslesen();
-    const QString lat = dbZahl(form[0]);
-    const QString lon = dbZahl(form[1]);
-    const QString hoehe = nichtNull(form[2]);
+    const QString lat = Zahlen::zuDb(form[0]);
+    const QString lon = Zahlen::zuDb(form[1]);
+    const QString hoehe = Zahlen::leerAlsText(form[2]);
 
     Ortszeile ort;
-    if (id == kKeinOrt)
+    if (id == Reserviert::KEIN_ORT)
         return id; // a record without a place has no place row to change
     const Gelesen gelesen = ortLesen(id, ort);
     if (gelesen == Gelesen::Fehler)
@@ -329,9 +303,7 @@ QString MainNav::nav_upd()
         Ortszeile zielOrt;
         if (ortLesen(ziel, zielOrt) != Gelesen::Gefunden)
             return speicherFehlschlag();
-        QStringList namen = DateiListe::lesen(zielOrt.navDatei.toString()) + DateiListe::lesen(liste);
-        namen.removeDuplicates();
-        const QString zielListe = DateiListe::schreiben(namen);
+        const QString zielListe = DateiListe::zusammenfuehren(zielOrt.navDatei.toString(), DateiListe::lesen(liste));
         if (zielListe != zielOrt.navDatei.toString() && !listeSchreiben(ziel, zielListe))
             return speicherFehlschlag();
     }
@@ -345,11 +317,8 @@ void MainNav::nav_clear()
     ui->labelNavInfo2->show();
     ui->labelNavInfo3->hide();
     ui->pushStandort->show();
-    for (QLineEdit *feld : {ui->lineNordSued1, ui->lineLatGrad1, ui->lineLatMin1, ui->lineLatSek1, ui->lineOstWest1,
-                            ui->lineLonGrad1, ui->lineLonMin1, ui->lineLonSek1, ui->lineErgLatDez1, ui->lineErgLonDez1,
-                            ui->lineNordSued2, ui->lineLatGrad2, ui->lineLatMin2, ui->lineOstWest2, ui->lineLonGrad2,
-                            ui->lineLonMin2, ui->lineErgLatDez2, ui->lineErgLonDez2, ui->lineLat, ui->lineLon,
-                            ui->lineHoehe, ui->lineGenau})
+    rechnerLeeren();
+    for (QLineEdit *feld : {ui->lineLat, ui->lineLon, ui->lineHoehe, ui->lineGenau})
         feld->clear();
     modelNav->removeRows(0, modelNav->rowCount());
     ui->listNavDatei->hide();
@@ -437,10 +406,7 @@ void MainNav::offeneWahlEntfernen(int zeile)
 
 QString MainNav::nav_text_gesamt(QStringList dateiPfad)
 {
-    QStringList namen;
-    for (const QString &pfad : dateiPfad)
-        namen << DateiListe::listenName(QFileInfo(pfad).fileName());
-    return DateiListe::schreiben(namen);
+    return DateiListe::ausPfaden(dateiPfad);
 }
 
 void MainNav::navDatei_get()
@@ -513,9 +479,10 @@ MainNav::NavWahl MainNav::delGps_edit(const QModelIndex &index)
 void MainNav::nav_anzeigen()
 {
     if (pfadAlt.isEmpty()) {
-        melde(&Meldung::warnung, tr("Der Dateiname „%1“ ist ungültig.\nDie Datei wird weder geöffnet noch kopiert "
-                                    "oder gelöscht.")
-                                     .arg(ui->lineNavEdit->text()));
+        melden->zeigen(Meldung::Art::Warnung,
+                       tr("Der Dateiname „%1“ ist ungültig.\nDie Datei wird weder geöffnet noch kopiert "
+                          "oder gelöscht.")
+                           .arg(ui->lineNavEdit->text()));
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(pfadAlt));
@@ -536,9 +503,10 @@ void MainNav::navDatei_change()
     if (ziel.isEmpty())
         return;
     if (QFile::copy(pfadAlt, ziel))
-        melde(&Meldung::info, tr("Die Datei wurde gespeichert."));
+        melden->zeigen(Meldung::Art::Info, tr("Die Datei wurde gespeichert."));
     else
-        melde(&Meldung::warnung, tr("Die Datei konnte nicht gespeichert werden.\nMöglicherweise existiert sie bereits."));
+        melden->zeigen(Meldung::Art::Warnung,
+                       tr("Die Datei konnte nicht gespeichert werden.\nMöglicherweise existiert sie bereits."));
 }
 
 QString MainNav::nav_del()
@@ -555,12 +523,12 @@ QString MainNav::nav_del()
         ui->lineNavEdit->clear();
         ui->frameNavEdit->hide();
         ui->frameNavDel->hide();
-        melde(&Meldung::info, tr("Die noch nicht gespeicherte Nav-Datei wurde aus der Auswahl entfernt."));
+        melden->zeigen(Meldung::Art::Info, tr("Die noch nicht gespeicherte Nav-Datei wurde aus der Auswahl entfernt."));
         return {};
     }
     const QString eintrag = arrNav[1];
     if (eintrag.isEmpty()) {
-        melde(&Meldung::warnung, tr("Die Nav-Datei ist bei diesem Ort nicht gespeichert."));
+        melden->zeigen(Meldung::Art::Warnung, tr("Die Nav-Datei ist bei diesem Ort nicht gespeichert."));
         return {};
     }
     if (!DateiListe::sichererName(eintrag)) {
@@ -569,10 +537,7 @@ QString MainNav::nav_del()
         return {};
     }
 
-    message = tr("Nav-Datei wirklich löschen?\nSie wird auch aus der Datenbank entfernt.");
-    melden->warnung_hide();
-    melden->speich_warnung(message);
-    if (!melden->bestaetigt())
+    if (!melden->frage(tr("Nav-Datei wirklich löschen?\nSie wird auch aus der Datenbank entfernt.")))
         return {};
 
     const QString neueListe = DateiListe::entfernen(arrNav[0], eintrag);
@@ -580,11 +545,11 @@ QString MainNav::nav_del()
     if (!QFileInfo::exists(datei)) {
         modelNav->removeRow(zeile);
         arrNav[2].clear();
-        melde(&Meldung::warnung, tr("Die Datei existiert nicht mehr im Dateisystem."));
+        melden->zeigen(Meldung::Art::Warnung, tr("Die Datei existiert nicht mehr im Dateisystem."));
         return {};
     }
     if (!listeSchreiben(ui->labelOrt_id_f->text(), neueListe)) {
-        melde(&Meldung::warnung, tr("Die Nav-Datei konnte NICHT gelöscht werden."));
+        melden->zeigen(Meldung::Art::Warnung, tr("Die Nav-Datei konnte NICHT gelöscht werden."));
         return {};
     }
     gespeicherteZeilenEntfernen(eintrag);
@@ -594,11 +559,12 @@ QString MainNav::nav_del()
     ui->frameNavDel->hide();
     ui->labelNavDateiEdit->hide();
     // Another place may still list the same file.
-    if (!DateiListe::wirdGenannt(kTabelle, kListe, eintrag) && !QFile::remove(datei))
-        melde(&Meldung::warnung, tr("Die Nav-Datei wurde aus der Liste entfernt,\ndie Datei selbst konnte aber nicht "
-                                    "gelöscht werden."));
+    if (!DateiListe::entfernenWennUngenannt(Pfade::pdfNavigation(), eintrag, kTabelle, kListe))
+        melden->zeigen(Meldung::Art::Warnung,
+                       tr("Die Nav-Datei wurde aus der Liste entfernt,\ndie Datei selbst konnte aber nicht "
+                          "gelöscht werden."));
     else
-        melde(&Meldung::info, tr("Die Nav-Datei wurde gelöscht."));
+        melden->zeigen(Meldung::Art::Info, tr("Die Nav-Datei wurde gelöscht."));
     emit navDeleted();
     return neueListe;
 }
@@ -627,6 +593,11 @@ void MainNav::navRech_close()
     ui->frameNavUmrech->hide();
     ui->frameGradMinSek->hide();
     ui->frameGradMin->hide();
+    rechnerLeeren();
+}
+
+void MainNav::rechnerLeeren()
+{
     for (QLineEdit *feld : {ui->lineNordSued1, ui->lineLatGrad1, ui->lineLatMin1, ui->lineLatSek1, ui->lineOstWest1,
                             ui->lineLonGrad1, ui->lineLonMin1, ui->lineLonSek1, ui->lineNordSued2, ui->lineLatGrad2,
                             ui->lineLatMin2, ui->lineOstWest2, ui->lineLonGrad2, ui->lineLonMin2, ui->lineErgLatDez1,
@@ -655,18 +626,20 @@ MainNav::Koordinate MainNav::umrechnen(const GradEingabe &breite, const GradEing
 void MainNav::rechnungUebernehmen(const Koordinate &k, bool mitSekunden)
 {
     if (k.status == Rechnung::Leer) {
-        melde(&Meldung::warnung,
-              mitSekunden ? tr("Bitte alle Felder ausfüllen:\nHimmelsrichtung, Grad, Minuten und Sekunden\nfür Breite "
-                               "und Länge.")
-                          : tr("Bitte alle Felder ausfüllen:\nHimmelsrichtung, Grad und Minuten\nfür Breite und Länge."));
+        melden->zeigen(
+            Meldung::Art::Warnung,
+            mitSekunden ? tr("Bitte alle Felder ausfüllen:\nHimmelsrichtung, Grad, Minuten und Sekunden\nfür Breite "
+                             "und Länge.")
+                        : tr("Bitte alle Felder ausfüllen:\nHimmelsrichtung, Grad und Minuten\nfür Breite und Länge."));
         return;
     }
     if (k.status == Rechnung::Ungueltig) {
-        melde(&Meldung::warnung,
-              mitSekunden ? tr("Ungültige Eingabe:\nBreite max. 90°, Länge max. 180°.\nMinuten und Sekunden jeweils "
-                               "kleiner als 60.\nDezimalwerte mit Komma eingeben (z.B. 31,5).")
-                          : tr("Ungültige Eingabe:\nBreite max. 90°, Länge max. 180°.\nMinuten kleiner als "
-                               "60.\nDezimalwerte mit Komma eingeben (z.B. 34,198)."));
+        melden->zeigen(Meldung::Art::Warnung,
+                       mitSekunden
+                           ? tr("Ungültige Eingabe:\nBreite max. 90°, Länge max. 180°.\nMinuten und Sekunden jeweils "
+                                "kleiner als 60.\nDezimalwerte mit Komma eingeben (z.B. 31,5).")
+                           : tr("Ungültige Eingabe:\nBreite max. 90°, Länge max. 180°.\nMinuten kleiner als "
+                                "60.\nDezimalwerte mit Komma eingeben (z.B. 34,198)."));
         return;
     }
     (mitSekunden ? ui->lineErgLatDez1 : ui->lineErgLatDez2)->setText(k.lat);
@@ -707,8 +680,9 @@ void MainNav::position_get()
     QGeoPositionInfoSource *quelle = Positionsquelle::erzeugen(this);
     if (!quelle) {
         keinePositionZeigen();
-        melde(&Meldung::warnung,
-              tr("Es konnte keine automatische Position berechnet werden\n Bitte die Daten händisch eingeben"));
+        melden->zeigen(
+            Meldung::Art::Warnung,
+            tr("Es konnte keine automatische Position berechnet werden\n Bitte die Daten händisch eingeben"));
         return;
     }
     connect(quelle, &QGeoPositionInfoSource::positionUpdated, this, &MainNav::positionUpdated);

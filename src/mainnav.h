@@ -111,7 +111,6 @@ private:
     QRegularExpressionValidator *validator = nullptr;
     Meldung *melden;
     QStandardItemModel *modelNav;
-    QString message;
     QString pfadAlt;
     NavWahl arrNav;
     bool isEditMode;
@@ -126,9 +125,10 @@ private:
     void verbinden();
     void validatorenSetzen();
     void setzeValidator(const QString &muster, std::initializer_list<QWidget *> felder);
-    void melde(void (Meldung::*art)(const QString &), const QString &text);
     QString speicherFehlschlag();
     void keinePositionZeigen();
+    // The degree fields of both calculator methods and their results.
+    void rechnerLeeren();
     void rechnungUebernehmen(const Koordinate &k, bool mitSekunden);
 
     void zeileAnhaengen(const QString &name, const QString &quelle);

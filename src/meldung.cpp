@@ -56,6 +56,18 @@ bool Meldung::bestaetigt()
 
 void Meldung::zeigen(Art art, const QString &text)
 {
+    fuellen(art, text);
+    show();
+}
+
+void Meldung::zeigenUndWarten(Art art, const QString &text)
+{
+    fuellen(art, text);
+    exec();
+}
+
+void Meldung::fuellen(Art art, const QString &text)
+{
     warnung_hide();
     switch (art) {
     case Art::Info:
@@ -68,35 +80,41 @@ void Meldung::zeigen(Art art, const QString &text)
         kritisch(text);
         break;
     }
-    show();
 }
 
 bool Meldung::frage(const QString &text)
 {
     warnung_hide();
     speich_warnung(text);
-    return bestaetigt();
+    return antwort();
 }
 
 bool Meldung::frageUpdate()
 {
     warnung_hide();
     upd_warnung();
-    return bestaetigt();
+    return antwort();
 }
 
 bool Meldung::frageLoeschen()
 {
     warnung_hide();
     del_warnung();
-    return bestaetigt();
+    return antwort();
 }
 
 bool Meldung::frageAenderung()
 {
     warnung_hide();
     change_warnung();
-    return bestaetigt();
+    return antwort();
+}
+
+bool Meldung::antwort()
+{
+    const bool ja = bestaetigt();
+    warnung_hide();
+    return ja;
 }
 
 bool Meldung::warnung_cancel()

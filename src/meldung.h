@@ -21,8 +21,10 @@ public:
     enum class Art { Info, Warnung, Kritisch };
     // A message: message mode, the kind's title and heading, the text, shown without blocking.
     void zeigen(Art art, const QString &text);
+    // The same message, modal: returns once the user has closed it (start-up, the deletion safeguard).
+    void zeigenUndWarten(Art art, const QString &text);
     // Questions, asked modal; true for "Ja". goBack is read and set back inside; Escape and the close
-    // button are "Nein und Zurück".
+    // button are "Nein und Zurück". Afterwards the dialog is in message mode again.
     bool frage(const QString &text);
     bool frageUpdate();
     bool frageLoeschen();
@@ -57,6 +59,8 @@ protected:
 
 private:
     bool frageModus() const;
+    bool antwort();
+    void fuellen(Art art, const QString &text);
     void setzeKopf(const QString &titel, const QString &kopf, const QString &kopfStil);
     void setzeFrage(const QString &frage, const QString &frageStil, const QString &jaStil);
 

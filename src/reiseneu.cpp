@@ -2,9 +2,12 @@
 #include "ui_reiseneu.h"
 
 #include "dbhelfer.h"
+#include "fenster.h"
 #include "maintanken.h"
 #include "meldung.h"
 #include "stammdaten.h"
+#include "tabellenlader.h"
+#include "wertzeilen.h"
 
 #include <QDebug>
 #include <QSqlDatabase>
@@ -21,33 +24,12 @@ const QString STIL_SPEICHERN_FREI = QStringLiteral(
     "QPushButton {background-color: rgb(115, 210, 22); color: black; border-style: outset; border-width: 3px; "
     "border-color: black; border-radius: 7px; font: bold 20px; padding: 6px;}");
 
-// Tables and columns that may still name a row of a value table.
-struct Verweis
+// The trip's own value rows go with its last user; a row whose users cannot be counted stops the
+// deletion, so the trip stays whole.
+bool freigegeben(Wertzeilen::Art art, const QString &id)
 {
-    const char *tabelle;
-    const char *spalte;
-};
-
-// Deletes the row id of tabelle unless a Verweis still names it. False when a statement failed.
-bool loescheWennUnbenutzt(const QString &tabelle, const QString &idSpalte, const QString &id,
-                          const QList<Verweis> &verweise)
-{
-    if (id.isEmpty())
-        return true;
-    for (const Verweis &v : verweise) {
-        const int anzahl = DbHelfer::zaehlen(v.tabelle, v.spalte, id);
-        if (anzahl < 0)
-            return false;
-        if (anzahl > 0)
-            return true;
-    }
-    QSqlQuery q;
-    return DbHelfer::ausfuehren(q, "DELETE FROM " + tabelle + " WHERE " + idSpalte + " = ?", {id},
-                                "ReiseNeu::zeile_del " + tabelle);
+    return Wertzeilen::freigebenStreng(art, id) != Wertzeilen::Freigabe::Fehler;
 }
-
-// The place row 1 is the reserved "no place" and is never deleted.
-const QString KEIN_ORT = QStringLiteral("1");
 } // namespace
 
 ReiseNeu::ReiseNeu(QWidget *parent)
@@ -78,60 +60,42 @@ ReiseNeu::~ReiseNeu()
 
 void ReiseNeu::back_start()
 {
-    close();
-    if (parentWidget())
-        parentWidget()->show();
+    Fenster::zurueckZumStart(this);
+}
+
+QList<Tabellenspalte> ReiseNeu::spalten()
+{
+    return {Tabellenspalte::schluessel(), Tabellenspalte::begriff(tr("Vivar"))};
 }
 
 void ReiseNeu::design_tab()
 {
-    modelTab->setHorizontalHeaderItem(0, new QStandardItem(QStringLiteral("reise_id")));
-    modelTab->setHorizontalHeaderItem(1, new QStandardItem(tr("Vivar")));
-    ui->tableReise->setModel(modelTab);
-    ui->tableReise->hideColumn(0);
+    Tabellenlader::zeigen(ui->tableReise, modelTab, spalten());
 }
 
 void ReiseNeu::db_lesen()
 {
-    QSqlQuery q;
-    if (!DbHelfer::ausfuehren(q, "SELECT reise_id, reise_bezeichnung FROM tblreise", {}, "ReiseNeu::db_lesen"))
-        return;
-    int zeile = 0;
-    while (q.next()) {
-        modelTab->setItem(zeile, 0, new QStandardItem(q.value(0).toString()));
-        modelTab->setItem(zeile, 1, new QStandardItem(Stammdaten::anzeige(q.value(1).toString())));
-        ++zeile;
-    }
-    modelTab->setRowCount(zeile);
-}
-
-void ReiseNeu::melde(const QString &text, bool istInfo)
-{
-    melden->warnung_hide();
-    if (istInfo)
-        melden->info(text);
-    else
-        melden->warnung(text);
-    melden->show();
+    Tabellenlader::laden(modelTab, "SELECT reise_id, reise_bezeichnung FROM tblreise", {}, spalten());
+    design_tab();
 }
 
 void ReiseNeu::db_speichern()
 {
     const QString name = Stammdaten::kanon(ui->inputReise->text().trimmed());
     if (name.isEmpty()) {
-        melde(tr("Bitte eine Vivar eingeben"), false);
+        melden->zeigen(Meldung::Art::Warnung, tr("Bitte eine Vivar eingeben"));
         return;
     }
     const int vorhanden = DbHelfer::zaehlen("tblreise", "reise_bezeichnung", name);
     if (vorhanden > 0) {
-        melde(tr("Der Datensatz ist schon vorhanden"), false);
+        melden->zeigen(Meldung::Art::Warnung, tr("Der Datensatz ist schon vorhanden"));
         return;
     }
     if (vorhanden < 0 || DbHelfer::einfuegen("tblreise", "reise_id", {{"reise_bezeichnung", name}}).isEmpty()) {
-        melde(tr("Der Datensatz wurde NICHT gespeichert"), false);
+        melden->zeigen(Meldung::Art::Warnung, tr("Der Datensatz wurde NICHT gespeichert"));
         return;
     }
-    melde(tr("Der Datensatz wurde gespeichert"), true);
+    melden->zeigen(Meldung::Art::Info, tr("Der Datensatz wurde gespeichert"));
     db_lesen();
 }
 
@@ -160,7 +124,7 @@ void ReiseNeu::table_edit(const QModelIndex &index)
         ui->labelIndex->clear();
         ui->inputReise->clear();
         if (!gelesen)
-            melde(tr("Es konnte kein Datensatz ausgewählt werden"), false);
+            melden->zeigen(Meldung::Art::Warnung, tr("Es konnte kein Datensatz ausgewählt werden"));
         return;
     }
     ui->labelId->setText(q.value(0).toString());
@@ -196,13 +160,8 @@ bool ReiseNeu::reiseLoeschen(const QString &reiseId, const QList<QStringList> &z
         if (!DbHelfer::ausfuehren(q, "DELETE FROM tblereignis WHERE erg_id = ?", {z[0]},
                                   "ReiseNeu::zeile_del tblereignis"))
             return false;
-        const QString ortId = z[1] == KEIN_ORT ? QString() : z[1];
-        if (!loescheWennUnbenutzt("tblorte", "ort_id", ortId,
-                                  {{"tblereignis", "ort_id_f"}, {"tblkontakt", "ort_id_f"}})
-            || !loescheWennUnbenutzt("tblkosten", "kost_id", z[2], {{"tblereignis", "kost_id_f"}})
-            || !loescheWennUnbenutzt("tblreisetagestrip", "trip_id", z[3], {{"tblereignis", "trip_id_f"}})
-            || !loescheWennUnbenutzt("tblfotos", "foto_id", z[4],
-                                     {{"tblereignis", "foto_id_f"}, {"tblkontakt", "foto_id_f"}}))
+        if (!freigegeben(Wertzeilen::Art::Ort, z[1]) || !freigegeben(Wertzeilen::Art::Kosten, z[2])
+            || !freigegeben(Wertzeilen::Art::Tagestrip, z[3]) || !freigegeben(Wertzeilen::Art::Fotos, z[4]))
             return false;
     }
 
@@ -233,13 +192,12 @@ void ReiseNeu::modellZeileEntfernen(const QString &reiseId)
 
 void ReiseNeu::zeile_del()
 {
-    melden->del_warnung();
-    if (!melden->bestaetigt()) {
+    if (!melden->frageLoeschen()) {
         speichernFreigeben(true);
         return;
     }
     if (ui->inputReise->text().isEmpty()) {
-        melde(tr("Bitte einen Datensatz zum Löschen auswählen"), false);
+        melden->zeigen(Meldung::Art::Warnung, tr("Bitte einen Datensatz zum Löschen auswählen"));
         return;
     }
     const QString reiseId = ui->labelId->text();
@@ -249,15 +207,15 @@ void ReiseNeu::zeile_del()
     QList<QStringList> ereignisse;
     bool gelungen = db.transaction() && ereignisseLesen(reiseId, ereignisse);
     if (gelungen && ereignisse.isEmpty())
-        melde(tr("Keine Datensätze zum Löschen vorhanden"), false);
+        melden->zeigen(Meldung::Art::Warnung, tr("Keine Datensätze zum Löschen vorhanden"));
     gelungen = gelungen && reiseLoeschen(reiseId, ereignisse) && db.commit();
     if (!gelungen) {
         qDebug().noquote() << "ReiseNeu::zeile_del: Vivar" << reiseId
                            << "nicht gelöscht:" << db.lastError().text();
         db.rollback();
-        melde(tr("Der Datensatz konnte nicht gelöscht werden.\nDie Vivar und ihre Datensätze bleiben "
-                 "unverändert."),
-              false);
+        melden->zeigen(Meldung::Art::Warnung,
+                       tr("Der Datensatz konnte nicht gelöscht werden.\nDie Vivar und ihre Datensätze bleiben "
+                          "unverändert."));
         clear();
         return;
     }
@@ -265,6 +223,6 @@ void ReiseNeu::zeile_del()
     ui->labelId->clear();
     ui->labelIndex->clear();
     ui->inputReise->clear();
-    melde(tr("Der Datensatz wurde gelöscht"), true);
+    melden->zeigen(Meldung::Art::Info, tr("Der Datensatz wurde gelöscht"));
     clear();
 }

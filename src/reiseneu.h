@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class Meldung;
+struct Tabellenspalte;
 class QStandardItemModel;
 
 namespace Ui {
@@ -29,9 +30,9 @@ private slots:
     void zeile_del();
 
 private:
+    static QList<Tabellenspalte> spalten();
     void design_tab();
     void db_lesen();
-    void melde(const QString &text, bool istInfo);
     void speichernFreigeben(bool frei);
     // The trip's non-refuelling events: erg_id, ort_id_f, kost_id_f, trip_id_f, foto_id_f.
     static bool ereignisseLesen(const QString &reiseId, QList<QStringList> &zeilen);

@@ -83,10 +83,23 @@ int Wertzeilen::nutzer(Art art, const QString &id)
 
 Wertzeilen::Freigabe Wertzeilen::freigeben(Art art, const QString &id)
 {
+    return freigabe(art, id, Freigabe::Behalten);
+}
+
+Wertzeilen::Freigabe Wertzeilen::freigebenStreng(Art art, const QString &id)
+{
+    return freigabe(art, id, Freigabe::Fehler);
+}
+
+Wertzeilen::Freigabe Wertzeilen::freigabe(Art art, const QString &id, Freigabe wennUnzaehlbar)
+{
     if (id.isEmpty() || reserviert(art, id))
         return Freigabe::Behalten;
-    // A count that fails counts as "still used": nothing is deleted on a guess.
-    if (nutzer(art, id) != 0)
+    // A count that fails never deletes: nothing goes on a guess.
+    const int anzahl = nutzer(art, id);
+    if (anzahl < 0)
+        return wennUnzaehlbar;
+    if (anzahl > 0)
         return Freigabe::Behalten;
     QSqlQuery q;
     if (!DbHelfer::ausfuehren(q, "DELETE FROM " + tabelle(art) + " WHERE " + idSpalte(art) + " = ?", {id},

@@ -44,6 +44,9 @@ public:
     // Deletes the row once no record names it. A reserved row, an empty id or a row whose users cannot be
     // counted is kept (Behalten); Fehler only when the delete itself failed.
     static Freigabe freigeben(Art art, const QString &id);
+    // As freigeben(), but a row whose users cannot be counted gives Fehler: for a caller that must stop
+    // and roll back rather than go on unsure (the trip deletion, the photo set of a deleted record).
+    static Freigabe freigebenStreng(Art art, const QString &id);
 
     // Gives one record the row with the new values: finds or inserts it, points the record's column at
     // it and releases the old row. Returns the id the record now names; empty on failure, in which case
@@ -53,4 +56,5 @@ public:
 
 private:
     Wertzeilen() = delete;
+    static Freigabe freigabe(Art art, const QString &id, Freigabe wennUnzaehlbar);
 };

@@ -11,7 +11,7 @@ QString Zahlen::zuDb(const QString &getippt)
 {
     QString text = getippt.trimmed();
     text.replace(',', '.');
-    return text;
+    return leerAlsText(text);
 }
 
 QString Zahlen::anzeige(const QVariant &gespeichert)
@@ -75,4 +75,9 @@ QString Zahlen::datumZuDb(const QString &angezeigt)
 QVariant Zahlen::leerAlsNull(const QString &text)
 {
     return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+QString Zahlen::leerAlsText(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
 }

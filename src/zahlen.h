@@ -7,7 +7,7 @@
 // Numbers and dates between the screen and the database: typed and shown with a decimal comma and no
 // grouping, stored with a decimal point; dates stored as "yyyy-MM-dd" and shown as "dd.MM.yyyy".
 namespace Zahlen {
-// Typed text as stored: every "," becomes "."; surrounding blanks go. Empty stays empty.
+// Typed text as stored: every "," becomes "."; surrounding blanks go. Empty stays empty text (''), never NULL.
 QString zuDb(const QString &getippt);
 // A stored value as shown: a REAL in its shortest form (80.50 → "80,5", 45.0 → "45"), a text with every
 // "." turned into ","; NULL gives an empty text.
@@ -27,4 +27,6 @@ QDate datumAusDb(const QString &gespeichert);
 
 // For the columns that store an empty field as NULL on purpose; the others bind the text as it is ('').
 QVariant leerAlsNull(const QString &text);
+// The text as it is, an empty one as '': a null QString would otherwise be bound as NULL.
+QString leerAlsText(const QString &text);
 } // namespace Zahlen

@@ -1,4 +1,5 @@
 #include "bildschirm.h"
+#include "fahrzeug.h"
 #include "mainKaviStart.h"
 #include "mainfahrzeug.h"
 #include "testumgebung.h"

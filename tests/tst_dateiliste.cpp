@@ -142,6 +142,111 @@ private slots:
         QVERIFY(DateiListe::ablegen(pick, hindernis + "/").isEmpty());
     }
 
+    void zusammenfuehren_data()
+    {
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<QStringList>("neu");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::addColumn<int>("doppelte");
+        QTest::newRow("leer und nichts") << "" << QStringList() << "" << 0;
+        QTest::newRow("leer und zwei") << "" << QStringList({"a.jpg", "b.jpg"}) << "a.jpg,b.jpg," << 0;
+        QTest::newRow("angehaengt") << "a.jpg," << QStringList({"b.jpg"}) << "a.jpg,b.jpg," << 0;
+        QTest::newRow("schon gelistet bleibt vorn")
+            << "a.jpg,b.jpg," << QStringList({"a.jpg", "c.jpg"}) << "a.jpg,b.jpg,c.jpg," << 1;
+        QTest::newRow("zweimal gewaehlt") << "" << QStringList({"c.jpg", "c.jpg"}) << "c.jpg," << 1;
+        QTest::newRow("ganze Namen") << "11.jpg," << QStringList({"1.jpg"}) << "11.jpg,1.jpg," << 0;
+    }
+    void zusammenfuehren()
+    {
+        QFETCH(QString, liste);
+        QFETCH(QStringList, neu);
+        QFETCH(QString, ergebnis);
+        QFETCH(int, doppelte);
+        int gezaehlt = -1;
+        QCOMPARE(DateiListe::zusammenfuehren(liste, neu, &gezaehlt), ergebnis);
+        QCOMPARE(gezaehlt, doppelte);
+        QCOMPARE(DateiListe::zusammenfuehren(liste, neu), ergebnis);
+    }
+
+    void ausPfaden()
+    {
+        QCOMPARE(DateiListe::ausPfaden({}), QString());
+        QCOMPARE(DateiListe::ausPfaden({"/home/a/Rom, Tag 1.jpg", "/tmp/b.pdf"}), QString("Rom_ Tag 1.jpg,b.pdf,"));
+    }
+
+    // A file goes from disk only when no row lists it any more, and never on a doubt.
+    void entfernenWennUngenannt_data()
+    {
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("bleibt");
+        QTest::newRow("ungenannt") << "b.jpg,"
+                                   << "a.jpg" << true << false;
+        QTest::newRow("noch genannt") << "b.jpg,a.jpg,"
+                                      << "a.jpg" << true << true;
+        QTest::newRow("nur als Teil eines Namens") << "aa.jpg,"
+                                                   << "a.jpg" << true << false;
+    }
+    void entfernenWennUngenannt()
+    {
+        QFETCH(QString, liste);
+        QFETCH(QString, name);
+        QFETCH(bool, ok);
+        QFETCH(bool, bleibt);
+        QVERIFY(TestUmgebung::frischeDatenbank());
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblfotos (foto_liste) VALUES (?)", {liste}));
+        TestUmgebung::schreibeDatei(m_ordner + name, "F");
+        QCOMPARE(DateiListe::entfernenWennUngenannt(m_ordner, name, "tblfotos", "foto_liste"), ok);
+        QCOMPARE(QFileInfo::exists(m_ordner + name), bleibt);
+        TestUmgebung::datenbankSchliessen();
+    }
+
+    void entfernenWennUngenanntGrenzfaelle()
+    {
+        QVERIFY(TestUmgebung::frischeDatenbank());
+        // A missing file is no failure.
+        QVERIFY(DateiListe::entfernenWennUngenannt(m_ordner, "fehlt.jpg", "tblfotos", "foto_liste"));
+        // A name that is no bare file name never reaches the disk.
+        const QString draussen = TestUmgebung::schreibeDatei(TestUmgebung::basis() + "/draussen.jpg", "D");
+        QVERIFY(DateiListe::entfernenWennUngenannt(m_ordner, "../draussen.jpg", "tblfotos", "foto_liste"));
+        QVERIFY(QFileInfo::exists(draussen));
+        // When the lists cannot be read, the file counts as named and stays.
+        TestUmgebung::schreibeDatei(m_ordner + "a.jpg", "A");
+        QVERIFY(DateiListe::entfernenWennUngenannt(m_ordner, "a.jpg", "tblgibtsnicht", "spalte"));
+        QVERIFY(QFileInfo::exists(m_ordner + "a.jpg"));
+        // A dangling link under the name goes too.
+        QVERIFY(QFile::link(m_ordner + "weg.jpg", m_ordner + "link.jpg"));
+        QVERIFY(DateiListe::entfernenWennUngenannt(m_ordner, "link.jpg", "tblfotos", "foto_liste"));
+        QVERIFY(!QFileInfo(m_ordner + "link.jpg").isSymLink());
+        // What cannot be deleted (a folder in the file's place) is reported.
+        TestUmgebung::schreibeDatei(m_ordner + "ordner.jpg/inhalt", "I");
+        QVERIFY(!DateiListe::entfernenWennUngenannt(m_ordner, "ordner.jpg", "tblfotos", "foto_liste"));
+        QVERIFY(QFileInfo(m_ordner + "ordner.jpg").isDir());
+        TestUmgebung::datenbankSchliessen();
+    }
+
+    void tabelleLesen()
+    {
+        QVERIFY(TestUmgebung::frischeDatenbank());
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblorte (ort_bezeichnung, ort_hoehe) VALUES ('Rom', NULL)"));
+        Tabelleninhalt inhalt;
+        QString fehler = "alt";
+        QVERIFY(DbHelfer::tabelleLesen("tblorte", inhalt, &fehler));
+        QCOMPARE(inhalt.spalten.first(), QString("ort_id"));
+        QVERIFY(inhalt.spalten.contains("ort_navDatei"));
+        QCOMPARE(inhalt.zeilen.size(), 2);
+        const QVariantList rom = inhalt.zeilen.at(1);
+        QCOMPARE(rom.size(), inhalt.spalten.size());
+        QCOMPARE(rom.at(inhalt.spalten.indexOf("ort_bezeichnung")).toString(), QString("Rom"));
+        QVERIFY(rom.at(inhalt.spalten.indexOf("ort_hoehe")).isNull());
+        // A failed read leaves nothing of an earlier one and says why.
+        QVERIFY(!DbHelfer::tabelleLesen("tblgibtsnicht", inhalt, &fehler));
+        QVERIFY(inhalt.spalten.isEmpty() && inhalt.zeilen.isEmpty());
+        QVERIFY2(fehler.contains("tblgibtsnicht"), qPrintable(fehler));
+        TestUmgebung::datenbankSchliessen();
+    }
+
     void wirdGenanntSiehtNurGanzeEintraege()
     {
         QVERIFY(TestUmgebung::frischeDatenbank());

@@ -2,11 +2,27 @@
 #include "meldung.h"
 #include "testumgebung.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QProgressDialog>
 #include <QPushButton>
+
+namespace {
+// Hides at once but stays a while in its own event loop, as a closing dialog does on a slow machine.
+class LangsamSchliessend : public QDialog
+{
+public:
+    using QDialog::QDialog;
+    void done(int ergebnis) override
+    {
+        hide();
+        QTest::qWait(300);
+        QDialog::done(ergebnis);
+    }
+};
+} // namespace
 
 // The answerer is what keeps every other test from hanging, so its own rules are checked here.
 class TestDialogAntworter : public QObject
@@ -34,6 +50,36 @@ private slots:
         QVERIFY(antworter.unerwartet().isEmpty());
         QCOMPARE(antworter.protokoll().size(), 2);
         QVERIFY(antworter.protokoll().at(1).contains("Soll der Datensatz wirklich gelöscht werden?"));
+    }
+
+    // The window behind a closing dialog is not the next dialog: the code after the closing dialog's
+    // exec() opens the message that the next answer is meant for.
+    void fensterHinterSchliessendemDialogWartet()
+    {
+        QDialog aussen;
+        aussen.setWindowTitle("Aussen");
+        auto *oeffnen = new QPushButton(&aussen);
+        oeffnen->setObjectName("pushOeffnen");
+        connect(oeffnen, &QPushButton::clicked, &aussen, [&aussen] {
+            LangsamSchliessend datei(&aussen);
+            datei.setWindowTitle("Langsam");
+            datei.exec();
+            Meldung m(nullptr);
+            m.info("Fertig");
+            m.exec();
+        });
+        DialogAntworter antworter;
+        antworter.knopf("pushOeffnen").abbrechen().zurueck().abbrechen();
+        QCOMPARE(aussen.exec(), int(QDialog::Rejected));
+
+        QVERIFY2(antworter.unerwartet().isEmpty(), qPrintable(antworter.unerwartet().join("; ")));
+        QCOMPARE(antworter.offen(), 0);
+        const QStringList p = antworter.protokoll();
+        QCOMPARE(p.size(), 4);
+        QVERIFY2(p.at(0).startsWith("QDialog | Aussen"), qPrintable(p.at(0)));
+        QVERIFY2(p.at(1).startsWith("QDialog | Langsam"), qPrintable(p.at(1)));
+        QVERIFY2(p.at(2).startsWith("Meldung | Info") && p.at(2).endsWith("Fertig"), qPrintable(p.at(2)));
+        QVERIFY2(p.at(3).startsWith("QDialog | Aussen"), qPrintable(p.at(3)));
     }
 
     void eingabedialogUndUnerwarteterDialog()

@@ -1,6 +1,7 @@
 // First setup end to end through the program's own start-up: main.cpp is compiled into this test with its
 // entry point renamed, and its first-window logic runs on a fresh seeded data root.
 #include "dialogantworter.h"
+#include "fahrzeug.h"
 #include "mainKaviStart.h"
 #include "mainfahrzeug.h"
 #include "meldung.h"
@@ -46,7 +47,7 @@ class TestErstEinrichtung : public QObject
     Q_OBJECT
 
 private:
-    QTranslator m_uebersetzer;
+    Uebersetzer m_uebersetzer;
 
     // Start-up up to the first window: language, fresh data root, database, then the first window.
     MainFahrzeug *starten(const QString &sprache, DialogAntworter &antworter)
@@ -64,7 +65,8 @@ private:
 private slots:
     void cleanup()
     {
-        QCoreApplication::removeTranslator(&m_uebersetzer);
+        QCoreApplication::removeTranslator(&m_uebersetzer.programm);
+        QCoreApplication::removeTranslator(&m_uebersetzer.qt);
         QSettings().remove("language");
         // A window takes its own message dialog with it, so the list is held through guards.
         QList<QPointer<QWidget>> fenster;

@@ -1,4 +1,4 @@
-#include "mainfahrzeug.h"
+#include "fahrzeug.h"
 #include "testumgebung.h"
 
 #include <QSqlQuery>

@@ -1,4 +1,5 @@
 #include "dialogantworter.h"
+#include "fahrzeug.h"
 #include "mainKaviStart.h"
 #include "mainfahrzeug.h"
 #include "meldung.h"

@@ -253,6 +253,119 @@ private slots:
         QVERIFY(m.goBack);
     }
 
+    // The one call of a message: message mode even after a question, the kind's title and text, shown
+    // without blocking, goBack untouched.
+    void zeigen_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("kopf");
+        QTest::newRow("Info") << int(Meldung::Art::Info) << "Info"
+                              << "Info";
+        QTest::newRow("Warnung") << int(Meldung::Art::Warnung) << "Warnung"
+                                 << "Warnung!";
+        QTest::newRow("Kritisch") << int(Meldung::Art::Kritisch) << "Kritische Warnung"
+                                  << "Kritische Warnung!";
+    }
+    void zeigen()
+    {
+        QFETCH(int, art);
+        QFETCH(QString, titel);
+        QFETCH(QString, kopf);
+
+        Meldung m(nullptr);
+        m.goBack = true;
+        m.del_warnung();
+        m.warnung_zeigen();
+        m.zeigen(Meldung::Art(art), "Text B");
+        QVERIFY(m.isVisible());
+        QVERIFY(!m.isModal());
+        QCOMPARE(m.windowTitle(), titel);
+        QCOMPARE(label(m, "labelMeldungInfo")->text(), kopf);
+        QCOMPARE(label(m, "labelMeldungText")->text(), QString("Text B"));
+        QVERIFY(frame(m, "frameMeldung")->isVisible());
+        QVERIFY(!frame(m, "frameWarnung")->isVisible());
+        QVERIFY(m.goBack);
+        m.hide();
+    }
+
+    // The modal form returns only once the message is closed, however it is closed.
+    void zeigenUndWarten_data()
+    {
+        QTest::addColumn<QString>("antwort");
+        QTest::newRow("Zurück") << "pushBack";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("Schliessknopf") << "schliessen";
+    }
+    void zeigenUndWarten()
+    {
+        QFETCH(QString, antwort);
+        Meldung m(nullptr);
+        DialogAntworter antworter;
+        antworter.antwort(antwort);
+        m.zeigenUndWarten(Meldung::Art::Kritisch, "Halt");
+        QCOMPARE(antworter.offen(), 0);
+        QVERIFY2(antworter.unerwartet().isEmpty(), qPrintable(antworter.unerwartet().join("; ")));
+        QCOMPARE(antworter.protokoll().size(), 1);
+        QVERIFY(antworter.protokoll().first().startsWith("Meldung | Kritische Warnung | Kritische Warnung!\nHalt"));
+        QVERIFY(!m.isVisible());
+        QVERIFY(!m.goBack);
+    }
+
+    // Each question call: true only for "Ja"; "Nein und Zurück", Escape and the close button are "no".
+    // Afterwards goBack is false again and the instance is back in message mode.
+    void fragen_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<bool>("ja");
+        QTest::addColumn<QString>("frage");
+
+        const QString upd =
+            "Soll das Update wirklich durchgeführt werden?\n Der bisherige Datensatz wird überschrieben";
+        const QString del = "Soll der Datensatz wirklich gelöscht werden?";
+        const QString change = "Soll die Eingabe wirklich gespeichert werden?\n Dadurch wird das Auswahlmenü um diesen "
+                               "Eintrag ergänzt\n Die bisherigen Einträge bleiben erhalten";
+        const QList<QPair<QString, QString>> arten = {
+            {"frage", "Eigene Frage?"}, {"update", upd}, {"loeschen", del}, {"aenderung", change}};
+        for (const auto &a : arten) {
+            QTest::addRow("%s: Ja", qPrintable(a.first)) << a.first << "pushWarnungJa" << true << a.second;
+            QTest::addRow("%s: Nein", qPrintable(a.first)) << a.first << "pushBackWarnung" << false << a.second;
+            QTest::addRow("%s: Escape", qPrintable(a.first)) << a.first << "escape" << false << a.second;
+            QTest::addRow("%s: Schliessknopf", qPrintable(a.first)) << a.first << "schliessen" << false << a.second;
+        }
+    }
+    void fragen()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, antwort);
+        QFETCH(bool, ja);
+        QFETCH(QString, frage);
+
+        Meldung m(nullptr);
+        // An open message on the same instance does not change the answer.
+        m.zeigen(Meldung::Art::Info, "vorher");
+        DialogAntworter antworter;
+        antworter.antwort(antwort);
+        bool ergebnis = false;
+        if (art == "frage")
+            ergebnis = m.frage("Eigene Frage?");
+        else if (art == "update")
+            ergebnis = m.frageUpdate();
+        else if (art == "loeschen")
+            ergebnis = m.frageLoeschen();
+        else
+            ergebnis = m.frageAenderung();
+        QCOMPARE(antworter.offen(), 0);
+        QVERIFY2(antworter.unerwartet().isEmpty(), qPrintable(antworter.unerwartet().join("; ")));
+        QVERIFY2(antworter.protokoll().value(0).endsWith(frage), qPrintable(antworter.protokoll().value(0)));
+        QCOMPARE(ergebnis, ja);
+        QVERIFY(!m.goBack);
+        QVERIFY(!m.isVisible());
+        QVERIFY(frame(m, "frameWarnung")->isHidden());
+        QVERIFY(!frame(m, "frameMeldung")->isHidden());
+    }
+
     void knoepfeUndTexte()
     {
         Meldung m(nullptr);

@@ -1,12 +1,14 @@
 // Drives the program's own start-up functions in-process: main.cpp is compiled into this test with its
 // entry point renamed, so the language choice and the first-window logic run exactly as shipped.
 #include "dialogantworter.h"
+#include "fahrzeug.h"
 #include "mainKaviStart.h"
 #include "mainfahrzeug.h"
 #include "testumgebung.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -80,38 +82,46 @@ private slots:
         QTest::addColumn<QString>("einstellung");
         QTest::addColumn<QStringList>("system");
         QTest::addColumn<QString>("geladen"); // language of the installed catalogue, empty for none
+        QTest::addColumn<QString>("abbrechen"); // Qt's own standard button in the same language
 
-        QTest::newRow("en_US schlaegt deutsches System") << "en_US" << QStringList{"de-DE", "de"} << "en_US";
-        QTest::newRow("fr_FR: deutsch, System nicht gefragt") << "fr_FR" << QStringList{"en-US", "en"} << "";
-        QTest::newRow("de_DE schlaegt englisches System") << "de_DE" << QStringList{"en-US"} << "de_DE";
-        QTest::newRow("leer, de-DE vor en-US") << "" << QStringList{"de-DE", "en-US"} << "de_DE";
-        QTest::newRow("leer, en-GB dann en") << "" << QStringList{"en-GB", "en"} << "en_US";
-        QTest::newRow("leer, fr-FR dann en-US") << "" << QStringList{"fr-FR", "en-US"} << "en_US";
-        QTest::newRow("leer, de-AT") << "" << QStringList{"de-AT"} << "";
+        QTest::newRow("en_US schlaegt deutsches System") << "en_US" << QStringList{"de-DE", "de"} << "en_US" << "Cancel";
+        QTest::newRow("fr_FR: deutsch, System nicht gefragt")
+            << "fr_FR" << QStringList{"en-US", "en"} << "" << "Abbrechen";
+        QTest::newRow("de_DE schlaegt englisches System") << "de_DE" << QStringList{"en-US"} << "de_DE" << "Abbrechen";
+        QTest::newRow("leer, de-DE vor en-US") << "" << QStringList{"de-DE", "en-US"} << "de_DE" << "Abbrechen";
+        QTest::newRow("leer, en-GB dann en") << "" << QStringList{"en-GB", "en"} << "en_US" << "Cancel";
+        QTest::newRow("leer, fr-FR dann en-US") << "" << QStringList{"fr-FR", "en-US"} << "en_US" << "Cancel";
+        QTest::newRow("leer, de-AT") << "" << QStringList{"de-AT"} << "" << "Abbrechen";
         // A British system without plain English in its list (as Qt reports LANG=en_GB) stays German.
-        QTest::newRow("leer, nur en-GB") << "" << QStringList{"en-GB", "en-Latn-GB"} << "";
-        QTest::newRow("leer, keine Systemsprache") << "" << QStringList{} << "";
+        QTest::newRow("leer, nur en-GB") << "" << QStringList{"en-GB", "en-Latn-GB"} << "" << "Abbrechen";
+        QTest::newRow("leer, keine Systemsprache") << "" << QStringList{} << "" << "Abbrechen";
     }
     void sprachwahl()
     {
         QFETCH(QString, einstellung);
         QFETCH(QStringList, system);
         QFETCH(QString, geladen);
+        QFETCH(QString, abbrechen);
 
         if (!einstellung.isEmpty())
             QSettings().setValue("language", einstellung);
-        QTranslator translator;
-        ladeSpracheUndInstalliereTranslator(anwendung(), translator, system);
+        Uebersetzer uebersetzer;
+        ladeSpracheUndInstalliereTranslator(anwendung(), uebersetzer, system);
 
         const QString text = QObject::tr(DE_FEHLER);
-        const bool installiert = QCoreApplication::removeTranslator(&translator);
+        QDialogButtonBox knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        const QString abbrechenText = knoepfe.button(QDialogButtonBox::Cancel)->text();
+        const bool qtInstalliert = QCoreApplication::removeTranslator(&uebersetzer.qt);
+        const bool installiert = QCoreApplication::removeTranslator(&uebersetzer.programm);
         QCOMPARE(installiert, !geladen.isEmpty());
-        QCOMPARE(translator.language(), geladen);
+        QCOMPARE(uebersetzer.programm.language(), geladen);
         if (geladen == "en_US")
             QCOMPARE(text, QString("The data directory could not be initialised.\nPlease check write permissions "
                                    "and restart\nthe app."));
         else
             QCOMPARE(text, QString(DE_FEHLER));
+        QVERIFY(qtInstalliert);
+        QCOMPARE(abbrechenText, abbrechen);
     }
 
     void ohneFahrzeugErstEinrichtung()

@@ -1,6 +1,7 @@
 // The vehicle change and the archive deletion as the user drives them in the vehicles window.
 #include "dbmanager.h"
 #include "dialogantworter.h"
+#include "fahrzeug.h"
 #include "fsutils.h"
 #include "mainfahrzeug.h"
 #include "meldung.h"
@@ -437,7 +438,7 @@ private slots:
         const QStringList p = antworter.protokoll();
         QCOMPARE(p.size(), 4);
         QVERIFY(p.at(1).startsWith("QFileDialog | Kontakte als CSV speichern"));
-        QVERIFY(p.at(2).endsWith("1 Kontakt(e) wurden exportiert nach:\n\n" + ziel));
+        QVERIFY2(p.at(2).endsWith("1 Kontakt(e) wurden exportiert nach:\n\n" + ziel), qPrintable(p.join(" ;; ")));
         QVERIFY(p.at(3).startsWith("LoeschSicherung"));
         QVERIFY(TestUmgebung::liesDatei(ziel).startsWith("\xEF\xBB\xBFkon_id,reise_id_f,kon_nachname"));
         QVERIFY(TestUmgebung::liesDatei(ziel).contains(",Berg,Åsa,"));

@@ -123,7 +123,19 @@ private slots:
         QVERIFY(TestUmgebung::sql("ALTER TABLE tblkontakt RENAME TO tblkontakt_weg"));
         QCOMPARE(Wertzeilen::nutzer(Art::Fotos, "1"), -1);
         QCOMPARE(Wertzeilen::freigeben(Art::Fotos, "1"), Wertzeilen::Freigabe::Behalten);
+        // The strict form tells the caller, so it can stop instead of going on unsure.
+        QCOMPARE(Wertzeilen::freigebenStreng(Art::Fotos, "1"), Wertzeilen::Freigabe::Fehler);
         QCOMPARE(zeilen("tblfotos"), 1);
+    }
+
+    void strengeFreigabeWieFreigabe()
+    {
+        QCOMPARE(Wertzeilen::freigebenStreng(Art::Kosten, "1"), Wertzeilen::Freigabe::Behalten);
+        QCOMPARE(Wertzeilen::freigebenStreng(Art::Ort, Reserviert::KEIN_ORT), Wertzeilen::Freigabe::Behalten);
+        QCOMPARE(Wertzeilen::freigebenStreng(Art::Kosten, QString()), Wertzeilen::Freigabe::Behalten);
+        QVERIFY(TestUmgebung::sql("DELETE FROM tblereignis"));
+        QCOMPARE(Wertzeilen::freigebenStreng(Art::Kosten, "1"), Wertzeilen::Freigabe::Geloescht);
+        QCOMPARE(zeilen("tblkosten"), 0);
     }
 
     // The record cannot be re-pointed: it keeps its row, and the row made for it is gone again.

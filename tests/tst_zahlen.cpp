@@ -127,6 +127,15 @@ private slots:
         QVERIFY(!Zahlen::leerAlsNull(" ").isNull());
     }
 
+    void leerAlsText()
+    {
+        QVERIFY(!Zahlen::leerAlsText(QString()).isNull());
+        QCOMPARE(Zahlen::leerAlsText(QString()), QString(""));
+        QCOMPARE(Zahlen::leerAlsText(" x "), QString(" x "));
+        // A field that was never filled gives a null text; stored it is still ''.
+        QVERIFY(!Zahlen::zuDb(QString()).isNull());
+    }
+
     // The stored text goes into the database as typed: '' stays '' and NULL stays NULL.
     void leerOderNullInDerDatenbank()
     {
@@ -135,6 +144,11 @@ private slots:
                                   {"leer", Zahlen::zuDb("")}));
         QVERIFY(TestUmgebung::sql("INSERT INTO tblorte (ort_bezeichnung, ort_hoehe) VALUES (?, ?)",
                                   {"null", Zahlen::leerAlsNull("")}));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblorte (ort_bezeichnung, ort_hoehe) VALUES (?, ?)",
+                                  {"nie gefuellt", Zahlen::zuDb(QString())}));
+        QCOMPARE(TestUmgebung::wert("SELECT typeof(ort_hoehe) FROM tblorte WHERE ort_bezeichnung = 'nie gefuellt'")
+                     .toString(),
+                 QString("text"));
         QCOMPARE(TestUmgebung::wert("SELECT typeof(ort_hoehe) FROM tblorte WHERE ort_bezeichnung = 'leer'").toString(),
                  QString("text"));
         QCOMPARE(TestUmgebung::wert("SELECT typeof(ort_hoehe) FROM tblorte WHERE ort_bezeichnung = 'null'").toString(),

@@ -67,20 +67,300 @@
 <context>
     <name>MainAbfragen</name>
     <message>
-        <source>Datenbank - Abfragen</source>
-        <translation>Database — queries</translation>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Datenbank - Abfragen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Database — queries&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Datenbank - Abfragen&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Hier können keine Werte verändert werden,&lt;br/&gt;dies ist nur in den entsprechenden Menüs möglich&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Database — queries&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;No values can be changed here,&lt;br/&gt;this is only possible in the corresponding menus&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Dieses Fenster ist noch nicht gebaut.</source>
-        <translation>This window has not been built yet.</translation>
+        <source>Kontakte</source>
+        <translation>Contacts</translation>
     </message>
     <message>
-        <source>Zurück zur Startseite</source>
-        <translation>Back to start page</translation>
+        <source>Tagestrips</source>
+        <translation>Daily legs</translation>
+    </message>
+    <message>
+        <source>Reisekosten (außer Tanken)</source>
+        <translation>Travel expenses (except fueling)</translation>
+    </message>
+    <message>
+        <source>gespeicherte Texte</source>
+        <translation>Saved notes</translation>
+    </message>
+    <message>
+        <source>Zurück zum Startmenü</source>
+        <translation>Back to start menu</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Kontakte&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;geordnet nach:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Contacts&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;sorted by:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Reisen</source>
+        <translation>Trips</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Zuerst Vivar auswählen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;First select trip&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Von:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;From:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Bis:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;To:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Datumsfilter anwenden</source>
+        <translation>Apply date filter</translation>
+    </message>
+    <message>
+        <source>Filter zurücksetzen</source>
+        <translation>Reset filter</translation>
+    </message>
+    <message>
+        <source>Tageskilometer-Summe: –</source>
+        <translation>Daily kilometre total: –</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Zuerst Vivar wählen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;First select trip&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Kostenkategorie wählen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Select cost category&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Neue Abfrage</source>
+        <translation>New query</translation>
+    </message>
+    <message>
+        <source>Kosten-Summe (Euro): –</source>
+        <translation>Cost total (Euro): –</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Durch Doppelklick auf einen Eintrag&lt;br/&gt;kann das PDF geöffnet werden&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;By double-clicking an entry&lt;br/&gt;the PDF can be opened&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Bitte Start- und Enddatum auswählen.</source>
+        <translation>Please select a start and an end date.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Datumsbereich:
+Das Enddatum liegt VOR dem Startdatum.</source>
+        <translation>Invalid date range:
+The end date lies BEFORE the start date.</translation>
+    </message>
+    <message>
+        <source>Vivar</source>
+        <translation>Trip</translation>
+    </message>
+    <message>
+        <source>Wo</source>
+        <translation>Where</translation>
+    </message>
+    <message>
+        <source>Wann</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Telefon 1</source>
+        <translation>Phone 1</translation>
+    </message>
+    <message>
+        <source>Telefon 2</source>
+        <translation>Phone 2</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Km Start</source>
+        <translation>Km start</translation>
+    </message>
+    <message>
+        <source>Km Ziel</source>
+        <translation>Km destination</translation>
+    </message>
+    <message>
+        <source>Tages Km</source>
+        <translation>Daily km</translation>
+    </message>
+    <message>
+        <source>Gesamt Km</source>
+        <translation>Total km</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Nach</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Übernachtungsplatz</source>
+        <translation>Overnight spot</translation>
+    </message>
+    <message>
+        <source>Nav Breite</source>
+        <translation>Nav latitude</translation>
+    </message>
+    <message>
+        <source>Nav Länge</source>
+        <translation>Nav longitude</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>Nav Datei</source>
+        <translation>Nav file</translation>
+    </message>
+    <message>
+        <source>Wetter</source>
+        <translation>Weather</translation>
+    </message>
+    <message>
+        <source>Wetter Bem</source>
+        <translation>Weather notes</translation>
+    </message>
+    <message>
+        <source>Temp Min</source>
+        <translation>Temp min</translation>
+    </message>
+    <message>
+        <source>Temp Max</source>
+        <translation>Temp max</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>Km</translation>
+    </message>
+    <message>
+        <source>Kostenstelle</source>
+        <translation>Cost category</translation>
+    </message>
+    <message>
+        <source>Betrag</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>Datenbank-Fehler beim Laden der Reisen:
+%1</source>
+        <translation>Database error loading trips:
+%1</translation>
+    </message>
+    <message>
+        <source>Datenbank-Fehler beim Laden der Kontakte:
+%1</source>
+        <translation>Database error loading contacts:
+%1</translation>
+    </message>
+    <message>
+        <source>Datenbank-Fehler beim Laden der Trip-Daten:
+%1</source>
+        <translation>Database error loading daily legs:
+%1</translation>
+    </message>
+    <message>
+        <source>Datenbank-Fehler beim Laden der Kostenkategorien:
+%1</source>
+        <translation>Database error loading cost categories:
+%1</translation>
+    </message>
+    <message>
+        <source>Datenbank-Fehler beim Laden der Kosten-Daten:
+%1</source>
+        <translation>Database error loading cost dates:
+%1</translation>
+    </message>
+    <message>
+        <source>Datenbank-Fehler beim Laden der Reisekosten:
+%1</source>
+        <translation>Database error loading travel expenses:
+%1</translation>
+    </message>
+    <message>
+        <source>Datenbank-Fehler beim Laden der Vivar-ID:
+%1</source>
+        <translation>Database error loading trip ID:
+%1</translation>
+    </message>
+    <message>
+        <source>Datenbank-Fehler beim Laden der Texte:
+%1</source>
+        <translation>Database error loading notes:
+%1</translation>
+    </message>
+    <message>
+        <source>Der Eintrag ist kein reiner Dateiname und wird nicht geöffnet:
+%1</source>
+        <translation>The entry is not a bare file name and is not opened:
+%1</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei wurde nicht gefunden:
+%1</source>
+        <translation>PDF file not found:
+%1</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei konnte nicht geöffnet werden:
+%1</source>
+        <translation>The PDF file could not be opened:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1611,20 +1891,355 @@ Bitte die App neu starten, damit die Änderung wirksam wird.</source>
 <context>
     <name>MainKontakte</name>
     <message>
-        <source>Kontakte</source>
-        <translation>Contacts</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Kontakte&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Contacts&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Dieses Fenster ist noch nicht gebaut.</source>
-        <translation>This window has not been built yet.</translation>
-    </message>
-    <message>
         <source>Zurück zur Startseite</source>
         <translation>Back to start page</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Bitte Kontaktdaten eingeben&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Please enter contact data&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Kontakte - Auswahlliste&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Contacts — selection list&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Vivar - Auswahlliste&lt;br/&gt;* &lt;span style=&quot; color:#a40000;&quot;&gt;Auswahl erforderlich&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Trip — selection list&lt;br/&gt;* &lt;span style=&quot; color:#a40000;&quot;&gt;Selection required&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Wo kennengelernt&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Where met&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Wann kenengelernt&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;When met&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Nachname&lt;br/&gt;&lt;span style=&quot; color:#a40000;&quot;&gt;* Eingabe erforderlich&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Last name&lt;br/&gt;&lt;span style=&quot; color:#a40000;&quot;&gt;* Input required&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Vorname&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;First name&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Plz&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Postal code&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Ort&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;City&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Straße&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Street&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Land&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Country&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Telefon 1&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Phone 1&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Telefon 2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Phone 2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Email&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Email&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Website&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Website&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Bemerkungen, z.B. Wo kennengelernt&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Notes, e.g. where met&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Foto  Modul öffnen</source>
+        <translation>Open photo module</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Foto Modul schließen</source>
+        <translation>Close photo module</translation>
+    </message>
+    <message>
+        <source>gespeicherte Fotos anzeigen</source>
+        <translation>Show saved photos</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#204a87;&quot;&gt;Ändern eines Datensatzes:&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt;&lt;br/&gt;Eintrag in der Tabelle durch Doppelklick auswählen -&amp;gt; &lt;br/&gt;Eintrag erscheint im Eingabefeld -&amp;gt; dort ändern &lt;br/&gt;und mit &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#204a87;&quot;&gt;&amp;quot;Update - Daten ändern&amp;quot; &lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt;speichern&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#204a87;&quot;&gt;Editing a record:&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt;&lt;br/&gt;Select an entry in the table by double-clicking -&amp;gt; &lt;br/&gt;Entry appears in the input field -&amp;gt; edit it there &lt;br/&gt;and save with &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#204a87;&quot;&gt;&amp;quot;Update - change data&amp;quot;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Update - Daten ändern</source>
+        <translation>Update - change data</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Löschen eines Datensatzes:&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;&lt;br/&gt;Eintrag in der Tabelle durch Klick oder Doppelklick auswählen&lt;br/&gt;-&amp;gt; &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#a40000;&quot;&gt;&amp;quot;Datensatz löschen&amp;quot; klicken&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Deleting a record:&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;&lt;br/&gt;Select an entry from the table by click or double-click&lt;br/&gt;-&amp;gt; &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#a40000;&quot;&gt;&amp;quot;Datensatz löschen&amp;quot; klicken&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Daten absenden</source>
+        <translation>Submit data</translation>
+    </message>
+    <message>
+        <source>Neuer Datensatz</source>
+        <translation>New record</translation>
+    </message>
+    <message>
+        <source>Datensatz löschen</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Gespeicherte Kontaktdaten&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Saved contact data&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Foto-Text-Modul</source>
+        <translation>Photo / text module</translation>
+    </message>
+    <message>
+        <source>Vivar</source>
+        <translation>Trip</translation>
+    </message>
+    <message>
+        <source>Wo</source>
+        <translation>Where</translation>
+    </message>
+    <message>
+        <source>Wann</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Telefon 1</source>
+        <translation>Phone 1</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Bitte eine Vivar ausählen
+ Falls noch keine Vivar in der Auswahlliste vorhanden ist:
+ Über &apos;Startseite&apos; -&gt; Neue Vivar anlegen&apos; eine neue reise eingeben</source>
+        <translation>Please select a trip
+ If there is no trip in the selection list yet:
+ create a new trip via &apos;Start page&apos; -&gt; &apos;Create new trip&apos;</translation>
+    </message>
+    <message>
+        <source>Bitte einen Nachnamen eingeben</source>
+        <translation>Please enter a last name</translation>
+    </message>
+    <message>
+        <source>Der Datensatz wurde NICHT gespeichert</source>
+        <translation>The record was NOT saved</translation>
+    </message>
+    <message>
+        <source>Der Datensatz ist schon vorhanden</source>
+        <translation>The record already exists</translation>
+    </message>
+    <message>
+        <source>Der Datensatz wurde gespeichert</source>
+        <translation>The record was saved</translation>
+    </message>
+    <message>
+        <source>Die Kontaktdaten wurden gespeichert,
+die Fotos und Texte aber NICHT</source>
+        <translation>The contact data were saved,
+but the photos and notes were NOT</translation>
+    </message>
+    <message>
+        <source>Bitte in der Tabelle einen Datensatz per Doppelklick auswählen</source>
+        <translation>Please select a record in the table by double-clicking</translation>
+    </message>
+    <message>
+        <source>Der Datensatz konnte NICHT gelöscht werden</source>
+        <translation>The record could NOT be deleted</translation>
+    </message>
+    <message>
+        <source>Bitte einen Datensatz zum Löschen
+aus der Tabelle auswählen</source>
+        <translation>Please select a record to delete
+from the table</translation>
+    </message>
+    <message>
+        <source>Der Datensatz wurde gelöscht</source>
+        <translation>The record was deleted</translation>
+    </message>
+    <message>
+        <source>Der Datensatz wurde gelöscht,
+seine Fotos und Texte konnten aber NICHT entfernt werden</source>
+        <translation>The record was deleted,
+but its photos and notes could NOT be removed</translation>
+    </message>
+</context>
+<context>
+    <name>MainKosten</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Kosteneingabe</source>
+        <translation>Cost entry</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Eingabe in die Felder &apos;&lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000; font-style:italic;&quot;&gt;Betrag&lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;&apos; und &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000; font-style:italic;&quot;&gt;&apos;Währung&apos;&lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt; erforderlich&lt;br/&gt;Werte eingeben oder aus Dropdown-Liste auswählen&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700; color:#000000;&quot;&gt;&apos;&lt;/span&gt;&lt;span style=&quot; font-weight:700; font-style:italic; color:#000000;&quot;&gt;Betrag&apos;&lt;/span&gt;&lt;span style=&quot; font-weight:700; color:#000000;&quot;&gt;: Nur ganze Zahlen oder Dezimalzahlen mit 2 Nach-Kommastellen,&lt;br/&gt;nach dem Muster: &apos;XXXX&apos; oder &apos;XXXX,XX&apos;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Input in the fields &apos;&lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000; font-style:italic;&quot;&gt;Amount&lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;&apos; and &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000; font-style:italic;&quot;&gt;&apos;Currency&apos;&lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt; required&lt;br/&gt;Enter values or choose from the drop-down list&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700; color:#000000;&quot;&gt;&apos;&lt;/span&gt;&lt;span style=&quot; font-weight:700; font-style:italic; color:#000000;&quot;&gt;Amount&apos;&lt;/span&gt;&lt;span style=&quot; font-weight:700; color:#000000;&quot;&gt;: whole numbers only, or decimals with 2 decimal places,&lt;br/&gt;following the pattern: &apos;XXXX&apos; or &apos;XXXX,XX&apos;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Betrag</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Währung </source>
+        <translation>Currency </translation>
+    </message>
+    <message>
+        <source>Umrechnungs-
+faktor</source>
+        <translation>Conversion
+factor</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>Zahlungsweise </source>
+        <translation>Payment method </translation>
+    </message>
+    <message>
+        <source>Falls die Währung nicht aufgeführt ist
+oder der Umrechnungsfaktor angepasst werden muss:</source>
+        <translation>If the currency is not listed
+or the conversion factor must be adjusted:</translation>
+    </message>
+    <message>
+        <source>Währungsformular aufklappen</source>
+        <translation>Open currency form</translation>
+    </message>
+    <message>
+        <source>Anlegen einer neuen Währung</source>
+        <translation>Create a new currency</translation>
+    </message>
+    <message>
+        <source>Name der neuen Devise</source>
+        <translation>Name of the new currency</translation>
+    </message>
+    <message>
+        <source>Umrechnungsfaktor 
+zu Euro</source>
+        <translation>Conversion factor 
+to Euro</translation>
+    </message>
+    <message>
+        <source>Werte ins Formular übernehmen</source>
+        <translation>Take the values into the form</translation>
+    </message>
+    <message>
+        <source>Änderung des Umrechnungsfaktors einer bestehenden Währung</source>
+        <translation>Change the conversion factor of an existing currency</translation>
+    </message>
+    <message>
+        <source>Devise auswählen</source>
+        <translation>Select currency</translation>
+    </message>
+    <message>
+        <source>neuen Faktor eingeben</source>
+        <translation>enter the new factor</translation>
+    </message>
+    <message>
+        <source>Eingabefelder zurücksetzen</source>
+        <translation>Reset input fields</translation>
+    </message>
+    <message>
+        <source>Währungsformular schließen</source>
+        <translation>Close currency form</translation>
+    </message>
+    <message>
+        <source>Bitte einen Betrag eingeben und
+ eine Währung auswählen</source>
+        <translation>Please enter an amount and
+ select a currency</translation>
+    </message>
+    <message>
+        <source>Es muss ein Betrag eingegeben
+  und eine Währung ausgewählt werden</source>
+        <translation>An amount must be entered
+  and a currency selected</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst einen Betrag eingeben</source>
+        <translation>Please enter an amount first</translation>
+    </message>
+    <message>
+        <source>Bitte neue Währung und Faktor eingeben</source>
+        <translation>Please enter new currency and factor</translation>
+    </message>
+    <message>
+        <source>Der Umrechnungsfaktor muss eine Zahl sein,
+ zum Beispiel 0,235</source>
+        <translation>The conversion factor must be a number,
+ for example 0,235</translation>
+    </message>
+    <message>
+        <source>Die Währung konnte NICHT gespeichert werden</source>
+        <translation>The currency could NOT be saved</translation>
+    </message>
+    <message>
+        <source>Bitte eine Währung auswählen
+  und den neuen Faktor eingeben</source>
+        <translation>Please select a currency
+  and enter the new factor</translation>
+    </message>
+    <message>
+        <source>Der Umrechnungsfaktor konnte NICHT gespeichert werden</source>
+        <translation>The conversion factor could NOT be saved</translation>
     </message>
 </context>
 <context>
@@ -1917,20 +2532,164 @@ Enter decimal values with a comma (e.g. 34,198).</translation>
 <context>
     <name>MainReisekosten</name>
     <message>
-        <source>Vivar - Kosten</source>
-        <translation>Trip — costs</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Vivar - Kosten&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Trip — costs&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Dieses Fenster ist noch nicht gebaut.</source>
-        <translation>This window has not been built yet.</translation>
-    </message>
-    <message>
         <source>Zurück zur Startseite</source>
         <translation>Back to start page</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Reisekosten - außer Tanken</source>
+        <translation>Trip costs - except refuelling</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Auswahl einer Vivar &lt;/span&gt;&lt;span style=&quot; font-size:16pt; font-weight:700; color:#a40000;&quot;&gt;(*Erforderlich)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Select a trip &lt;/span&gt;&lt;span style=&quot; font-size:16pt; font-weight:700; color:#a40000;&quot;&gt;(*Required)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Datum und Kilometerstand eingeben</source>
+        <translation>Enter date and odometer reading</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Km &lt;/span&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;(nur ganze Zahlen eingeben)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Km &lt;/span&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;(whole numbers only)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700; color:#a40000;&quot;&gt;* Eingabe im Feld Datum erforderlich&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700; color:#a40000;&quot;&gt;* Input in the Date field required&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt;* Falls kein Datum bekannt ist: Das ungefähre Datum wählen&lt;br/&gt;oder wenigstens Monat und Jahr eingeben nach dem Muster: 01.Monat.Jahr&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt;* If the date is not known: choose the approximate date&lt;br/&gt;or at least enter month and year following the pattern: 01.month.year&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Ort und Kostenstelle eingeben</source>
+        <translation>Enter place and cost centre</translation>
+    </message>
+    <message>
+        <source>Ort - Eingeben oder auswählen</source>
+        <translation>Place - type or select</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Kostenstelle&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;(* Eingabe oder Auswahl erforderlich)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Cost centre&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;(* Input or selection required)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Daten absenden</source>
+        <translation>Submit data</translation>
+    </message>
+    <message>
+        <source>Neuer Datensatz</source>
+        <translation>New record</translation>
+    </message>
+    <message>
+        <source>Update - Daten ändern</source>
+        <translation>Update - change data</translation>
+    </message>
+    <message>
+        <source>Datensatz löschen</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; color:#204a87; font-weight:700;&quot;&gt;Ändern eines Datensatzes:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt;Eintrag in der Tabelle durch Doppelklick auswählen&lt;br/&gt;-&amp;gt; Eintrag erscheint im Eingabefeld -&amp;gt; dort ändern&lt;br/&gt;-&amp;gt; und mit &lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#204a87; font-style:italic;&quot;&gt;Update - Daten ändern&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt; speichern&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; color:#204a87; font-weight:700;&quot;&gt;Changing a record:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt;Select the entry in the table by double-click&lt;br/&gt;-&amp;gt; the entry appears in the input fields -&amp;gt; change it there&lt;br/&gt;-&amp;gt; and save with &lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#204a87; font-style:italic;&quot;&gt;Update - change data&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; color:#a40000; font-weight:700;&quot;&gt;Löschen eines Datensatzes:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;Eintrag in der Tabelle durch Doppelklick auswählen&lt;br/&gt;-&amp;gt; mit &lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#a40000; font-style:italic;&quot;&gt;Datensatz löschen&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt; entfernen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; color:#a40000; font-weight:700;&quot;&gt;Deleting a record:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;Select the entry in the table by double-click&lt;br/&gt;-&amp;gt; remove it with &lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#a40000; font-style:italic;&quot;&gt;Delete record&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Vivar</source>
+        <translation>Trip</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>Km</translation>
+    </message>
+    <message>
+        <source>Kostenstelle</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Betrag</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Kosten-Modul</source>
+        <translation>Cost module</translation>
+    </message>
+    <message>
+        <source>Bitte Betrag UND Währung eingeben</source>
+        <translation>Please enter amount AND currency</translation>
+    </message>
+    <message>
+        <source>Bitte eine Vivar ausählen
+ Falls noch keine Vivar in der Auswahlliste vorhanden ist:
+ Über &apos;Startseite&apos; -&gt; Neue Vivar anlegen&apos; eine neue reise eingeben</source>
+        <translation>Please select a trip
+ If there is no trip in the list yet:
+ enter a new trip via &apos;Start page&apos; -&gt; &apos;Create new trip&apos;</translation>
+    </message>
+    <message>
+        <source>Bitte eine Kostenstelle auswählen</source>
+        <translation>Please select a cost centre</translation>
+    </message>
+    <message>
+        <source>Der Datensatz wurde gespeichert</source>
+        <translation>Record saved</translation>
+    </message>
+    <message>
+        <source>Der Datensatz ist schon vorhanden</source>
+        <translation>Record already exists</translation>
+    </message>
+    <message>
+        <source>Der Datensatz konnte NICHT gespeichert werden</source>
+        <translation>The record could NOT be saved</translation>
+    </message>
+    <message>
+        <source>Die Felder &apos;Vivar&apos;, &apos;Datum&apos; und &apos;Kostenstelle&apos;
+müssen Werte enthalten!
+Entweder ausfüllen oder aus der Dropdown-Liste auswählen</source>
+        <translation>The fields &apos;Trip&apos;, &apos;Date&apos; and &apos;Cost centre&apos;
+must contain values!
+Either fill them in or select from the drop-down list</translation>
+    </message>
+    <message>
+        <source>Das Update war NICHT erfolgreich!</source>
+        <translation>The update was NOT successful!</translation>
+    </message>
+    <message>
+        <source>Das Update war erfolgreich</source>
+        <translation>The update was successful</translation>
+    </message>
+    <message>
+        <source>Der Datensatz konnte nicht gelöscht werden</source>
+        <translation>The record could not be deleted</translation>
+    </message>
+    <message>
+        <source>Der Datensatz wurde gelöscht</source>
+        <translation>Record deleted</translation>
     </message>
 </context>
 <context>

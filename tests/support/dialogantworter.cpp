@@ -12,12 +12,34 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QThread>
 
 DialogAntworter::DialogAntworter(QObject *parent)
     : QObject(parent)
 {
     connect(&m_timer, &QTimer::timeout, this, &DialogAntworter::pruefe);
     m_timer.start(20);
+    qApp->installEventFilter(this);
+}
+
+bool DialogAntworter::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (ereignis->type() == QEvent::Show && !ereignis->spontaneous() && objekt->isWidgetType()
+        && static_cast<QWidget *>(objekt)->isWindow())
+        m_zeigeEbene.insert(objekt, QThread::currentThread()->loopLevel());
+    return false;
+}
+
+// Visible, on top, and no closing dialog's loop still running above its own. A dialog shown before
+// this answerer existed is taken as up.
+bool DialogAntworter::istOben(QWidget *dialog) const
+{
+    // A progress dialog asks nothing: it goes when its operation ends.
+    if (!dialog || !dialog->isVisible() || QApplication::activeModalWidget() != dialog
+        || qobject_cast<QProgressDialog *>(dialog))
+        return false;
+    const auto ebene = m_zeigeEbene.constFind(dialog);
+    return ebene == m_zeigeEbene.constEnd() || QThread::currentThread()->loopLevel() <= *ebene + 1;
 }
 
 DialogAntworter &DialogAntworter::plane(const Antwort &a)
@@ -91,8 +113,7 @@ void DialogAntworter::pruefe()
     if (m_antwortUnterwegs)
         return;
     QWidget *dialog = QApplication::activeModalWidget();
-    // A progress dialog asks nothing: it goes when its operation ends.
-    if (!dialog || !dialog->isVisible() || qobject_cast<QProgressDialog *>(dialog)) {
+    if (!istOben(dialog)) {
         m_wartezeit = 0;
         return;
     }
@@ -109,18 +130,20 @@ void DialogAntworter::pruefe()
         return;
     }
     m_wartezeit = 0;
-    const Antwort a = m_skript.dequeue();
-    m_protokoll << beschreibe(dialog);
     // Answered from a queued call, not inside the timer: an answer that opens the next modal
-    // dialog must find the timer free to answer that one too.
+    // dialog must find the timer free to answer that one too. Until then the dialog may have
+    // closed or been covered; the answer then waits for the next one that is up.
     m_antwortUnterwegs = true;
     QPointer<QWidget> ziel(dialog);
     QMetaObject::invokeMethod(
         this,
-        [this, ziel, a] {
+        [this, ziel] {
             m_antwortUnterwegs = false;
-            if (ziel)
-                beantworte(ziel, a);
+            if (!istOben(ziel) || m_skript.isEmpty())
+                return;
+            const Antwort a = m_skript.dequeue();
+            m_protokoll << beschreibe(ziel);
+            beantworte(ziel, a);
         },
         Qt::QueuedConnection);
 }

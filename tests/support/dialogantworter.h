@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -12,6 +13,9 @@ class Meldung;
 // Answers modal dialogs from a script, so that no test hangs on one. Each answer is used for the
 // next modal dialog that comes up, in the order given. A modal dialog that comes up when the script
 // is used up is closed after a short grace time and noted in unerwartet().
+// A dialog counts as up only while its own event loop is the innermost one: while a dialog above it
+// is still closing, the code after that dialog's exec() has not run yet and may open the dialog the
+// next answer is meant for.
 class DialogAntworter : public QObject
 {
     Q_OBJECT
@@ -58,7 +62,9 @@ private:
         int knopf = 0;
     };
 
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
     DialogAntworter &plane(const Antwort &a);
+    bool istOben(QWidget *dialog) const;
     void pruefe();
     void beantworte(QWidget *dialog, const Antwort &a);
     static QString beschreibe(QWidget *dialog);
@@ -67,7 +73,8 @@ private:
     QStringList m_protokoll;
     QStringList m_unerwartet;
     QTimer m_timer;
-    QPointer<QWidget> m_zuletzt;
+    // Event loop level at which each window was last shown; exec() runs its loop one level higher.
+    QHash<const QObject *, int> m_zeigeEbene;
     int m_wartezeit = 0;
     bool m_antwortUnterwegs = false;
 };

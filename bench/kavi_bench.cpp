@@ -1,0 +1,174 @@
+// Benchmark cases on a data root. Each case times one thing inside this process and prints
+// "bench_ns <nanoseconds>" on standard output; bench/run.sh runs it as an "intern" entry.
+//
+//   kavi_bench FALL [ARGUMENT]    the data root is found like the program finds it (XDG_DATA_HOME)
+//   kavi_bench --liste            the cases with what each one times
+//
+// A new case: a function that builds what it needs, times the one thing with a Stoppuhr and returns
+// the nanoseconds (or -1 on failure), and one line in faelle() below. A window case typically creates
+// the window on the journal and times opening and filling its table until it is visible (bisSichtbar).
+#include "dbmanager.h"
+#include "mainKaviStart.h"
+#include "fahrzeug.h"
+#include "pfade.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTextStream>
+#include <QWidget>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+QTextStream &aus()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+QTextStream &fehler()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+// Notes the first expose of a window; the expose paints the window before the event loop goes on.
+class ExposeMerker : public QObject
+{
+public:
+    using QObject::QObject;
+    bool gesehen = false;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Expose && static_cast<QWindow *>(objekt)->isExposed())
+            gesehen = true;
+        return false;
+    }
+};
+
+// Shows the widget and runs the event loop until its window has been exposed and painted.
+bool bisSichtbar(QWidget *fenster)
+{
+    fenster->show();
+    if (!fenster->windowHandle())
+        return false;
+    ExposeMerker merker;
+    fenster->windowHandle()->installEventFilter(&merker);
+    QElapsedTimer gesamt;
+    gesamt.start();
+    while (!merker.gesehen && gesamt.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    fenster->windowHandle()->removeEventFilter(&merker);
+    return merker.gesehen;
+}
+
+// The start page as the program shows it after start-up, until it is visible.
+qint64 startseite(const QString &)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    auto *start = new MainKaviStart(nullptr);
+    const bool ok = bisSichtbar(start);
+    const qint64 ns = uhr.nsecsElapsed();
+    delete start;
+    return ok ? ns : -1;
+}
+
+// Reference for window cases: a bare widget of the same toolkit, until it is visible.
+qint64 leeresFenster(const QString &)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    auto *fenster = new QWidget;
+    const bool ok = bisSichtbar(fenster);
+    const qint64 ns = uhr.nsecsElapsed();
+    delete fenster;
+    return ok ? ns : -1;
+}
+
+// Reference for table cases: the query alone, every value of every row read once through Qt's SQL.
+qint64 sqlLesen(const QString &sql)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    QSqlQuery q;
+    if (!q.exec(sql)) {
+        fehler() << "kavi_bench sql: " << q.lastError().text() << '\n';
+        return -1;
+    }
+    qint64 gelesen = 0;
+    while (q.next()) {
+        for (int i = 0; i < q.record().count(); ++i)
+            gelesen += q.value(i).isValid();
+    }
+    const qint64 ns = uhr.nsecsElapsed();
+    aus() << "bench_zellen " << gelesen << '\n';
+    return ns;
+}
+
+struct Fall
+{
+    const char *name;
+    const char *was;
+    std::function<qint64(const QString &)> messen;
+};
+
+const QList<Fall> &faelle()
+{
+    static const QList<Fall> liste = {
+        {"startseite", "Startseite bauen und zeigen, bis sie sichtbar ist", startseite},
+        {"leeres_fenster", "leeres QWidget zeigen, bis es sichtbar ist (Referenz)", leeresFenster},
+        {"sql", "eine SQL-Abfrage (Argument) ausführen und alle Werte lesen (Referenz)", sqlLesen},
+    };
+    return liste;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle("Fusion");
+    QApplication::setOrganizationName("ve-dask");
+    QApplication::setOrganizationDomain("ve-dask.de");
+    QApplication::setApplicationName("Kavi-Vivar");
+    QApplication::setApplicationVersion("1.0");
+    const QStringList args = app.arguments();
+    if (args.size() >= 2 && args.at(1) == "--liste") {
+        for (const Fall &f : faelle())
+            aus() << f.name << "\t" << f.was << '\n';
+        return 0;
+    }
+    const Fall *fall = nullptr;
+    for (const Fall &f : faelle()) {
+        if (args.size() >= 2 && args.at(1) == QLatin1String(f.name))
+            fall = &f;
+    }
+    if (!fall) {
+        fehler() << "Aufruf: kavi_bench FALL [ARGUMENT] | --liste\n";
+        return 2;
+    }
+    // The same start as the program: data root, database with its upkeep, vehicle profile.
+    if (!Pfade::init()) {
+        fehler() << "kavi_bench: Datenwurzel nicht nutzbar\n";
+        return 1;
+    }
+    DbManager db;
+    db.db_open();
+    Fahrzeug::laden();
+    const qint64 ns = fall->messen(args.value(2));
+    db.db_close();
+    if (ns < 0) {
+        fehler() << "kavi_bench: Fall " << fall->name << " fehlgeschlagen\n";
+        return 1;
+    }
+    aus() << "bench_ns " << ns << '\n';
+    return 0;
+}

@@ -1,0 +1,60 @@
+// One save, change or delete with its value rows: everything or nothing.
+#include "dbhelfer.h"
+#include "testumgebung.h"
+
+#include <QSqlDatabase>
+
+namespace {
+int orte()
+{
+    return TestUmgebung::wert("SELECT COUNT(*) FROM tblorte").toInt();
+}
+} // namespace
+
+class TestTransaktion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(TestUmgebung::frischeDatenbank()); }
+
+    void ohneAbschlussZurueckgerollt()
+    {
+        {
+            Transaktion t("test");
+            QVERIFY(t.offen());
+            QVERIFY(!DbHelfer::einfuegen("tblorte", "ort_id", {{"ort_bezeichnung", "Bergen"}}).isEmpty());
+            QCOMPARE(orte(), 2);
+        }
+        QCOMPARE(orte(), 1);
+    }
+
+    void abschliessenBehaelt()
+    {
+        {
+            Transaktion t("test");
+            QVERIFY(!DbHelfer::einfuegen("tblorte", "ort_id", {{"ort_bezeichnung", "Bergen"}}).isEmpty());
+            QVERIFY(t.abschliessen());
+            QVERIFY(!t.offen());
+        }
+        QCOMPARE(orte(), 2);
+    }
+
+    // A transaction that is already running belongs to someone else: this one never begins.
+    void laufendeTransaktionWirdNichtUebernommen()
+    {
+        QSqlDatabase db = QSqlDatabase::database();
+        QVERIFY(db.transaction());
+        {
+            Transaktion t("test");
+            QVERIFY(!t.offen());
+            QVERIFY(!t.abschliessen());
+        }
+        QVERIFY(!DbHelfer::einfuegen("tblorte", "ort_id", {{"ort_bezeichnung", "Oslo"}}).isEmpty());
+        QVERIFY(db.commit());
+        QCOMPARE(orte(), 2);
+    }
+};
+
+KAVI_TEST_MAIN(TestTransaktion)
+#include "tst_transaktion.moc"
