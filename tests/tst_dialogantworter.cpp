@@ -108,6 +108,26 @@ private slots:
         QVERIFY(antworter.unerwartet().isEmpty());
     }
 
+    void sichtbareMeldungIstDieZuletztGezeigte()
+    {
+        DialogAntworter antworter;
+        QList<Meldung *> meldungen;
+        for (int i = 0; i < 6; ++i)
+            meldungen << new Meldung(nullptr);
+        // Every order of showing, so that no luck with addresses can pass it.
+        for (int zuletzt = 0; zuletzt < meldungen.size(); ++zuletzt) {
+            for (int i = 0; i < meldungen.size(); ++i) {
+                if (i != zuletzt)
+                    meldungen[i]->show();
+            }
+            meldungen[zuletzt]->show();
+            QCOMPARE(DialogAntworter::sichtbareMeldung(), meldungen[zuletzt]);
+            for (Meldung *m : meldungen)
+                m->hide();
+        }
+        qDeleteAll(meldungen);
+    }
+
     void fortschrittsdialogBekommtKeineAntwort()
     {
         // An answer meant for the message after an operation must not be used up by its progress dialog.

@@ -14,9 +14,41 @@
 #include <QPushButton>
 #include <QThread>
 
+namespace {
+
+// Numbers every window as it is shown, so that "the most recently shown" does not hang on the order of
+// QApplication::topLevelWidgets(), which follows memory addresses.
+class ZeigeNummern : public QObject
+{
+public:
+    static void sichern()
+    {
+        static ZeigeNummern *nummern = nullptr;
+        if (nummern || !qApp)
+            return;
+        nummern = new ZeigeNummern;
+        nummern->setParent(qApp);
+        qApp->installEventFilter(nummern);
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Show && objekt->isWidgetType() && static_cast<QWidget *>(objekt)->isWindow())
+            objekt->setProperty("kaviZeigeNummer", ++m_nummer);
+        return false;
+    }
+
+private:
+    qlonglong m_nummer = 0;
+};
+
+} // namespace
+
 DialogAntworter::DialogAntworter(QObject *parent)
     : QObject(parent)
 {
+    ZeigeNummern::sichern();
     connect(&m_timer, &QTimer::timeout, this, &DialogAntworter::pruefe);
     m_timer.start(20);
     qApp->installEventFilter(this);
@@ -88,10 +120,19 @@ QString DialogAntworter::meldungsText(const Meldung *m)
 
 Meldung *DialogAntworter::sichtbareMeldung()
 {
+    ZeigeNummern::sichern();
     Meldung *gefunden = nullptr;
+    qlonglong hoechste = -1;
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *m = qobject_cast<Meldung *>(w); m && m->isVisible())
+        auto *m = qobject_cast<Meldung *>(w);
+        if (!m || !m->isVisible())
+            continue;
+        // Shown before the numbering began: older than every numbered one.
+        const qlonglong nummer = m->property("kaviZeigeNummer").toLongLong();
+        if (nummer >= hoechste) {
+            hoechste = nummer;
             gefunden = m;
+        }
     }
     return gefunden;
 }
