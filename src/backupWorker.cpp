@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 const char *const kReferenzTabellen[] = {"tblbezahlart", "tblkostenwaehrung", "tblreisekosten", "tbltankenkategorie",
@@ -115,11 +117,13 @@ QString BackupWorker::verbindungsName() const
     return QString("backup_pruefung_%1").arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
 }
 
-void BackupWorker::dateiKopiert(const QString &name, int totalFiles, int &copiedFiles)
+void BackupWorker::dateiKopiert(const QString &name, qint64 bytes, int totalFiles, int &copiedFiles)
 {
     ++copiedFiles;
-    const int wert = totalFiles > 0 ? copiedFiles * 100 / totalFiles : 0;
-    emit progressUpdate(wert, QString("Kopiere: %1 (%2/%3)").arg(name).arg(copiedFiles).arg(totalFiles));
+    kopierteBytes += bytes;
+    // A file added after the count must not push the bar past its end.
+    const int wert = totalFiles > 0 ? std::min(100, copiedFiles * 100 / totalFiles) : 0;
+    dateiFortschritt(wert, QString("Kopiere: %1 (%2/%3)").arg(name).arg(copiedFiles).arg(totalFiles));
 }
 
 bool BackupWorker::copyDirWithProgress(const QString &srcPath, const QString &dstPath, int totalFiles,
@@ -127,7 +131,7 @@ bool BackupWorker::copyDirWithProgress(const QString &srcPath, const QString &ds
 {
     return FsUtils::copyDirChecked(
         srcPath, dstPath, [this] { return !abbruchGewuenscht(); },
-        [&](const QString &name) { dateiKopiert(name, totalFiles, copiedFiles); }, &fehlerPfad);
+        [&](const QString &name, qint64 bytes) { dateiKopiert(name, bytes, totalFiles, copiedFiles); }, &fehlerPfad);
 }
 
 // A further entry of the data root: a folder as a tree, anything else as one file.
@@ -138,18 +142,21 @@ bool BackupWorker::copyEntryWithProgress(const QString &srcPath, const QString &
         return copyDirWithProgress(srcPath, dstPath, totalFiles, copiedFiles);
     if (abbruchGewuenscht())
         return false;
-    if (!QFileInfo(srcPath).isFile() || !FsUtils::copyFile(srcPath, dstPath)) {
+    qint64 bytes = 0;
+    if (!QFileInfo(srcPath).isFile() || !FsUtils::copyFile(srcPath, dstPath, &bytes)) {
         qDebug() << "BackupWorker: Kopieren fehlgeschlagen:" << srcPath << "->" << dstPath;
         fehlerPfad = srcPath;
         return false;
     }
-    dateiKopiert(QFileInfo(srcPath).fileName(), totalFiles, copiedFiles);
+    dateiKopiert(QFileInfo(srcPath).fileName(), bytes, totalFiles, copiedFiles);
     return true;
 }
 
 void BackupWorker::doBackup(const QString &dbQuelle, const QString &pdfQuelle, const QString &backupZielPfad,
                             const QString &appVersion, const QStringList &weitere)
 {
+    neuerLauf();
+    kopierteBytes = 0;
     if (!QFileInfo::exists(dbQuelle)) {
         emit finished(false, QString("Quell-Datenbank nicht gefunden:\n%1").arg(dbQuelle), QString());
         return;
@@ -195,6 +202,8 @@ void BackupWorker::doBackup(const QString &dbQuelle, const QString &pdfQuelle, c
                       : QString("Fehler beim Kopieren des PDF-Ordners.\n\nNicht kopierbar:\n%1").arg(fehlerPfad));
         return;
     }
+    // The size of the tree as it was copied; a further walk of it would cost as much again.
+    const qint64 pdfGroesse = kopierteBytes;
     for (const QString &w : weitere) {
         if (!copyEntryWithProgress(w, backupZielPfad + "/" + QFileInfo(w).fileName(), gesamt, kopiert)) {
             verwerfen(abbruchGewuenscht()
@@ -205,8 +214,8 @@ void BackupWorker::doBackup(const QString &dbQuelle, const QString &pdfQuelle, c
         }
     }
 
-    const QString info = backupInfo(QDateTime::currentDateTime(), appVersion, QFileInfo(dbQuelle).size(),
-                                    FsUtils::dirSizeBytes(pdfQuelle), pdfDateien);
+    const QString info =
+        backupInfo(QDateTime::currentDateTime(), appVersion, QFileInfo(dbQuelle).size(), pdfGroesse, pdfDateien);
     if (!schreiben(backupZielPfad + "/backup_info.txt", info)) {
         verwerfen(QString("backup_info.txt konnte nicht geschrieben werden:\n%1\n\nDas Backup wurde verworfen.")
                       .arg(backupZielPfad + "/backup_info.txt"));
@@ -219,6 +228,7 @@ void BackupWorker::doBackup(const QString &dbQuelle, const QString &pdfQuelle, c
 void BackupWorker::doRestore(const QString &backupQuellPfad, const QString &dbZiel, const QString &pdfZiel,
                              const QString &preRestoreDir)
 {
+    neuerLauf();
     const QString backupDb = backupQuellPfad + "/kavi_reise.db";
     const QString backupPdf = backupQuellPfad + "/PDF";
     const QString backupArchiv = backupQuellPfad + "/archive";

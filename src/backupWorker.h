@@ -40,9 +40,11 @@ signals:
 private:
     bool copyDirWithProgress(const QString &srcPath, const QString &dstPath, int totalFiles, int &copiedFiles);
     bool copyEntryWithProgress(const QString &srcPath, const QString &dstPath, int totalFiles, int &copiedFiles);
-    void dateiKopiert(const QString &name, int totalFiles, int &copiedFiles);
+    void dateiKopiert(const QString &name, qint64 bytes, int totalFiles, int &copiedFiles);
     QString verbindungsName() const;
 
     // The entry that stopped the last copy.
     QString fehlerPfad;
+    // Bytes copied in the running operation.
+    qint64 kopierteBytes = 0;
 };

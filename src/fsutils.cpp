@@ -146,7 +146,7 @@ bool kopiereBaum(const QString &src, const QString &dst, FsUtils::CopyMode mode,
 struct PruefKopie
 {
     const std::function<bool()> &weiter;
-    const std::function<void(const QString &)> &kopiert;
+    const std::function<void(const QString &, qint64)> &kopiert;
     QString fehlerPfad;
     Pfadwaechter waechter;
 
@@ -194,12 +194,13 @@ struct PruefKopie
             fehlerPfad = s;
             return false;
         }
-        if (!FsUtils::copyFile(s, d)) {
+        qint64 groesse = 0;
+        if (!FsUtils::copyFile(s, d, &groesse)) {
             qDebug() << "FsUtils::copyDirChecked: Kopieren fehlgeschlagen:" << s << "->" << d;
             fehlerPfad = s;
             return false;
         }
-        kopiert(fi.fileName());
+        kopiert(fi.fileName(), groesse);
         return true;
     }
 };
@@ -246,7 +247,7 @@ void besucheDateien(const QString &path, Besucher &&besuch, Pfadwaechter &waecht
 
 } // namespace
 
-bool FsUtils::copyFile(const QString &src, const QString &dst)
+bool FsUtils::copyFile(const QString &src, const QString &dst, qint64 *groesse)
 {
     const QByteArray quelle = QFile::encodeName(src);
     const QByteArray ziel = QFile::encodeName(dst);
@@ -265,6 +266,8 @@ bool FsUtils::copyFile(const QString &src, const QString &dst)
         return false;
     }
     bool ok = inhaltKopieren(in, out);
+    if (ok && groesse)
+        *groesse = ::lseek(out, 0, SEEK_CUR);
     const struct timespec zeiten[2] = {st.st_atim, st.st_mtim};
     ok = ok && ::fchmod(out, st.st_mode & 0777) == 0 && ::futimens(out, zeiten) == 0;
     ok = ::close(out) == 0 && ok;
@@ -281,7 +284,7 @@ bool FsUtils::copyDirRecursive(const QString &src, const QString &dst, CopyMode 
 }
 
 bool FsUtils::copyDirChecked(const QString &src, const QString &dst, const std::function<bool()> &weiter,
-                             const std::function<void(const QString &)> &kopiert, QString *fehlerPfad)
+                             const std::function<void(const QString &, qint64)> &kopiert, QString *fehlerPfad)
 {
     PruefKopie kopie{weiter, kopiert, {}, {}};
     const bool ok = kopie.baum(src, dst);

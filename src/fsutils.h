@@ -12,15 +12,16 @@ public:
 
     // Copies one regular file (a link to one is followed) to a new file that must not exist yet, with the
     // source's permissions and times. Done in the kernel where the file system allows it, so it is about
-    // as fast as cp. On failure nothing is left at dst.
-    static bool copyFile(const QString &src, const QString &dst);
+    // as fast as cp. On failure nothing is left at dst. groesse, when given, gets the bytes copied.
+    static bool copyFile(const QString &src, const QString &dst, qint64 *groesse = nullptr);
     static bool copyDirRecursive(const QString &src, const QString &dst, CopyMode mode);
     // Copies a tree file by file and never overwrites. weiter() is asked before every entry, folders
-    // included (false stops the copy); kopiert() hears of every copied file. An entry that is neither a
+    // included (false stops the copy); kopiert() hears of every copied file and its size. An entry that is neither a
     // folder nor a regular file (a dangling link, a socket) cannot be copied: the copy stops there.
     // On failure fehlerPfad names the entry that stopped it (empty after weiter() said stop).
     static bool copyDirChecked(const QString &src, const QString &dst, const std::function<bool()> &weiter,
-                               const std::function<void(const QString &name)> &kopiert, QString *fehlerPfad);
+                               const std::function<void(const QString &name, qint64 bytes)> &kopiert,
+                               QString *fehlerPfad);
     static bool removeDirRecursive(const QString &path);
     // Removes a file, a link (never what it points to) or a folder with everything in it; true when
     // nothing is left at the path.

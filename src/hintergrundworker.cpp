@@ -20,3 +20,16 @@ bool HintergrundWorker::abbruchGewuenscht() const
 {
     return cancelRequested.loadRelaxed() != 0;
 }
+
+void HintergrundWorker::dateiFortschritt(int progress, const QString &statusText)
+{
+    if (progress == letzterDateiWert)
+        return;
+    letzterDateiWert = progress;
+    emit progressUpdate(progress, statusText);
+}
+
+void HintergrundWorker::neuerLauf()
+{
+    letzterDateiWert = -1;
+}

@@ -23,6 +23,15 @@ public:
 signals:
     void progressUpdate(int progress, const QString &statusText);
 
+protected:
+    // The report of one file goes out only when the bar moves: one report per file would send the window
+    // thousands of events a second and slow the copy down. Fixed steps use progressUpdate directly.
+    void dateiFortschritt(int progress, const QString &statusText);
+    // At the start of every operation, so that its first file is reported.
+    void neuerLauf();
+
 private:
     QAtomicInt cancelRequested;
+    // Only touched on the worker's thread.
+    int letzterDateiWert = -1;
 };

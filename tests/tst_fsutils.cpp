@@ -198,7 +198,7 @@ private slots:
         QStringList namen;
         QString fehler = "unberuehrt";
         const bool ergebnis = FsUtils::copyDirChecked(
-            b, ziel, [&] { return fall != "halt" || namen.isEmpty(); }, [&](const QString &n) { namen << n; }, &fehler);
+            b, ziel, [&] { return fall != "halt" || namen.isEmpty(); }, [&](const QString &n, qint64) { namen << n; }, &fehler);
         QCOMPARE(ergebnis, ok);
         if (kopiert >= 0)
             QCOMPARE(namen.size(), kopiert);
@@ -280,7 +280,8 @@ private slots:
             quelle = m_basis + "/gibt-es-nicht";
         const QStringList vorher = TestUmgebung::baumListe(m_basis);
 
-        QCOMPARE(FsUtils::copyFile(quelle, ziel), ok);
+        qint64 groesse = -1;
+        QCOMPARE(FsUtils::copyFile(quelle, ziel, &groesse), ok);
         if (!ok) {
             // Nothing written through a link, nothing replaced, nothing half made.
             QCOMPARE(TestUmgebung::baumListe(m_basis), vorher);
@@ -288,6 +289,7 @@ private slots:
             return;
         }
         QCOMPARE(TestUmgebung::liesDatei(ziel), inhalt);
+        QCOMPARE(groesse, qint64(inhalt.size()));
         QCOMPARE(QFileInfo(ziel).permissions(), QFileInfo(quelle).permissions());
         QCOMPARE(QFileInfo(ziel).lastModified(), QDateTime(QDate(2020, 5, 17), QTime(8, 30)));
     }
