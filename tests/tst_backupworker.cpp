@@ -150,6 +150,24 @@ private slots:
         QCOMPARE(TestUmgebung::liesDatei(ziel + "/kavi_reise.db"), TestUmgebung::liesDatei(m_db));
     }
 
+    void vieleDateienEinBerichtJeBalkenwert()
+    {
+        for (int i = 0; i < 250; ++i)
+            TestUmgebung::schreibeDatei(m_pdf + "/Fotos/viele/" + QString::number(i) + ".jpg", "x");
+        const Lauf l = sichern(neuesZiel());
+        QVERIFY2(l.erfolg, qPrintable(l.text));
+        const QStringList dateien = l.fortschritt.filter("Kopiere:");
+        // One report for each value from 0 (the first file of 253) to 100.
+        QCOMPARE(dateien.size(), 101);
+        int vorher = -1;
+        for (const QString &zeile : dateien) {
+            const int wert = zeile.section(' ', 0, 0).toInt();
+            QVERIFY2(wert > vorher, qPrintable(zeile));
+            vorher = wert;
+        }
+        QVERIFY(dateien.last().startsWith("100 ") && dateien.last().endsWith("(253/253)"));
+    }
+
     void abbruch_data()
     {
         QTest::addColumn<QString>("abbruchBei");
