@@ -35,3 +35,30 @@ eintrag backup "Backup: Datenbank und PDF-Ordner" "1,1" \
 eintrag restore "Restore: bereitlegen, prüfen, tauschen" "1,2" \
     intern '"$KAVI_BENCH" restore' \
     intern '"$KAVI_BENCH" restore_cp'
+
+# The reference reads the rows of the day-trip table, photo and text lists included, of the same trip.
+eintrag tagestrip "Tagestrip-Fenster: größte Vivar samt Tabelle" "3" \
+    prozess '"$KAVI_BENCH" tagestrip' \
+    prozess 'sqlite3 "$KAVI_DB" "SELECT e.erg_id, e.reise_id_f, e.ort_id_f, e.trip_id_f, e.foto_id_f,
+        r.reise_bezeichnung, e.erg_dat_von, t.trip_startKm, t.trip_zielKm, t.trip_tagesKm, t.trip_gesamtKm,
+        t.trip_von, t.trip_bis, o.ort_bezeichnung, o.ort_lat, o.ort_lon, o.ort_hoehe, o.ort_navDatei,
+        t.trip_bemerkungen, t.wetter_allg, t.wetter_bem, t.wetter_min, t.wetter_max, f.foto_liste, f.foto_texte
+        FROM tblereignis e JOIN tblreise r ON r.reise_id = e.reise_id_f JOIN tblorte o ON o.ort_id = e.ort_id_f
+        JOIN tblreisetagestrip t ON t.trip_id = e.trip_id_f LEFT JOIN tblfotos f ON f.foto_id = e.foto_id_f
+        WHERE e.reise_id_f = (SELECT reise_id_f FROM tblereignis WHERE trip_id_f IS NOT NULL
+        GROUP BY reise_id_f ORDER BY COUNT(*) DESC, reise_id_f LIMIT 1) ORDER BY e.erg_id"'
+
+# The reference reads the rows of the trip-cost table of the same trip with the window's own query.
+eintrag reisekosten "Reisekostenfenster: größte Vivar samt Tabelle" "3" \
+    prozess '"$KAVI_BENCH" reisekosten' \
+    prozess 'sqlite3 "$KAVI_DB" "SELECT tblereignis.erg_id, tblereignis.reise_id_f, tblereignis.ort_id_f,
+        tblereignis.kost_id_f, tblereignis.reisekost_id_f, tblreise.reise_bezeichnung, tblereignis.erg_dat_von,
+        tblereignis.erg_km, tblreisekosten.reisekost_bezeichnung, tblkosten.kost_betrag, tblkosten.kost_betragEuro,
+        tblorte.ort_bezeichnung, tblereignis.erg_bemerkungen FROM tblereignis
+        INNER JOIN tblreise ON tblreise.reise_id = tblereignis.reise_id_f
+        LEFT JOIN tblorte ON tblorte.ort_id = tblereignis.ort_id_f
+        INNER JOIN tblkosten ON tblkosten.kost_id = tblereignis.kost_id_f
+        INNER JOIN tblreisekosten ON tblreisekosten.reisekost_id = tblereignis.reisekost_id_f
+        WHERE tblereignis.reisekost_id_f != 6 AND tblereignis.reise_id_f = (SELECT reise_id_f FROM tblereignis
+        WHERE kost_id_f IS NOT NULL AND reisekost_id_f != 6 GROUP BY reise_id_f ORDER BY COUNT(*) DESC, reise_id_f
+        LIMIT 1) ORDER BY tblereignis.erg_dat_von, tblereignis.erg_id"'

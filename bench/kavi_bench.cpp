@@ -13,17 +13,24 @@
 #include "fsutils.h"
 #include "hintergrundthread.h"
 #include "mainKaviStart.h"
+#include "mainreisekosten.h"
+#include "maintanken.h"
+#include "maintrip.h"
 #include "pfade.h"
+#include "stammdaten.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTableView>
 #include <QTextStream>
 #include <QWidget>
 #include <QWindow>
@@ -85,6 +92,72 @@ qint64 startseite(const QString &)
     const bool ok = bisSichtbar(start);
     const qint64 ns = uhr.nsecsElapsed();
     delete start;
+    return ok ? ns : -1;
+}
+
+// The trip with the most day legs, as its name is shown; empty when there is none.
+QString groessteTagestripReise()
+{
+    QSqlQuery q;
+    if (!q.exec("SELECT r.reise_bezeichnung FROM tblereignis e JOIN tblreise r ON r.reise_id = e.reise_id_f "
+                "WHERE e.trip_id_f IS NOT NULL GROUP BY r.reise_id ORDER BY COUNT(*) DESC, r.reise_id LIMIT 1")
+        || !q.next())
+        return {};
+    return Stammdaten::anzeige(q.value(0).toString());
+}
+
+// The day-trip window opened on the trip with the most day legs and its table folded out, with the
+// photo and text lists of every leg, until it is visible.
+qint64 tagestrip(const QString &)
+{
+    const QString reise = groessteTagestripReise();
+    if (reise.isEmpty()) {
+        fehler() << "kavi_bench tagestrip: keine Tagesetappen\n";
+        return -1;
+    }
+    QElapsedTimer uhr;
+    uhr.start();
+    auto *fenster = new MainTrip(nullptr);
+    auto *reisen = fenster->findChild<QComboBox *>("comboTripReise");
+    reisen->setCurrentText(reise);
+    fenster->findChild<QPushButton *>("pushTableShow")->click();
+    const bool ok = bisSichtbar(fenster) && reisen->currentText() == reise;
+    const qint64 ns = uhr.nsecsElapsed();
+    delete fenster;
+    return ok ? ns : -1;
+}
+
+// The trip with the most trip costs, as its name is shown; empty when there is none.
+QString groessteReisekostenReise()
+{
+    QSqlQuery q;
+    q.prepare("SELECT r.reise_bezeichnung FROM tblereignis e JOIN tblreise r ON r.reise_id = e.reise_id_f "
+              "WHERE e.kost_id_f IS NOT NULL AND e.reisekost_id_f != ? "
+              "GROUP BY r.reise_id ORDER BY COUNT(*) DESC, r.reise_id LIMIT 1");
+    q.addBindValue(MainTanken::REISEKOST_ID_TANKEN);
+    if (!q.exec() || !q.next())
+        return {};
+    return Stammdaten::anzeige(q.value(0).toString());
+}
+
+// The trip-cost window opened, the trip with the most trip costs chosen and its table filled, until the
+// window is visible.
+qint64 reisekosten(const QString &)
+{
+    const QString reise = groessteReisekostenReise();
+    if (reise.isEmpty()) {
+        fehler() << "kavi_bench reisekosten: keine Reisekosten\n";
+        return -1;
+    }
+    QElapsedTimer uhr;
+    uhr.start();
+    auto *fenster = new MainReisekosten(nullptr);
+    auto *reisen = fenster->findChild<QComboBox *>("comboReiseAuswahl");
+    reisen->setCurrentText(reise);
+    const bool ok = bisSichtbar(fenster) && reisen->currentText() == reise
+                    && fenster->findChild<QTableView *>("tableReisekosten")->model()->rowCount() > 0;
+    const qint64 ns = uhr.nsecsElapsed();
+    delete fenster;
     return ok ? ns : -1;
 }
 
@@ -238,6 +311,10 @@ const QList<Fall> &faelle()
         {"restore", "Restore eines Backups durch den Backup-Worker, bis finished da ist", restore},
         {"restore_cp", "cp -a der Datenbank und des PDF-Ordners eines Backups ins Datenverzeichnis (Referenz)",
          restoreReferenz},
+        {"tagestrip", "Tagestrip-Fenster auf der Vivar mit den meisten Etappen, Tabelle aufgeklappt, bis sichtbar",
+         tagestrip},
+        {"reisekosten", "Reisekostenfenster auf der Vivar mit den meisten Reisekosten, Tabelle gefüllt, bis sichtbar",
+         reisekosten},
     };
     return liste;
 }

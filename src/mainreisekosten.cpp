@@ -119,7 +119,8 @@ MainReisekosten::MainReisekosten(QWidget *parent)
     reise_last();
     datum_last();
 
-    validator = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
+    // Eighteen digits still fit the integer column; a longer reading would come back rounded, with an exponent.
+    validator = new QRegularExpressionValidator(QRegularExpression("[0-9]{0,18}"), this);
     ui->lineKm->setValidator(validator);
 }
 
@@ -328,8 +329,7 @@ MainReisekosten::Ereignis MainReisekosten::formEreignis() const
 
 bool MainReisekosten::kostenVollstaendig()
 {
-    const MainKosten::Felder k = kosten->kosten_auslesen();
-    if (!k[0].isEmpty() && !k[1].isEmpty())
+    if (kosten->betragUndWaehrung())
         return true;
     melde(true, tr("Bitte Betrag UND Währung eingeben"));
     return false;
@@ -363,6 +363,8 @@ void MainReisekosten::db_speichern()
     case Ausgang::Fehler:
         melde(true, tr("Der Datensatz konnte NICHT gespeichert werden"));
         break;
+    case Ausgang::Gemeldet:
+        break;
     }
 }
 
@@ -375,6 +377,9 @@ MainReisekosten::Ausgang MainReisekosten::speichern()
     Ereignis satz = formEreignis();
     satz[F_REISE] = reise_sel(ui->comboReiseAuswahl->currentText());
     satz[F_ORT] = nav->ort_speich(ui->comboOrt->currentText());
+    // The place component has shown its own message; a second one would only stack on it.
+    if (nav->speicherFehler)
+        return Ausgang::Gemeldet;
     satz[F_KOSTEN] = kosten->kost_sel();
     satz[F_KATEGORIE] = reisekost_sel(ui->comboReisekosten->currentText());
     for (int feld : {F_REISE, F_ORT, F_KOSTEN, F_KATEGORIE}) {
@@ -454,7 +459,13 @@ void MainReisekosten::update()
         reisekosten_clear();
         return;
     }
-    if (!aendern(ui->labelErg_id->text())) {
+    switch (aendern(ui->labelErg_id->text())) {
+    case Ausgang::Erledigt:
+        break;
+    case Ausgang::Gemeldet:
+        return;
+    case Ausgang::Doppelt:
+    case Ausgang::Fehler:
         melde(true, tr("Das Update war NICHT erfolgreich!"));
         return;
     }
@@ -465,23 +476,25 @@ void MainReisekosten::update()
 }
 
 // The cost goes copy-on-write: a cost row that other records share keeps its values for them.
-bool MainReisekosten::aendern(const QString &ergId)
+MainReisekosten::Ausgang MainReisekosten::aendern(const QString &ergId)
 {
     Transaktion transaktion("MainReisekosten::aendern");
     if (!transaktion.offen())
-        return false;
+        return Ausgang::Fehler;
     Ereignis satz = formEreignis();
     satz[F_REISE] = reise_sel(ui->comboReiseAuswahl->currentText());
     satz[F_KATEGORIE] = reisekost_sel(ui->comboReisekosten->currentText());
     satz[F_ORT] = nav->ort_speich(ui->comboOrt->currentText());
+    if (nav->speicherFehler)
+        return Ausgang::Gemeldet;
     for (int feld : {F_REISE, F_KATEGORIE, F_ORT}) {
         if (satz[feld].isEmpty())
-            return false;
+            return Ausgang::Fehler;
     }
     satz[F_KOSTEN] = kosten->kost_updSel(ergId);
-    if (satz[F_KOSTEN].isEmpty())
-        return false;
-    return erg_upd(satz, ergId) && transaktion.abschliessen();
+    if (satz[F_KOSTEN].isEmpty() || !erg_upd(satz, ergId) || !transaktion.abschliessen())
+        return Ausgang::Fehler;
+    return Ausgang::Erledigt;
 }
 
 bool MainReisekosten::erg_upd(const Ereignis &satz, const QString &ergId)

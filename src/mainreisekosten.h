@@ -64,9 +64,10 @@ private slots:
     void zeile_del();
 
 private:
-    enum class Ausgang { Erledigt, Doppelt, Fehler };
+    // Gemeldet: a step failed and its component has told the user already.
+    enum class Ausgang { Erledigt, Doppelt, Fehler, Gemeldet };
     Ausgang speichern();
-    bool aendern(const QString &ergId);
+    Ausgang aendern(const QString &ergId);
     bool loeschen(const QString &ergId, const QString &kostId);
     Ereignis formEreignis() const;
 

@@ -1,6 +1,7 @@
 #include "reiseneu.h"
 #include "ui_reiseneu.h"
 
+#include "bildschirm.h"
 #include "dbhelfer.h"
 #include "fenster.h"
 #include "maintanken.h"
@@ -37,6 +38,7 @@ ReiseNeu::ReiseNeu(QWidget *parent)
     , ui(new Ui::ReiseNeu)
 {
     ui->setupUi(this);
+    Bildschirm::anpassen(this);
     connect(ui->pushBackStart, &QPushButton::clicked, this, &ReiseNeu::back_start);
     connect(ui->pushSpeich, &QPushButton::clicked, this, &ReiseNeu::db_speichern);
     connect(ui->pushClear, &QPushButton::clicked, this, &ReiseNeu::clear);
@@ -129,7 +131,7 @@ void ReiseNeu::table_edit(const QModelIndex &index)
     }
     ui->labelId->setText(q.value(0).toString());
     ui->labelIndex->setText(QString::number(zeile));
-    ui->inputReise->setText(q.value(1).toString());
+    Bildschirm::textVonVorn(ui->inputReise, q.value(1).toString());
 }
 
 void ReiseNeu::clear()

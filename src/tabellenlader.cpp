@@ -17,6 +17,8 @@ QString zellenText(const QVariant &wert, Tabellenspalte::Art art)
     switch (art) {
     case Tabellenspalte::Art::Begriff:
         return Stammdaten::anzeige(wert.toString());
+    case Tabellenspalte::Art::Begriffe:
+        return Stammdaten::anzeigeListe(wert.toString());
     case Tabellenspalte::Art::Zahl:
         return Zahlen::anzeige(wert);
     case Tabellenspalte::Art::Schluessel:

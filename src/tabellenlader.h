@@ -14,6 +14,7 @@ struct Tabellenspalte
         Schluessel, // an id: listed under its column name and hidden
         Text,       // shown as stored
         Begriff,    // a canonical term, shown through Stammdaten::anzeige
+        Begriffe,   // a stored list of terms ("sonnig,Regen"), shown through Stammdaten::anzeigeListe
         Zahl        // a stored number, shown with a decimal comma in its shortest form
     };
     Art art = Art::Text;
@@ -22,6 +23,7 @@ struct Tabellenspalte
     static Tabellenspalte schluessel() { return {Art::Schluessel, {}}; }
     static Tabellenspalte text(const QString &titel) { return {Art::Text, titel}; }
     static Tabellenspalte begriff(const QString &titel) { return {Art::Begriff, titel}; }
+    static Tabellenspalte begriffe(const QString &titel) { return {Art::Begriffe, titel}; }
     static Tabellenspalte zahl(const QString &titel) { return {Art::Zahl, titel}; }
 };
 

@@ -2222,12 +2222,6 @@ to Euro</translation>
         <translation>Please enter new currency and factor</translation>
     </message>
     <message>
-        <source>Der Umrechnungsfaktor muss eine Zahl sein,
- zum Beispiel 0,235</source>
-        <translation>The conversion factor must be a number,
- for example 0,235</translation>
-    </message>
-    <message>
         <source>Die Währung konnte NICHT gespeichert werden</source>
         <translation>The currency could NOT be saved</translation>
     </message>
@@ -2240,6 +2234,12 @@ to Euro</translation>
     <message>
         <source>Der Umrechnungsfaktor konnte NICHT gespeichert werden</source>
         <translation>The conversion factor could NOT be saved</translation>
+    </message>
+    <message>
+        <source>Der Umrechnungsfaktor muss eine positive Zahl sein,
+ zum Beispiel 0,235</source>
+        <translation>The conversion factor must be a positive number,
+ for example 0,235</translation>
     </message>
 </context>
 <context>
@@ -2569,7 +2569,7 @@ Enter decimal values with a comma (e.g. 34,198).</translation>
     </message>
     <message>
         <source>Ort und Kostenstelle eingeben</source>
-        <translation>Enter place and cost centre</translation>
+        <translation>Enter place and cost category</translation>
     </message>
     <message>
         <source>Ort - Eingeben oder auswählen</source>
@@ -2577,7 +2577,7 @@ Enter decimal values with a comma (e.g. 34,198).</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Kostenstelle&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;(* Eingabe oder Auswahl erforderlich)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Cost centre&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;(* Input or selection required)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Cost category&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;(* Input or selection required)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Bemerkungen</source>
@@ -2621,7 +2621,7 @@ Enter decimal values with a comma (e.g. 34,198).</translation>
     </message>
     <message>
         <source>Kostenstelle</source>
-        <translation>Cost centre</translation>
+        <translation>Cost category</translation>
     </message>
     <message>
         <source>Betrag</source>
@@ -2653,7 +2653,7 @@ Enter decimal values with a comma (e.g. 34,198).</translation>
     </message>
     <message>
         <source>Bitte eine Kostenstelle auswählen</source>
-        <translation>Please select a cost centre</translation>
+        <translation>Please select a cost category</translation>
     </message>
     <message>
         <source>Der Datensatz wurde gespeichert</source>
@@ -2671,7 +2671,7 @@ Enter decimal values with a comma (e.g. 34,198).</translation>
         <source>Die Felder &apos;Vivar&apos;, &apos;Datum&apos; und &apos;Kostenstelle&apos;
 müssen Werte enthalten!
 Entweder ausfüllen oder aus der Dropdown-Liste auswählen</source>
-        <translation>The fields &apos;Trip&apos;, &apos;Date&apos; and &apos;Cost centre&apos;
+        <translation>The fields &apos;Trip&apos;, &apos;Date&apos; and &apos;Cost category&apos;
 must contain values!
 Either fill them in or select from the drop-down list</translation>
     </message>
@@ -2714,20 +2714,402 @@ Either fill them in or select from the drop-down list</translation>
 <context>
     <name>MainTrip</name>
     <message>
-        <source>Vivar - Tagestrip</source>
-        <translation>Trip — daily leg</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Vivar - Tagestrip&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Trip — daily leg&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Dieses Fenster ist noch nicht gebaut.</source>
-        <translation>This window has not been built yet.</translation>
-    </message>
-    <message>
         <source>Zurück zur Startseite</source>
         <translation>Back to start page</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h1&gt;&lt;span style=&quot; font-size:xx-large; font-weight:700;&quot;&gt;Vivar - Tagestrip&lt;/span&gt;&lt;/h1&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h1&gt;&lt;span style=&quot; font-size:xx-large; font-weight:700;&quot;&gt;Trip — daily leg&lt;/span&gt;&lt;/h1&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;&lt;span style=&quot; font-size:x-large; font-weight:700; color:#982504;&quot;&gt;Achtung: Unbedingt beachten! &lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:x-large; font-weight:700; color:#982504;&quot;&gt;(Sonst stimmen die Berechnungen nicht)&lt;/span&gt;&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;&lt;span style=&quot; font-size:x-large; font-weight:700; color:#982504;&quot;&gt;Attention: be sure to observe! &lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:x-large; font-weight:700; color:#982504;&quot;&gt;(otherwise the calculations will be wrong)&lt;/span&gt;&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3&gt;&lt;span style=&quot; font-size:large; font-weight:700;&quot;&gt;Datensätze in der gefahrenen Reihenfolge eingeben!&lt;/span&gt;&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Keine Datensätze &amp;quot;zwischenrein&amp;quot; einfügen&lt;/li&gt;&lt;li&gt;Maßgeblich ist der Kilometerstand des Tachos&lt;/li&gt;&lt;li&gt;Auch die Reihenfolge des Datums sollte stimmen&lt;/li&gt;&lt;li&gt;Löschen eines Datensatzes zwischendrin ändert nichts an den berechneten Gesamtkilometern&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700; color:#982504;&quot;&gt;Unbedingt erforderlich sind nur:&lt;/span&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Auswahl der Vivar&lt;/li&gt;&lt;li&gt;Datum&lt;/li&gt;&lt;li&gt;Kilometerstand Start und Ziel&lt;/li&gt;&lt;li&gt;Die beiden &amp;quot;Klicken Schaltflächen im Abschnitt &amp;quot;Kilometerangaben&amp;quot;&lt;/li&gt;&lt;li&gt;Übernachtungsplatz&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Alles andere ist fakultativ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3&gt;&lt;span style=&quot; font-size:large; font-weight:700;&quot;&gt;Enter the records in the order driven!&lt;/span&gt;&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Do not insert records &amp;quot;in between&amp;quot;&lt;/li&gt;&lt;li&gt;The odometer reading is what counts&lt;/li&gt;&lt;li&gt;The order of the dates should be right as well&lt;/li&gt;&lt;li&gt;Deleting a record in between does not change the calculated total kilometres&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700; color:#982504;&quot;&gt;Only these are required:&lt;/span&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Choice of the trip&lt;/li&gt;&lt;li&gt;Date&lt;/li&gt;&lt;li&gt;Odometer reading at start and end&lt;/li&gt;&lt;li&gt;The two &amp;quot;Click&amp;quot; buttons in the section &amp;quot;Kilometres&amp;quot;&lt;/li&gt;&lt;li&gt;Overnight place&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Everything else is optional&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Auswahl der Vivar&lt;/span&gt; &lt;span style=&quot; font-size:16pt; font-weight:700; color:#a40000;&quot;&gt;* erforderlich&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Choice of the trip&lt;/span&gt; &lt;span style=&quot; font-size:16pt; font-weight:700; color:#a40000;&quot;&gt;* required&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Datum und Kilometerstand eingeben&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Enter date and odometer reading&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;* Eingabe in alle Felder erforderlich&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;* all fields required&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Das zuletzt bei dieser Vivar eingegebene Datum und der Kilometerstand&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;The date and odometer reading last entered for this trip&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Kilometerstand Start&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Odometer at start&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Datum letzte Eingabe&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Date of last entry&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Kilometerstand Ziel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Odometer at end&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Datum neue Eingabe&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Date of new entry&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Berechnung der Reisekilometer&lt;/span&gt; &lt;span style=&quot; font-size:16pt; font-weight:700; color:#a40000;&quot;&gt;* Beide Schaltflächen &amp;quot;Klicken&amp;quot; sind Pflicht&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Calculation of the trip kilometres&lt;/span&gt; &lt;span style=&quot; font-size:16pt; font-weight:700; color:#a40000;&quot;&gt;* Both &amp;quot;Click&amp;quot; buttons are required&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Zur Berechnung der Tageskilometer klicken&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Click to calculate the day kilometres&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Klicken für Tages-Km</source>
+        <translation>Click for day km</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; font-style:italic;&quot;&gt;Bisherige&lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt; Vivar-Gesamtkilometer&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; font-style:italic;&quot;&gt;Previous&lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt; trip total kilometres&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Zur Berechnung der &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; font-style:italic;&quot;&gt;neuen&lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt; Gesamtkilometer klicken&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Click to calculate the &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; font-style:italic;&quot;&gt;new&lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt; total kilometres&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Klicken für neue Gesamt-Km</source>
+        <translation>Click for new total km</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Strecke&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Route&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Von&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;From&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Nach&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;To&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Übernachtungsplatz&lt;/span&gt; &lt;span style=&quot; font-size:16pt; font-weight:700; color:#a40000;&quot;&gt;* Eingabe erforderlich&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Overnight place&lt;/span&gt; &lt;span style=&quot; font-size:16pt; font-weight:700; color:#a40000;&quot;&gt;* required&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Bemerkungen zum Platz&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Remarks on the place&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Wetter-Modul aufklappen</source>
+        <translation>Open weather module</translation>
+    </message>
+    <message>
+        <source>Navigations-Modul aufklappen</source>
+        <translation>Open navigation module</translation>
+    </message>
+    <message>
+        <source>Foto - Modul öffnen</source>
+        <translation>Open photo module</translation>
+    </message>
+    <message>
+        <source>Text - Modul öffnen</source>
+        <translation>Open text module</translation>
+    </message>
+    <message>
+        <source>gespeicherte Fotos anzeigen</source>
+        <translation>show stored photos</translation>
+    </message>
+    <message>
+        <source>gespeicherte Texte anzeigen</source>
+        <translation>show stored texts</translation>
+    </message>
+    <message>
+        <source>Update - Daten ändern</source>
+        <translation>Update - change data</translation>
+    </message>
+    <message>
+        <source>Datensatz löschen</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Löschen eines Datensatzes:&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;Eintrag in der Tabelle durch Doppelklick auswählen -&amp;gt; &amp;quot;Datensatz löschen&amp;quot;. Gelöscht werden kann nur der letzte Eintrag einer Vivar, damit die Kilometer-Kette stimmt.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Deleting a record:&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;Choose the entry in the table by double-click -&amp;gt; &amp;quot;Delete record&amp;quot;. Only the last entry of a trip can be deleted, so that the kilometre chain stays right.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#204a87;&quot;&gt;Ändern eines Datensatzes:&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt;Eintrag in der Tabelle durch Doppelklick auswählen -&amp;gt; &lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt;Eintrag erscheint im Eingabefeld -&amp;gt; dort ändern &lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt;und mit &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#204a87;&quot;&gt;&amp;quot;Update - Daten ändern&amp;quot; &lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt;speichern&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#204a87;&quot;&gt;Changing a record:&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt;Choose the entry in the table by double-click -&amp;gt; &lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt;the entry appears in the input fields -&amp;gt; change it there &lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt;and save with &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#204a87;&quot;&gt;&amp;quot;Update - change data&amp;quot;&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Daten absenden</source>
+        <translation>Submit data</translation>
+    </message>
+    <message>
+        <source>Neuer Datensatz</source>
+        <translation>New record</translation>
+    </message>
+    <message>
+        <source>Tabelle (Reisetrip) aufklappen</source>
+        <translation>Open table (trip legs)</translation>
+    </message>
+    <message>
+        <source>Vivar</source>
+        <translation>Trip</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Km Start</source>
+        <translation>Km start</translation>
+    </message>
+    <message>
+        <source>Km Ziel</source>
+        <translation>Km end</translation>
+    </message>
+    <message>
+        <source>Tages Km</source>
+        <translation>Day km</translation>
+    </message>
+    <message>
+        <source>Gesamt Km</source>
+        <translation>Total km</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Nach</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Übernachtungsplatz</source>
+        <translation>Overnight place</translation>
+    </message>
+    <message>
+        <source>Nav Breite</source>
+        <translation>Nav latitude</translation>
+    </message>
+    <message>
+        <source>Nav Länge</source>
+        <translation>Nav longitude</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>Nav Datei</source>
+        <translation>Nav file</translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Wetter</source>
+        <translation>Weather</translation>
+    </message>
+    <message>
+        <source>Wetter Bem</source>
+        <translation>Weather remark</translation>
+    </message>
+    <message>
+        <source>Temp Min</source>
+        <translation>Temp min</translation>
+    </message>
+    <message>
+        <source>Temp Max</source>
+        <translation>Temp max</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>Foto-Text-Modul</source>
+        <translation>Photo-text module</translation>
+    </message>
+    <message>
+        <source>Navigations-Modul</source>
+        <translation>Navigation module</translation>
+    </message>
+    <message>
+        <source>Datum überprüfen
+Das eingegebene Datum liegt in der Zukunft!</source>
+        <translation>Check the date
+The date entered lies in the future!</translation>
+    </message>
+    <message>
+        <source>Eine Vivar auswählen</source>
+        <translation>Choose a trip</translation>
+    </message>
+    <message>
+        <source>Es muss der Start-Kilometerstand eingegeben werden</source>
+        <translation>The odometer reading at the start must be entered</translation>
+    </message>
+    <message>
+        <source>Es muss der Ziel-Kilometerstand eingegeben werden</source>
+        <translation>The odometer reading at the end must be entered</translation>
+    </message>
+    <message>
+        <source>Datum überprüfen
+ Das eingegebene Datum liegt VOR dem zuletzt eingegebenen Wert
+ oder ist identisch mit dem zuletzt eingegebenen Wert</source>
+        <translation>Check the date
+ The date entered lies BEFORE the last value entered
+ or is the same as the last value entered</translation>
+    </message>
+    <message>
+        <source>Achtung! Der Ziel-Kilometerstand ist kleiner als der Start-Kilometerstand</source>
+        <translation>Attention! The odometer reading at the end is lower than at the start</translation>
+    </message>
+    <message>
+        <source>Achtung! Der Ziel-Kilometerstand ist viel größer als der Start-Kilometerstand
+ Eingaben überprüfen!</source>
+        <translation>Attention! The odometer reading at the end is much higher than at the start
+ Check the entries!</translation>
+    </message>
+    <message>
+        <source>Bitte einen Übernachtungsplatz eingeben oder auswählen</source>
+        <translation>Please enter or choose an overnight place</translation>
+    </message>
+    <message>
+        <source>Dies ist der erste Datensatz für diese Vivar
+ Bitte vorsichtshalber nochmal alle Eingaben überprüfen
+ Trotzdem speichern?</source>
+        <translation>This is the first record of this trip
+ Please check all entries once more to be safe
+ Save anyway?</translation>
+    </message>
+    <message>
+        <source>Bitte folgende Eingabefelder überprüfen:
+ Vivar
+ Datum 
+ Kilometerstand Start
+ Kilometerstand Ziel</source>
+        <translation>Please check these input fields:
+ Trip
+ Date 
+ Odometer at start
+ Odometer at end</translation>
+    </message>
+    <message>
+        <source>Zuerst die Tages-Kilometer berechnen
+ durch Klicken auf &apos;Klicken für Tages-Km&apos;</source>
+        <translation>First calculate the day kilometres
+ by clicking &apos;Click for day km&apos;</translation>
+    </message>
+    <message>
+        <source>Der Datensatz konnte NICHT gespeichert werden</source>
+        <translation>The record could NOT be saved</translation>
+    </message>
+    <message>
+        <source>Der Datensatz ist schon vorhanden</source>
+        <translation>The record already exists</translation>
+    </message>
+    <message>
+        <source>Der Datensatz wurde gespeichert</source>
+        <translation>The record has been saved</translation>
+    </message>
+    <message>
+        <source>Wetter-Modul schließen</source>
+        <translation>Close weather module</translation>
+    </message>
+    <message>
+        <source>Navigations-Modul schließen</source>
+        <translation>Close navigation module</translation>
+    </message>
+    <message>
+        <source>Tabelle (Reisetrip) schließen</source>
+        <translation>Close table (trip legs)</translation>
+    </message>
+    <message>
+        <source>Foto - Modul schließen</source>
+        <translation>Close photo module</translation>
+    </message>
+    <message>
+        <source>Text - Modul schließen</source>
+        <translation>Close text module</translation>
+    </message>
+    <message>
+        <source>Zuerst eine reise auswählen</source>
+        <translation>First choose a trip</translation>
+    </message>
+    <message>
+        <source>Eine Änderung der Felder
+ &apos;Datum&apos; und &apos;KmZiel&apos;
+ ist möglich, weil es sich um den letzten Datensatz handelt.
+ &apos;KmStart&apos; bleibt readonly — er ergibt sich aus dem Vor-Datensatz.</source>
+        <translation>The fields
+ &apos;Date&apos; and &apos;Km end&apos;
+ can be changed because this is the last record.
+ &apos;Km start&apos; stays read-only — it follows from the previous record.</translation>
+    </message>
+    <message>
+        <source>Eine Änderung der Felder
+ &apos;Vivar&apos;, &apos;Datum&apos;, &apos;KmStart&apos; und &apos;KmZiel&apos;
+ ist NICHT möglich,
+  weil sonst alle bisherigen Berechnungen nicht mehr stimmen;
+ alle anderen Felder können geändert oder ergänzt werden</source>
+        <translation>The fields
+ &apos;Trip&apos;, &apos;Date&apos;, &apos;Km start&apos; and &apos;Km end&apos;
+ can NOT be changed,
+  because otherwise all calculations so far would be wrong;
+ all other fields can be changed or completed</translation>
+    </message>
+    <message>
+        <source>Es wurden keine Änderungen festgestellt.
+Kein Update erforderlich.</source>
+        <translation>No changes were found.
+No update needed.</translation>
+    </message>
+    <message>
+        <source>Das Update ist abgeschlossen</source>
+        <translation>The update is complete</translation>
+    </message>
+    <message>
+        <source>Das Update konnte NICHT vollständig gespeichert werden.
+Die Tabelle zeigt den gespeicherten Stand.</source>
+        <translation>The update could NOT be saved completely.
+The table shows what is stored.</translation>
+    </message>
+    <message>
+        <source>ACHTUNG: Datensatz wirklich löschen?
+Dieser Vorgang kann NICHT rückgängig gemacht werden.
+Alle verknüpften Einträge (Orte, Trip, Fotos) werden ebenfalls entfernt,
+sofern sie nicht von anderen Datensätzen referenziert werden.</source>
+        <translation>ATTENTION: Really delete the record?
+This can NOT be undone.
+All linked entries (places, leg, photos) are removed as well,
+unless other records refer to them.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Löschen aus tblereignis!</source>
+        <translation>Error while deleting from tblereignis!</translation>
+    </message>
+    <message>
+        <source>Datensatz wurde erfolgreich gelöscht.</source>
+        <translation>The record was deleted.</translation>
+    </message>
+    <message>
+        <source>Der Datensatz konnte NICHT gelöscht werden</source>
+        <translation>The record could NOT be deleted</translation>
     </message>
 </context>
 <context>
@@ -2888,6 +3270,10 @@ Without a km value, the record cannot be saved.</translation>
         <translation>Really save this input?
  This adds the entry to the selection menu
  Existing entries are retained</translation>
+    </message>
+    <message>
+        <source>Rückfrage</source>
+        <translation>Please confirm</translation>
     </message>
 </context>
 <context>

@@ -14,51 +14,29 @@
 #include <QPushButton>
 #include <QThread>
 
-namespace {
-
-// Numbers every window as it is shown, so that "the most recently shown" does not hang on the order of
-// QApplication::topLevelWidgets(), which follows memory addresses.
-class ZeigeNummern : public QObject
-{
-public:
-    static void sichern()
-    {
-        static ZeigeNummern *nummern = nullptr;
-        if (nummern || !qApp)
-            return;
-        nummern = new ZeigeNummern;
-        nummern->setParent(qApp);
-        qApp->installEventFilter(nummern);
-    }
-
-protected:
-    bool eventFilter(QObject *objekt, QEvent *ereignis) override
-    {
-        if (ereignis->type() == QEvent::Show && objekt->isWidgetType() && static_cast<QWidget *>(objekt)->isWindow())
-            objekt->setProperty("kaviZeigeNummer", ++m_nummer);
-        return false;
-    }
-
-private:
-    qlonglong m_nummer = 0;
-};
-
-} // namespace
-
 DialogAntworter::DialogAntworter(QObject *parent)
     : QObject(parent)
 {
-    ZeigeNummern::sichern();
     connect(&m_timer, &QTimer::timeout, this, &DialogAntworter::pruefe);
     m_timer.start(20);
     qApp->installEventFilter(this);
 }
 
+namespace {
+// Numbers the shows of messages, so that the newest open one can be told from older ones still open:
+// the order of QApplication::topLevelWidgets() is that of a hash.
+const char *const ZEIGE_NUMMER = "kaviZeigeNummer";
+quint64 s_zeigeNummer = 0;
+} // namespace
+
 bool DialogAntworter::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     if (ereignis->type() == QEvent::Show && !ereignis->spontaneous() && objekt->isWidgetType()
-        && static_cast<QWidget *>(objekt)->isWindow())
+        && static_cast<QWidget *>(objekt)->isWindow()) {
         m_zeigeEbene.insert(objekt, QThread::currentThread()->loopLevel());
+        if (qobject_cast<Meldung *>(objekt))
+            objekt->setProperty(ZEIGE_NUMMER, ++s_zeigeNummer);
+    }
     return false;
 }
 
@@ -120,21 +98,40 @@ QString DialogAntworter::meldungsText(const Meldung *m)
 
 Meldung *DialogAntworter::sichtbareMeldung()
 {
-    ZeigeNummern::sichern();
     Meldung *gefunden = nullptr;
-    qlonglong hoechste = -1;
+    quint64 neueste = 0;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         auto *m = qobject_cast<Meldung *>(w);
         if (!m || !m->isVisible())
             continue;
-        // Shown before the numbering began: older than every numbered one.
-        const qlonglong nummer = m->property("kaviZeigeNummer").toLongLong();
-        if (nummer >= hoechste) {
-            hoechste = nummer;
+        const quint64 nummer = m->property(ZEIGE_NUMMER).toULongLong();
+        if (!gefunden || nummer >= neueste) {
             gefunden = m;
+            neueste = nummer;
         }
     }
     return gefunden;
+}
+
+QString DialogAntworter::sichtbareMeldungsTexte()
+{
+    QStringList texte;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *m = qobject_cast<Meldung *>(w); m && m->isVisible())
+            texte << meldungsText(m);
+    }
+    texte.sort();
+    return texte.join('\n');
+}
+
+QString DialogAntworter::meldungenAbholen()
+{
+    const QString texte = sichtbareMeldungsTexte();
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *m = qobject_cast<Meldung *>(w); m && m->isVisible())
+            m->hide();
+    }
+    return texte;
 }
 
 QString DialogAntworter::beschreibe(QWidget *dialog)
