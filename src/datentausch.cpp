@@ -58,9 +58,12 @@ DatenTausch::Ergebnis DatenTausch::ausfuehren(const Orte &o)
     QList<Schritt> schritte = planen(o);
     const bool mitArchiv = std::any_of(schritte.cbegin(), schritte.cend(),
                                        [&o](const Schritt &s) { return s.nach.startsWith(o.archiv + "/"); });
-    if (!QDir().mkpath(o.beiseite) || (mitArchiv && !QDir().mkpath(o.archiv))) {
-        qDebug() << "DatenTausch: Ordner konnte nicht angelegt werden:" << o.beiseite << o.archiv;
-        e.fehler = "Ordner konnte nicht angelegt werden: " + o.beiseite;
+    for (const QString &ordner : {o.beiseite, mitArchiv ? o.archiv : QString()}) {
+        if (ordner.isEmpty() || QDir().mkpath(ordner))
+            continue;
+        qDebug() << "DatenTausch: Ordner konnte nicht angelegt werden:" << ordner;
+        QDir().rmdir(o.beiseite);
+        e.fehler = "Ordner konnte nicht angelegt werden: " + ordner;
         e.zurueckgenommen = true;
         return e;
     }

@@ -392,6 +392,7 @@ private slots:
     {
         QTest::addColumn<QString>("hindernis");
         QTest::newRow("Ordner fuer die alten Daten ist eine Datei") << "beiseite";
+        QTest::newRow("Archiv-Ordner ist eine Datei") << "archive";
         QTest::newRow("alter PDF-Ordner kann nicht beiseite") << "beiseite/PDF";
         QTest::newRow("neuer PDF-Ordner kann nicht hinein") << "staging/PDF";
         QTest::newRow("alte Datenbank kann nicht beiseite") << "beiseite/kavi_reise.db";
@@ -408,6 +409,9 @@ private slots:
         // A dangling link or a file where a move must go; a staged piece that is gone.
         if (hindernis == "beiseite")
             TestUmgebung::schreibeDatei(beiseite, "im Weg");
+        else if (hindernis == "archive")
+            QVERIFY(QDir(m_wurzel).rmdir("archive")
+                    && QFileInfo(TestUmgebung::schreibeDatei(m_wurzel + "/archive", "im Weg")).isFile());
         else if (hindernis.startsWith("beiseite/"))
             QVERIFY(QDir().mkpath(m_pre) && QDir().mkpath(beiseite)
                     && QFile::link(m_wurzel + "/nirgends", beiseite + hindernis.mid(8)));
