@@ -608,7 +608,8 @@ private slots:
         QCOMPARE(kostenVon("1"), QString("14.0|2|7|15.12"));
         QCOMPARE(zeilen("tblkosten"), 1);
         QCOMPARE(text("SELECT ort_id_f FROM tblereignis WHERE erg_id = 1"), QString("1"));
-        QCOMPARE(zeilen("tblorte"), 2);
+        // Oslo had no other user: it went, the reserved row stays.
+        QCOMPARE(zeilen("tblorte"), 1);
     }
 
     void aendernVerneint_data()
@@ -728,6 +729,8 @@ private slots:
         QCOMPARE(zeilen("tblkosten"), 1);
         QCOMPARE(kostenVon("2"), QString("12.5|2|7|13.5"));
         QCOMPARE(zeileVon("1"), -1);
+        // The place is still used by the other trip cost.
+        QCOMPARE(text("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = 2"), QString("Oslo"));
 
         doppelklick("2");
         antworter.ja();
@@ -735,10 +738,40 @@ private slots:
         QCOMPARE(zeilen("tblkosten"), mitTanken ? 1 : 0);
         if (mitTanken)
             QCOMPARE(kostenVon("3"), QString("12.5|2|7|13.5"));
-        QCOMPARE(zeilen("tblorte"), 2);
+        // The place went with its last user; the reserved row stays.
+        QCOMPARE(zeilen("tblorte"), 1);
+        QCOMPARE(text("SELECT COUNT(*) FROM tblorte WHERE ort_id = 1"), QString("1"));
         QCOMPARE(zeilen("tblreisekosten"), 10);
         QCOMPARE(modell()->rowCount(), 0);
         QVERIFY(neuModus());
+    }
+
+    // A trip cost moved to another place leaves the old one to its other users, and it goes with the last.
+    void anderenOrtWaehlenGibtDenAltenFrei()
+    {
+        geteiltOeffnen();
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblkontakt (kon_nachname, ort_id_f) VALUES ('Berg', 2)"));
+        DialogAntworter antworter;
+        for (const char *erg : {"1", "2"}) {
+            doppelklick(erg);
+            combo("comboOrt")->setEditText("Bergen");
+            antworter.ja();
+            klick("pushUpdate");
+            QVERIFY(sichtbarerText().contains("Das Update war erfolgreich"));
+        }
+        // The contact still names Oslo.
+        QCOMPARE(text("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = 2"), QString("Oslo"));
+        QVERIFY(TestUmgebung::sql("DELETE FROM tblkontakt"));
+        doppelklick("1");
+        combo("comboOrt")->setEditText("Trondheim");
+        antworter.ja();
+        klick("pushUpdate");
+        doppelklick("2");
+        combo("comboOrt")->setEditText("Trondheim");
+        antworter.ja();
+        klick("pushUpdate");
+        QCOMPARE(text("SELECT GROUP_CONCAT(IFNULL(ort_bezeichnung, '-'), '|') FROM tblorte ORDER BY ort_id"),
+                 QString("-|Oslo|Trondheim"));
     }
 
     void loeschenVerneint()

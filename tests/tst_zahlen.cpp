@@ -36,6 +36,9 @@ private slots:
         QTest::newRow("REAL rund ohne Exponent") << QVariant(100000.0) << "100000";
         QTest::newRow("REAL Million ohne Exponent") << QVariant(2000000.0) << "2000000";
         QTest::newRow("REAL klein ohne Exponent") << QVariant(0.000001) << "0,000001";
+        QTest::newRow("REAL eine Million") << QVariant(1000000.0) << "1000000";
+        QTest::newRow("REAL klein") << QVariant(0.0001) << "0,0001";
+        QTest::newRow("REAL klein negativ") << QVariant(-0.00005) << "-0,00005";
         QTest::newRow("INTEGER") << QVariant(qlonglong(120500)) << "120500";
         QTest::newRow("Text mit Punkt") << QVariant("12.50") << "12,50";
         QTest::newRow("leerer Text") << QVariant("") << "";
