@@ -26,6 +26,16 @@ eintrag startseite "Startseite bauen und zeigen (im Prozess)" "-" \
     intern '"$KAVI_BENCH" startseite' \
     intern '"$KAVI_BENCH" leeres_fenster'
 
+# Backup and restore of the journal (database and photos) against cp -a of the same files on the same disk.
+# The worker runs on its own thread behind the progress dialog, as in the backup window.
+eintrag backup "Backup: Datenbank und PDF-Ordner" "1,1" \
+    intern '"$KAVI_BENCH" backup' \
+    intern '"$KAVI_BENCH" backup_cp'
+
+eintrag restore "Restore: bereitlegen, prüfen, tauschen" "1,2" \
+    intern '"$KAVI_BENCH" restore' \
+    intern '"$KAVI_BENCH" restore_cp'
+
 # The windows' tables against the sqlite3 shell: `kavi_bench --sql FALL` notes the statements that filled
 # the case's timed tables (with the bound values written in), and the shell runs exactly these on the same
 # file, timed by its own timer like a case (without its start and opening the file).
