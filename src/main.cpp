@@ -5,6 +5,7 @@
 #include "mainfahrzeug.h"
 #include "meldung.h"
 #include "pfade.h"
+#include "schriftenvorlauf.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -13,9 +14,13 @@
 #include <QLocale>
 #include <QSettings>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
+
+#include <functional>
+#include <utility>
 
 // Only for automated tests that run the program as a process: when KAVI_TEST_MODAL_SCHLIESSEN is set,
 // each modal start-up message is reported on the debug output, with the windows visible at that
@@ -86,27 +91,55 @@ static void ladeSpracheUndInstalliereTranslator(QApplication &app, Uebersetzer &
     ladeSpracheUndInstalliereTranslator(app, uebersetzer, QLocale::system().uiLanguages());
 }
 
-// Only for the benchmark harness (bench/run.sh): with KAVI_BENCH_STARTSEITE_BEENDEN set, the program ends
-// as soon as the start page's window is exposed, once that expose has painted it, so the time from the
-// process start to a visible start page can be measured. Users never set it.
-class BeiSichtbarkeitBeenden : public QObject
+// Runs an action once, inside the first expose of a window; that expose paints the window right after
+// its filters, before the event loop goes on.
+class BeimErstenExpose : public QObject
 {
 public:
-    using QObject::QObject;
+    BeimErstenExpose(QWindow *fenster, std::function<void()> aktion)
+        : QObject(fenster)
+        , m_aktion(std::move(aktion))
+    {
+        fenster->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override
     {
-        if (ereignis->type() == QEvent::Expose && static_cast<QWindow *>(objekt)->isExposed())
-            QCoreApplication::exit(0); // takes effect after this expose has been painted
+        if (m_aktion && ereignis->type() == QEvent::Expose && static_cast<QWindow *>(objekt)->isExposed())
+            std::exchange(m_aktion, nullptr)();
         return false;
     }
+
+private:
+    std::function<void()> m_aktion;
 };
 
+// Only for the benchmark harness (bench/run.sh): with KAVI_BENCH_STARTSEITE_BEENDEN set, the program ends
+// as soon as the start page's window is exposed, once that expose has painted it, so the time from the
+// process start to a visible start page can be measured. Users never set it.
 static void fuerMessungBeenden(QWidget *fenster)
 {
     if (qEnvironmentVariableIsSet("KAVI_BENCH_STARTSEITE_BEENDEN") && fenster->windowHandle())
-        fenster->windowHandle()->installEventFilter(new BeiSichtbarkeitBeenden(fenster->windowHandle()));
+        new BeimErstenExpose(fenster->windowHandle(), [] {
+            QCoreApplication::exit(0); // takes effect after this expose has been painted
+        });
+}
+
+// Qt's raster engine hands tall fills (the scroll bar, long frame lines) to the global thread pool in
+// slices. For the start page's first paint, starting a thread for each slice costs more than the fills,
+// so the pool keeps a single thread until that paint is done and has its own size again afterwards.
+static void ersteMalungMitEinemThread(QWidget *fenster)
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int groesse = pool->maxThreadCount();
+    if (!fenster->windowHandle() || groesse <= 1)
+        return;
+    pool->setMaxThreadCount(1);
+    new BeimErstenExpose(fenster->windowHandle(), [groesse] {
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [groesse] { QThreadPool::globalInstance()->setMaxThreadCount(groesse); });
+    });
 }
 
 static void zeigeStartseite()
@@ -114,6 +147,7 @@ static void zeigeStartseite()
     auto *start = new MainKaviStart(nullptr);
     start->setAttribute(Qt::WA_DeleteOnClose);
     start->show();
+    ersteMalungMitEinemThread(start); // the first paint follows in the event loop
     fuerMessungBeenden(start);
 }
 
@@ -149,6 +183,7 @@ static void zeigeErstesFenster(QApplication &app)
 
 int main(int argc, char **argv)
 {
+    Schriftenvorlauf schriften;
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
     QApplication::setOrganizationName("ve-dask");
@@ -172,6 +207,7 @@ int main(int argc, char **argv)
     DbManager db;
     db.db_open();
 
+    schriften.abwarten();
     zeigeErstesFenster(app);
     return app.exec();
 }
