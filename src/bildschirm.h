@@ -3,6 +3,8 @@
 #include <QSize>
 
 class QAbstractScrollArea;
+class QLineEdit;
+class QString;
 class QWidget;
 
 // Tall forms are drawn for a large screen; on a smaller one their lower buttons would lie off screen
@@ -10,8 +12,14 @@ class QWidget;
 namespace Bildschirm {
 // The form's size, shrunk to fit into the free screen area less room for the window frame.
 QSize begrenzt(const QSize &gewuenscht, const QSize &verfuegbar);
-// Applies begrenzt() to a window with the free area of its screen.
+// Applies begrenzt() to a window with the free area of its screen: to its size, or to the size it wants.
 void anpassen(QWidget *fenster);
+void anpassen(QWidget *fenster, const QSize &gewuenscht);
+// The first size of a small input dialog: as wide as its title and prompt need, since the window manager
+// cuts a title wider than the window; never wider than the screen unless its prompt needs it.
+void titelPlatz(QWidget *dialog);
+// A read-only field shows the beginning of a long text, not its end as a line edit does after setText.
+void textVonVorn(QLineEdit *feld, const QString &text);
 // A date or choice field in a scrolled form takes the mouse wheel only while it has the focus;
 // otherwise the wheel scrolls the form, so scrolling past the field never changes its value unseen.
 void radNurMitFokus(QWidget *feld, QAbstractScrollArea *flaeche);

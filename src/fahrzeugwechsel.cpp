@@ -22,6 +22,7 @@ namespace {
 
 const char *const kStarterReise = "Allgemein - Keine Vivar";
 const int kLetzteNummer = 99;
+const int kSlugLaenge = 80;
 
 // The owner's lists that travel into the new database with their ids. The weather terms belong
 // here too: nothing in the program fills them again.
@@ -312,6 +313,9 @@ QString FahrzeugWechsel::slug(const QString &name)
         ergebnis.replace("__", "_");
     while (ergebnis.startsWith('-') || ergebnis.startsWith('_'))
         ergebnis.remove(0, 1);
+    // The archive folder adds a date and a number; every name must stay below the file system's
+    // limit of 255 bytes (the form is plain ASCII, one byte a character).
+    ergebnis.truncate(kSlugLaenge);
     while (ergebnis.endsWith('-') || ergebnis.endsWith('_'))
         ergebnis.chop(1);
     return ergebnis.isEmpty() ? QStringLiteral("unbekannt") : ergebnis;

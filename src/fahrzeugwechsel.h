@@ -39,6 +39,8 @@ public:
 
     enum class CommitErgebnis { Aktiviert, Fehlgeschlagen, ArchivZurueckgenommen, ArchivUnvollstaendig };
 
+    // Folder-name form of a vehicle name: lower-case ASCII letters, digits, "-" and "_", at most 80
+    // characters; "unbekannt" when nothing is left.
     static QString slug(const QString &name);
     // First free archive name of the day for the vehicle; empty when all 99 are taken.
     static QString archivNameWaehlen(const QString &altBez, const QString &archivDatum);

@@ -1,8 +1,10 @@
 #include "loeschsicherung.h"
 #include "ui_loeschsicherung.h"
 
+#include "bildschirm.h"
 #include "dbhelfer.h"
 #include "fahrzeugarchiv.h"
+#include "fahrzeugwechsel.h"
 #include "meldung.h"
 #include "zahlen.h"
 
@@ -27,6 +29,7 @@ LoeschSicherung::LoeschSicherung(const QString &archivDbPfad, const QString &arc
     , m_fahrzeugBez(fahrzeugBez)
 {
     ui->setupUi(this);
+    Bildschirm::anpassen(this);
     ui->labelFahrzeug->setText(tr("Fahrzeug: %1").arg(fahrzeugBez));
     connect(ui->pushArchivOeffnen, &QPushButton::clicked, this, &LoeschSicherung::archivOeffnen);
     connect(ui->pushKontakteExport, &QPushButton::clicked, this, &LoeschSicherung::kontakteExport);
@@ -116,12 +119,11 @@ QString LoeschSicherung::csvZeile(const QVariantList &werte)
     return felder.join(",");
 }
 
+// The vehicle's folder-name form: quotes would make the save dialog read a list of names, and a "/"
+// a path.
 QString LoeschSicherung::dateiVorschlag(const QString &fahrzeugBez, const QDate &heute)
 {
-    QString name = "kontakte_" + fahrzeugBez + "_" + Zahlen::datumZuDb(heute) + ".csv";
-    name.replace('/', '_');
-    name.replace('\\', '_');
-    return name;
+    return "kontakte_" + FahrzeugWechsel::slug(fahrzeugBez) + "_" + Zahlen::datumZuDb(heute) + ".csv";
 }
 
 bool LoeschSicherung::kontaktZeilenLesen(const QString &archivDbPfad, QStringList &zeilen, int &anzahl)

@@ -218,11 +218,16 @@ void MainKaviStart::sprache_zeigen()
     const QStringList anzeigen = {tr("Deutsch"), tr("English")};
     const QStringList codes = {"de_DE", "en_US"};
     const int vorwahl = qMax(0, codes.indexOf(aktuell));
-    bool ok = false;
-    const QString gewaehlt =
-        QInputDialog::getItem(this, tr("Sprache wählen"), tr("Sprache:"), anzeigen, vorwahl, false, &ok);
-    if (!ok)
+    QInputDialog auswahl(this);
+    auswahl.setWindowTitle(tr("Sprache wählen"));
+    auswahl.setLabelText(tr("Sprache:"));
+    auswahl.setComboBoxItems(anzeigen);
+    auswahl.setComboBoxEditable(false);
+    auswahl.setTextValue(anzeigen.at(vorwahl));
+    Bildschirm::titelPlatz(&auswahl);
+    if (auswahl.exec() != QDialog::Accepted)
         return;
+    const QString gewaehlt = auswahl.textValue();
     const int pos = anzeigen.indexOf(gewaehlt);
     if (pos < 0 || codes.at(pos) == aktuell)
         return;

@@ -1,6 +1,7 @@
 #include "mainauswahl.h"
 #include "ui_mainauswahl.h"
 
+#include "bildschirm.h"
 #include "dbhelfer.h"
 #include "fenster.h"
 #include "maintanken.h"
@@ -14,6 +15,7 @@ MainAuswahl::MainAuswahl(QWidget *parent)
     , ui(new Ui::MainAuswahl)
 {
     ui->setupUi(this);
+    Bildschirm::anpassen(this);
     connect(ui->pushBackStart, &QPushButton::clicked, this, &MainAuswahl::back_start);
     connect(ui->pushDatenNeu, &QPushButton::clicked, this, &MainAuswahl::auswahl_clear);
     connect(ui->pushZahlungsweise, &QPushButton::clicked, this, &MainAuswahl::zahlungsweise);

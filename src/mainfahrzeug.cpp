@@ -176,8 +176,8 @@ void MainFahrzeug::tabelle_doppelklick(const QModelIndex &index)
 
 void MainFahrzeug::aktivFahrzeugZeigen()
 {
-    ui->lineAktivFahrzeug->setText(Fahrzeug::istGeladen() ? Fahrzeug::bezeichnung
-                                                          : tr("(kein aktives Fahrzeug)"));
+    Bildschirm::textVonVorn(ui->lineAktivFahrzeug,
+                            Fahrzeug::istGeladen() ? Fahrzeug::bezeichnung : tr("(kein aktives Fahrzeug)"));
 }
 
 // ---- new-vehicle frame ----------------------------------------------------------------------
@@ -402,9 +402,9 @@ void MainFahrzeug::frameUpdate_oeffnen(const QString &fahrzeug_id)
     const QDate erstzul = Zahlen::datumAusDb(Fahrzeug::erstzulassung);
     ui->dateUpdErstzul->setDate(erstzul.isValid() ? erstzul : QDate::currentDate());
     ui->textUpdBem->setPlainText(Fahrzeug::bemerkung);
-    ui->lineUpdKraftstoff->setText(Stammdaten::anzeige(Fahrzeug::kraftstoffHaupt));
-    ui->lineUpdAdblue->setText(jaNeinAnzeige(Fahrzeug::hatAdblue));
-    ui->lineUpdGas->setText(jaNeinAnzeige(Fahrzeug::hatGas));
+    Bildschirm::textVonVorn(ui->lineUpdKraftstoff, Stammdaten::anzeige(Fahrzeug::kraftstoffHaupt));
+    Bildschirm::textVonVorn(ui->lineUpdAdblue, jaNeinAnzeige(Fahrzeug::hatAdblue));
+    Bildschirm::textVonVorn(ui->lineUpdGas, jaNeinAnzeige(Fahrzeug::hatGas));
 
     ui->frameUpdate->show();
 }
@@ -484,15 +484,15 @@ void MainFahrzeug::frameArchiv_oeffnen(const QString &fahrzeug_id)
                        tr("Die Daten des archivierten Fahrzeugs konnten\nnicht geladen werden."));
         return;
     }
-    ui->lineArcBez->setText(q.value(0).toString());
-    ui->lineArcFin->setText(q.value(1).toString());
-    ui->lineArcErstzul->setText(datumAnzeige(q.value(2).toString()));
-    ui->lineArcKraftstoff->setText(Stammdaten::anzeige(q.value(3).toString()));
-    ui->lineArcAdblue->setText(jaNeinAnzeige(q.value(4).toInt() == 1));
-    ui->lineArcGas->setText(jaNeinAnzeige(q.value(5).toInt() == 1));
+    Bildschirm::textVonVorn(ui->lineArcBez, q.value(0).toString());
+    Bildschirm::textVonVorn(ui->lineArcFin, q.value(1).toString());
+    Bildschirm::textVonVorn(ui->lineArcErstzul, datumAnzeige(q.value(2).toString()));
+    Bildschirm::textVonVorn(ui->lineArcKraftstoff, Stammdaten::anzeige(q.value(3).toString()));
+    Bildschirm::textVonVorn(ui->lineArcAdblue, jaNeinAnzeige(q.value(4).toInt() == 1));
+    Bildschirm::textVonVorn(ui->lineArcGas, jaNeinAnzeige(q.value(5).toInt() == 1));
     ui->textArcBem->setPlainText(q.value(6).toString());
-    ui->lineArcPfad->setText(q.value(7).toString());
-    ui->lineArcDatum->setText(datumAnzeige(q.value(8).toString()));
+    Bildschirm::textVonVorn(ui->lineArcPfad, q.value(7).toString());
+    Bildschirm::textVonVorn(ui->lineArcDatum, datumAnzeige(q.value(8).toString()));
     archivKnoepfeFreigeben(true);
     ui->frameArchiv->show();
 }
@@ -590,15 +590,16 @@ void MainFahrzeug::arc_loeschen()
         return;
 
     const QString finZeile = fin.isEmpty() ? tr("FIN: (keine FIN gespeichert)") : tr("FIN:         %1").arg(fin);
-    bool eingegeben = false;
-    const QString getippt = QInputDialog::getText(
-        this, tr("Fahrzeug löschen — Tippbestätigung"),
-        tr("Bestätigung (2/3)\n\nBitte tippe zur Sicherheit die Bezeichnung\noder die FIN des Fahrzeugs ein:\n\n"
-           "Bezeichnung: %1\n%2")
-            .arg(name, finZeile),
-        QLineEdit::Normal, QString(), &eingegeben);
-    if (!eingegeben)
+    QInputDialog tippen(this);
+    tippen.setWindowTitle(tr("Fahrzeug löschen — Tippbestätigung"));
+    tippen.setLabelText(tr("Bestätigung (2/3)\n\nBitte tippe zur Sicherheit die Bezeichnung\noder die FIN des "
+                           "Fahrzeugs ein:\n\nBezeichnung: %1\n%2")
+                            .arg(name, finZeile));
+    tippen.setTextEchoMode(QLineEdit::Normal);
+    Bildschirm::titelPlatz(&tippen);
+    if (tippen.exec() != QDialog::Accepted)
         return;
+    const QString getippt = tippen.textValue();
     if (!FahrzeugArchiv::tippBestaetigungPasst(getippt, name, fin)) {
         melden->zeigen(Meldung::Art::Kritisch,
                        tr("Die Eingabe stimmt weder mit der Bezeichnung\nnoch mit der FIN überein.\n\n"

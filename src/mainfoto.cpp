@@ -1,6 +1,7 @@
 #include "mainfoto.h"
 #include "ui_mainfoto.h"
 
+#include "bildschirm.h"
 #include "dateiliste.h"
 #include "dbhelfer.h"
 #include "meldung.h"
@@ -584,7 +585,7 @@ std::array<QString, 3> MainFoto::delFoto_edit(const QModelIndex &index)
     ui->labelFotoDel->show();
     const int spalte = index.column();
     const QString name = item->text();
-    ui->lineFotoEdit->setText(name);
+    Bildschirm::textVonVorn(ui->lineFotoEdit, name);
     fotoPfad_edit(name);
     const QString liste = gespeicherteListe(ui->labelFoto_id->text(), SPALTE_FOTOS);
     arrFoto = {liste, DateiListe::enthaelt(liste, name) ? name : QString(), QString::number(spalte)};
@@ -620,7 +621,7 @@ void MainFoto::pdf_edit(const QModelIndex &index)
     ui->frameTextDel->show();
     const QString name = item->text();
     pdfStr = DateiListe::sichererName(name) ? pfadTexte + name : QString();
-    ui->linePdfEdit->setText(name);
+    Bildschirm::textVonVorn(ui->linePdfEdit, name);
 }
 
 void MainFoto::fotoPfad_edit(const QString &fotoGet)

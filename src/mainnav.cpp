@@ -1,6 +1,7 @@
 #include "mainnav.h"
 #include "ui_mainnav.h"
 
+#include "bildschirm.h"
 #include "dateiliste.h"
 #include "dbhelfer.h"
 #include "meldung.h"
@@ -451,7 +452,7 @@ QString MainNav::gps_edit(const QModelIndex &index)
     ui->frameNavDel->show();
     ui->labelNavDateiEdit->show();
     const QString name = index.data(Qt::DisplayRole).toString();
-    ui->lineNavEdit->setText(name);
+    Bildschirm::textVonVorn(ui->lineNavEdit, name);
     const QString quelle = index.data(kQuelleRolle).toString();
     if (!quelle.isEmpty())
         pfadAlt = quelle; // not stored yet: the picked file itself

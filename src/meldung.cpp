@@ -1,6 +1,11 @@
 #include "meldung.h"
 #include "ui_meldung.h"
 
+#include "bildschirm.h"
+
+#include <QScrollArea>
+#include <QShowEvent>
+
 namespace {
 QString knopfStil(const QString &farbe)
 {
@@ -23,7 +28,8 @@ Meldung::Meldung(QWidget *parent)
     connect(ui->pushWarnungJa, &QPushButton::clicked, this, &Meldung::meldung_close);
     connect(ui->pushBackWarnung, &QPushButton::clicked, this, &Meldung::warnung_cancel);
     goBack = false;
-    ui->frameWarnung->hide();
+    m_formHoehe = height();
+    warnung_hide();
 }
 
 Meldung::~Meldung()
@@ -43,6 +49,27 @@ int Meldung::exec()
     return QDialog::exec();
 }
 
+void Meldung::showEvent(QShowEvent *ereignis)
+{
+    if (!ereignis->spontaneous())
+        groesseAnpassen();
+    // Centres the dialog in its new size.
+    QDialog::showEvent(ereignis);
+}
+
+// The dialog grows with its text up to the screen; a longer text scrolls, and the buttons below the
+// scroll area stay in view.
+void Meldung::groesseAnpassen()
+{
+    QScrollArea *flaeche = frageModus() ? ui->scrollWarnung : ui->scrollMeldung;
+    const QWidget *inhalt = flaeche->widget();
+    const QSize innen = flaeche->maximumViewportSize();
+    const int breite = qMax(innen.width(), inhalt->minimumSizeHint().width());
+    const int inhaltHoehe = inhalt->hasHeightForWidth() ? inhalt->heightForWidth(breite) : inhalt->sizeHint().height();
+    const int noetig = height() - innen.height() + inhaltHoehe;
+    Bildschirm::anpassen(this, QSize(width(), qMax(m_formHoehe, noetig)));
+}
+
 bool Meldung::bestaetigt()
 {
     warnung_zeigen();
@@ -57,6 +84,9 @@ bool Meldung::bestaetigt()
 void Meldung::zeigen(Art art, const QString &text)
 {
     fuellen(art, text);
+    // An open message is shown anew, so it is sized for its new text.
+    if (isVisible())
+        hide();
     show();
 }
 
@@ -139,14 +169,22 @@ bool Meldung::frageModus() const
 
 void Meldung::warnung_zeigen()
 {
-    ui->frameWarnung->show();
-    ui->frameMeldung->hide();
+    modusSetzen(true);
 }
 
 void Meldung::warnung_hide()
 {
-    ui->frameWarnung->hide();
-    ui->frameMeldung->show();
+    modusSetzen(false);
+}
+
+// Each text's own parent is hidden with its mode's frame, so a hidden mode's texts count as hidden
+// from their parent on, as they did before they lay in scroll areas.
+void Meldung::modusSetzen(bool frage)
+{
+    ui->frameWarnung->setVisible(frage);
+    ui->inhaltWarnung->setVisible(frage);
+    ui->frameMeldung->setVisible(!frage);
+    ui->inhaltMeldung->setVisible(!frage);
 }
 
 void Meldung::setzeKopf(const QString &titel, const QString &kopf, const QString &kopfStil)
@@ -187,6 +225,8 @@ void Meldung::km_pflicht_warnung()
 
 void Meldung::setzeFrage(const QString &frage, const QString &frageStil, const QString &jaStil)
 {
+    // A question never keeps the title of the message shown before it.
+    setWindowTitle(tr("Rückfrage"));
     ui->labelWarnungText->setText(frage);
     ui->labelWarnungText->setStyleSheet(frageStil);
     ui->pushWarnungJa->setStyleSheet(jaStil);

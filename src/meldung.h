@@ -56,13 +56,18 @@ public slots:
 protected:
     // Escape and the window's close button both arrive here.
     void reject() override;
+    void showEvent(QShowEvent *ereignis) override;
 
 private:
     bool frageModus() const;
+    void modusSetzen(bool frage);
+    void groesseAnpassen();
     bool antwort();
     void fuellen(Art art, const QString &text);
     void setzeKopf(const QString &titel, const QString &kopf, const QString &kopfStil);
     void setzeFrage(const QString &frage, const QString &frageStil, const QString &jaStil);
 
     Ui::Meldung *ui;
+    // The form's height: a short text keeps it, a longer one makes the dialog grow.
+    int m_formHoehe = 0;
 };

@@ -1,6 +1,7 @@
 #include "reiseneu.h"
 #include "ui_reiseneu.h"
 
+#include "bildschirm.h"
 #include "dbhelfer.h"
 #include "fenster.h"
 #include "maintanken.h"
@@ -30,6 +31,27 @@ bool freigegeben(Wertzeilen::Art art, const QString &id)
 {
     return Wertzeilen::freigebenStreng(art, id) != Wertzeilen::Freigabe::Fehler;
 }
+
+// The trip's contacts go like its events: their place and photo set with the last user.
+bool kontakteLoeschen(const QString &reiseId)
+{
+    QSqlQuery kontakte;
+    if (!DbHelfer::ausfuehren(kontakte, "SELECT ort_id_f, foto_id_f FROM tblkontakt WHERE reise_id_f = ?", {reiseId},
+                              "ReiseNeu::zeile_del Kontakte"))
+        return false;
+    QList<QPair<QString, QString>> werte;
+    while (kontakte.next())
+        werte << qMakePair(kontakte.value(0).toString(), kontakte.value(1).toString());
+    QSqlQuery loeschen;
+    if (!DbHelfer::ausfuehren(loeschen, "DELETE FROM tblkontakt WHERE reise_id_f = ?", {reiseId},
+                              "ReiseNeu::zeile_del tblkontakt"))
+        return false;
+    for (const auto &w : werte) {
+        if (!freigegeben(Wertzeilen::Art::Ort, w.first) || !freigegeben(Wertzeilen::Art::Fotos, w.second))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 ReiseNeu::ReiseNeu(QWidget *parent)
@@ -37,6 +59,7 @@ ReiseNeu::ReiseNeu(QWidget *parent)
     , ui(new Ui::ReiseNeu)
 {
     ui->setupUi(this);
+    Bildschirm::anpassen(this);
     connect(ui->pushBackStart, &QPushButton::clicked, this, &ReiseNeu::back_start);
     connect(ui->pushSpeich, &QPushButton::clicked, this, &ReiseNeu::db_speichern);
     connect(ui->pushClear, &QPushButton::clicked, this, &ReiseNeu::clear);
@@ -129,7 +152,7 @@ void ReiseNeu::table_edit(const QModelIndex &index)
     }
     ui->labelId->setText(q.value(0).toString());
     ui->labelIndex->setText(QString::number(zeile));
-    ui->inputReise->setText(q.value(1).toString());
+    Bildschirm::textVonVorn(ui->inputReise, q.value(1).toString());
 }
 
 void ReiseNeu::clear()
@@ -165,9 +188,7 @@ bool ReiseNeu::reiseLoeschen(const QString &reiseId, const QList<QStringList> &z
             return false;
     }
 
-    QSqlQuery kontakte;
-    if (!DbHelfer::ausfuehren(kontakte, "DELETE FROM tblkontakt WHERE reise_id_f = ?", {reiseId},
-                              "ReiseNeu::zeile_del tblkontakt"))
+    if (!kontakteLoeschen(reiseId))
         return false;
     QSqlQuery reise;
     if (!DbHelfer::ausfuehren(reise, "DELETE FROM tblreise WHERE reise_id = ?", {reiseId},

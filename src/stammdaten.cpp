@@ -138,6 +138,34 @@ QString kanon(const QString &moeglichUebersetzterText)
     return moeglichUebersetzterText;
 }
 
+namespace {
+QStringList listenTeile(const QString &liste)
+{
+    QStringList teile;
+    for (const QString &teil : liste.split(',')) {
+        if (!teil.trimmed().isEmpty())
+            teile << teil.trimmed();
+    }
+    return teile;
+}
+} // namespace
+
+QString anzeigeListe(const QString &gespeichert)
+{
+    QStringList teile;
+    for (const QString &teil : listenTeile(gespeichert))
+        teile << anzeige(teil);
+    return teile.join(QStringLiteral(", "));
+}
+
+QString kanonListe(const QString &gezeigt)
+{
+    QStringList teile;
+    for (const QString &teil : listenTeile(gezeigt))
+        teile << kanon(teil);
+    return teile.isEmpty() ? QString() : teile.join(',');
+}
+
 void comboFuellen(QComboBox *combo, const QString &tabelle, const QString &idSpalte, const QString &bezSpalte,
                   int seedSchwelle)
 {

@@ -108,6 +108,9 @@ private slots:
         QTest::newRow("Tanken nicht angeboten") << "kosten" << "Tanken" << "Der Datensatz ist schon vorhanden";
         QTest::newRow("BAR gross") << "zahlung" << "BAR" << "Der Datensatz ist schon vorhanden";
         QTest::newRow("Eintrag der Liste") << "zahlung" << "Paypal" << "Der Datensatz ist schon vorhanden";
+        QTest::newRow("Umlaut gleich, Rest gross") << "zahlung"
+                                                   << "ÜBERWEISUNG"
+                                                   << "Der Datensatz ist schon vorhanden";
     }
     void abgewiesen()
     {
@@ -151,6 +154,9 @@ private slots:
         QVERIFY2(meldung().contains("Der Datensatz wurde gespeichert"), qPrintable(meldung()));
         QCOMPARE(spalte("SELECT reisekost_bezeichnung FROM tblreisekosten WHERE reisekost_id = 13"),
                  QStringList{"GebÜhren"});
+        // As the manual tells it: "überweisung" beside the seed's "Überweisung".
+        senden("zahlung", "überweisung");
+        QVERIFY2(meldung().contains("Der Datensatz wurde gespeichert"), qPrintable(meldung()));
     }
 
     void zahlungsweiseMitApostroph()

@@ -1,11 +1,19 @@
 #include "bildschirm.h"
+#include "dialogantworter.h"
 #include "fahrzeug.h"
+#include "loeschsicherung.h"
 #include "mainKaviStart.h"
+#include "mainauswahl.h"
 #include "mainfahrzeug.h"
+#include "reiseneu.h"
 #include "testumgebung.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QWheelEvent>
 #include <QScrollArea>
@@ -67,6 +75,120 @@ private slots:
         flaeche->ensureWidgetVisible(speichern);
         const QPoint imFenster = speichern->mapTo(&fenster, QPoint(0, speichern->height()));
         QVERIFY(imFenster.y() <= fenster.height());
+    }
+
+    // The trips dialog and the selection-lists window are taller than a small screen: they keep their
+    // first size inside it, and every button of their form can be scrolled to.
+    void fensterPasstUndScrollt_data()
+    {
+        QTest::addColumn<QString>("fenster");
+        QTest::newRow("Vivars") << "ReiseNeu";
+        QTest::newRow("Auswahlmenues") << "MainAuswahl";
+    }
+    void fensterPasstUndScrollt()
+    {
+        QFETCH(QString, fenster);
+        MainKaviStart start(nullptr);
+        QWidget *w = fenster == "ReiseNeu" ? static_cast<QWidget *>(new ReiseNeu(&start))
+                                           : static_cast<QWidget *>(new MainAuswahl(&start));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QSize frei = w->screen()->availableGeometry().size();
+        QVERIFY(w->height() < frei.height());
+        QVERIFY(w->width() < frei.width());
+        auto *flaeche = w->findChild<QScrollArea *>("scrollArea");
+        QVERIFY(flaeche);
+        const QList<QPushButton *> knoepfe = flaeche->widget()->findChildren<QPushButton *>();
+        QVERIFY(!knoepfe.isEmpty());
+        for (QPushButton *k : knoepfe) {
+            if (!k->isVisibleTo(w))
+                continue;
+            flaeche->ensureWidgetVisible(k);
+            const QPoint unten = k->mapTo(flaeche->viewport(), QPoint(0, k->height()));
+            QVERIFY2(unten.y() <= flaeche->viewport()->height(), qPrintable(k->objectName()));
+        }
+        delete w;
+    }
+
+    // The safeguard dialog with a very long vehicle name stays as wide as the screen allows.
+    void sicherungsdialogMitLangemNamen()
+    {
+        const QString name = QString("Wohnmobil mit sehr langem Namen ").repeated(10);
+        LoeschSicherung dlg(QString(), QString(), name, nullptr);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QVERIFY(dlg.width() <= dlg.screen()->availableGeometry().width());
+        QVERIFY(dlg.findChild<QLabel *>("labelFahrzeug")->text().endsWith(name));
+    }
+
+    // The language choice is wide enough for its whole title beside the title bar's buttons.
+    void sprachwahlZeigtIhrenTitel()
+    {
+        MainKaviStart start(nullptr);
+        start.show();
+        int breite = 0;
+        int titel = 0;
+        QTimer nachsehen;
+        nachsehen.setInterval(20);
+        connect(&nachsehen, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            nachsehen.stop();
+            QFont fett = dialog->font();
+            fett.setBold(true);
+            titel = QFontMetrics(fett).horizontalAdvance(dialog->windowTitle());
+            breite = dialog->width();
+            dialog->reject();
+        });
+        nachsehen.start();
+        start.findChild<QAction *>("actionSprache")->trigger();
+        QVERIFY(titel > 0);
+        QVERIFY2(breite >= titel + 100, qPrintable(QString("%1 < %2 + 100").arg(breite).arg(titel)));
+    }
+
+    void titelPlatzBleibtImBildschirm()
+    {
+        QInputDialog dialog;
+        dialog.setLabelText("Sprache:");
+        dialog.setWindowTitle(QString("Ein sehr langer Titel ").repeated(40));
+        Bildschirm::titelPlatz(&dialog);
+        QCOMPARE(dialog.width(), dialog.screen()->availableGeometry().width() - 20);
+        // A short title leaves the dialog as wide as its prompt and field need.
+        dialog.setWindowTitle("K");
+        Bildschirm::titelPlatz(&dialog);
+        QVERIFY(dialog.width() >= dialog.sizeHint().width());
+        QVERIFY(dialog.width() < 400);
+    }
+
+    // Read-only fields show a long text from its beginning: the name of the active vehicle, the archive
+    // path of an earlier one.
+    void lesefelderZeigenDenAnfang()
+    {
+        const QString name = "Anfang " + QString(300, 'n');
+        const QString pfad = "/Anfang/" + QString(300, 'p') + "/archiv.db";
+        QVERIFY(TestUmgebung::sql("UPDATE tblfahrzeug SET fahrzeug_bez = ? WHERE fahrzeug_aktiv = 1", {name}));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblfahrzeug (fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul, "
+                                  "kraftstoff_haupt, hat_adblue, hat_gas, fahrzeug_bem, fahrzeug_aktiv, "
+                                  "archiv_db_pfad, fahrzeug_archiv_datum) "
+                                  "VALUES (?, 'FIN', '2010-01-01', 'Diesel', 0, 0, '', 0, ?, '2020-01-01')",
+                                  {name + " alt", pfad}));
+        QVERIFY(Fahrzeug::laden());
+        MainKaviStart start(nullptr);
+        MainFahrzeug fenster(&start);
+        fenster.show();
+        auto *aktiv = fenster.findChild<QLineEdit *>("lineAktivFahrzeug");
+        QCOMPARE(aktiv->text(), name);
+        QCOMPARE(aktiv->cursorPosition(), 0);
+        auto *tabelle = fenster.findChild<QTableView *>("tableFahrzeug");
+        emit tabelle->doubleClicked(tabelle->model()->index(1, 1));
+        auto *archivPfad = fenster.findChild<QLineEdit *>("lineArcPfad");
+        QCOMPARE(archivPfad->text(), pfad);
+        QCOMPARE(archivPfad->cursorPosition(), 0);
+        QCOMPARE(fenster.findChild<QLineEdit *>("lineArcBez")->cursorPosition(), 0);
+        QVERIFY(TestUmgebung::sql("DELETE FROM tblfahrzeug WHERE fahrzeug_aktiv = 0"));
+        QVERIFY(TestUmgebung::sql("UPDATE tblfahrzeug SET fahrzeug_bez = 'Hymer B 544'"));
+        QVERIFY(Fahrzeug::laden());
     }
 
     // Scrolling the form with the wheel across the date or fuel field must not change it; a field

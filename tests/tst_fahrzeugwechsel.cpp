@@ -178,6 +178,11 @@ private slots:
         QTest::newRow("Pfadzeichen") << "../etc\\x" << "etc-x";
         QTest::newRow("Grossbuchstaben Umlaut") << "ÄÖÜ" << "aeoeue";
         QTest::newRow("nicht lateinisch") << "Дом 7" << "7";
+        // Cut at 80, so that the archive folder's name always fits the file system.
+        QTest::newRow("genau 80") << QString(80, 'a') << QString(80, 'a');
+        QTest::newRow("300 Zeichen") << QString(300, 'x') << QString(80, 'x');
+        QTest::newRow("Schnitt auf Trennzeichen") << QString(79, 'b') + " Bus" << QString(79, 'b');
+        QTest::newRow("Umlaute vor dem Schnitt") << QString(100, QChar(0xFC)) << QString("ue").repeated(40);
     }
     void slug()
     {
@@ -301,6 +306,32 @@ private slots:
         QCOMPARE(vorhandeneEintraege(Pfade::archivRoot()), QStringList({m_archivName}));
     }
 
+    // A name far longer than a folder name may be: the change archives under the cut name and keeps the
+    // full name in the journal, and the next change of the long-named new vehicle works as well.
+    void langerNameArchiviertGekuerzt()
+    {
+        journalAnlegen();
+        const QString lang = QString(150, 'L') + " " + QString(149, 'M');
+        QVERIFY(TestUmgebung::sql("UPDATE tblfahrzeug SET fahrzeug_bez = ? WHERE fahrzeug_aktiv = 1", {lang}));
+        const QString gekuerzt = QString(80, 'l') + "_" + kDatum;
+        const auto e = FahrzeugWechsel::durchfuehren(neuesFahrzeug(), lang, kDatum);
+        QCOMPARE(e.ausgang, FahrzeugWechsel::Ausgang::Erfolg);
+        QCOMPARE(e.archivName, gekuerzt);
+        QVERIFY(QFileInfo(Pfade::archivDbFuer(gekuerzt)).isFile());
+        QCOMPARE(wert(Pfade::db(), "SELECT fahrzeug_bez FROM tblfahrzeug WHERE archiv_db_pfad = '"
+                                       + Pfade::archivDbFuer(gekuerzt) + "'")
+                     .toString(),
+                 lang);
+
+        DbManager().db_open();
+        NeuesFahrzeug naechstes = neuesFahrzeug();
+        naechstes.bez = QString(300, 'N');
+        QVERIFY(TestUmgebung::sql("UPDATE tblfahrzeug SET fahrzeug_bez = ? WHERE fahrzeug_aktiv = 1", {lang}));
+        const auto zweiter = FahrzeugWechsel::durchfuehren(naechstes, lang, kDatum);
+        QCOMPARE(zweiter.ausgang, FahrzeugWechsel::Ausgang::Erfolg);
+        QCOMPARE(zweiter.archivName, gekuerzt + "_2");
+    }
+
     void leereFahrzeugTabelle()
     {
         QVERIFY(TestUmgebung::frischeDatenbank());
@@ -367,8 +398,8 @@ private slots:
         QTest::addColumn<QString>("hindernis");
         QTest::addColumn<QString>("altBez");
         QTest::newRow("archive-Wurzel ist eine Datei") << "archivDatei" << "Camper B-Klasse 544";
-        QTest::newRow("Datei statt Staging-Ordner") << "stagingDatei" << "Camper B-Klasse 544";
-        QTest::newRow("Archiv-Name zu lang") << "" << QString(300, 'x');
+        QTest::newRow("Datei statt Staging-Ordner") << "stagingDatei"
+                                                    << "Camper B-Klasse 544";
         QTest::newRow("PDF-Wurzel fehlt") << "pdfFehlt" << "Camper B-Klasse 544";
         QTest::newRow("Archiv-Kopie nicht markierbar") << "ohneFahrzeugTabelle" << "Camper B-Klasse 544";
         QTest::newRow("Ordner statt neuer DB") << "neueDbOrdner" << "Camper B-Klasse 544";

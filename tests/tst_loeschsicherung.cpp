@@ -138,10 +138,20 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("vorschlag");
-        QTest::newRow("normal") << "Camper 544" << "kontakte_Camper 544_2026-05-01.csv";
-        QTest::newRow("Schraegstriche") << "A/B\\C" << "kontakte_A_B_C_2026-05-01.csv";
-        QTest::newRow("leer") << "" << "kontakte__2026-05-01.csv";
-        QTest::newRow("Umlaut und Punkt") << "Möwe.v2" << "kontakte_Möwe.v2_2026-05-01.csv";
+        // The vehicle's folder-name form, as its archive folder has it.
+        QTest::newRow("normal") << "Camper 544"
+                                << "kontakte_camper_544_2026-05-01.csv";
+        QTest::newRow("Schraegstriche") << "A/B\\C"
+                                        << "kontakte_a-b-c_2026-05-01.csv";
+        QTest::newRow("leer") << ""
+                              << "kontakte_unbekannt_2026-05-01.csv";
+        QTest::newRow("Umlaut und Punkt") << "Möwe.v2"
+                                          << "kontakte_moewe-v2_2026-05-01.csv";
+        QTest::newRow("Anfuehrungszeichen") << "Rosie's \"Bus\", 1987"
+                                            << "kontakte_rosie-s_-bus-_1987_2026-05-01.csv";
+        QTest::newRow("nur Satzzeichen") << "!?\"/.,"
+                                         << "kontakte_unbekannt_2026-05-01.csv";
+        QTest::newRow("sehr lang") << QString(300, 'x') << "kontakte_" + QString(80, 'x') + "_2026-05-01.csv";
     }
     void dateiVorschlag()
     {
@@ -174,18 +184,33 @@ private slots:
         QVERIFY(p.at(1).endsWith("2 Kontakt(e) wurden exportiert nach:\n\n" + ziel));
     }
 
-    // The save dialog proposes the desktop folder with the cleaned name and offers CSV first.
+    // The save dialog proposes the desktop folder with one file named after the vehicle's folder-name form
+    // and offers CSV first: quotes in the name must not turn into a list of names, nor a "/" into a path.
+    void speicherDialogSchlaegtVor_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("ordnerName");
+        QTest::newRow("Schraegstriche") << "Ü/Bus\\2"
+                                        << "ue-bus-2";
+        QTest::newRow("Anfuehrungszeichen") << "Rosie's \"Bus\", 1987"
+                                            << "rosie-s_-bus-_1987";
+        QTest::newRow("nur Satzzeichen") << "\"\""
+                                         << "unbekannt";
+    }
     void speicherDialogSchlaegtVor()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, ordnerName);
         const QString db = archivMitKontakten("vorschlag", true);
         const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
         QDir().mkpath(desktop);
-        LoeschSicherung dlg(db, Pfade::archivPdfFuer("vorschlag"), "Ü/Bus\\2", nullptr);
+        LoeschSicherung dlg(db, Pfade::archivPdfFuer("vorschlag"), name, nullptr);
         QString titel;
         QStringList filter;
         const QString vorschlag = exportDialogAnsehen(dlg, &titel, &filter);
         QCOMPARE(titel, QString("Kontakte als CSV speichern"));
-        QCOMPARE(vorschlag, desktop + "/kontakte_Ü_Bus_2_" + QDate::currentDate().toString("yyyy-MM-dd") + ".csv");
+        QCOMPARE(vorschlag,
+                 desktop + "/kontakte_" + ordnerName + "_" + QDate::currentDate().toString("yyyy-MM-dd") + ".csv");
         QCOMPARE(filter, QStringList({"CSV-Dateien (*.csv)", "Alle Dateien (*)"}));
         QVERIFY(QDir(desktop).entryList(QDir::Files).isEmpty());
     }

@@ -1,3 +1,4 @@
+#include "bildschirm.h"
 #include "dialogantworter.h"
 #include "meldung.h"
 #include "testumgebung.h"
@@ -5,6 +6,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTranslator>
 
 class TestMeldung : public QObject
@@ -180,8 +184,8 @@ private slots:
         const QString jaStil = knopf(m, "pushWarnungJa")->styleSheet();
         QVERIFY2(jaStil.startsWith("QPushButton {background-color: " + farbe + "; color: black;"), qPrintable(jaStil));
         QVERIFY(jaStil.contains("border-radius: 7px; font: bold 20px; padding: 6px;}"));
-        // The question keeps the title and heading of the earlier message; its own heading is fixed.
-        QCOMPARE(m.windowTitle(), QString("Info"));
+        // The question sets its own title over the earlier message's; its own heading is fixed.
+        QCOMPARE(m.windowTitle(), QString("Rückfrage"));
         QVERIFY(label(m, "labelWarnungInfo")->text().contains(">Warnung<"));
         QVERIFY(frame(m, "frameWarnung")->isVisible());
         QVERIFY(!frame(m, "frameMeldung")->isVisible());
@@ -197,12 +201,20 @@ private slots:
         QVERIFY(knopf(m, "pushWarnungJa")->styleSheet().contains("rgb(115, 210, 22)"));
     }
 
-    void frageAufFrischerInstanzHatTitelDialog()
+    // Neither the form's placeholder nor the title of the critical message before it stays on a question.
+    void frageHatEigenenTitel()
     {
         Meldung m(nullptr);
         m.del_warnung();
         m.warnung_zeigen();
-        QCOMPARE(m.windowTitle(), QString("Dialog"));
+        QCOMPARE(m.windowTitle(), QString("Rückfrage"));
+        m.zeigen(Meldung::Art::Kritisch, "Fehler");
+        QCOMPARE(m.windowTitle(), QString("Kritische Warnung"));
+        DialogAntworter antworter;
+        antworter.nein();
+        QVERIFY(!m.frage("Weiter?"));
+        QVERIFY2(antworter.protokoll().value(0).startsWith("Meldung | Rückfrage | "),
+                 qPrintable(antworter.protokoll().value(0)));
     }
 
     // A message after a question on the same instance shows the message frame again.
@@ -366,6 +378,89 @@ private slots:
         QVERIFY(!frame(m, "frameMeldung")->isHidden());
     }
 
+    // A text of 60 lines: the dialog stays inside the screen, its buttons in view, and the whole text can
+    // be scrolled to, in a message and in a question.
+    void langerTextBleibtErreichbar_data()
+    {
+        QTest::addColumn<bool>("frage");
+        QTest::newRow("Meldung") << false;
+        QTest::newRow("Frage") << true;
+    }
+    void langerTextBleibtErreichbar()
+    {
+        QFETCH(bool, frage);
+        QStringList zeilen;
+        for (int i = 1; i <= 60; ++i)
+            zeilen << QString("Zeile %1 eines langen Textes, der umbrechen darf").arg(i);
+        const QString text = zeilen.join('\n') + "\nLetzte Zeile";
+
+        Meldung m(nullptr);
+        const QRect frei = m.screen()->availableGeometry();
+        struct Befund
+        {
+            QRect fenster;
+            QList<QRect> knoepfe;
+            int bildlaufMax = 0;
+            int ueberstand = 0;
+            bool textGanz = false;
+        } befund;
+        auto ansehen = [&] {
+            auto *flaeche = m.findChild<QScrollArea *>(frage ? "scrollWarnung" : "scrollMeldung");
+            QLabel *l = label(m, frage ? "labelWarnungText" : "labelMeldungText");
+            befund.fenster = m.geometry();
+            for (const char *name : {"pushBack", "pushWarnungJa", "pushBackWarnung"}) {
+                QPushButton *k = knopf(m, name);
+                if (k->isVisible())
+                    befund.knoepfe << QRect(k->mapToGlobal(QPoint(0, 0)), k->size());
+            }
+            befund.bildlaufMax = flaeche->verticalScrollBar()->maximum();
+            befund.ueberstand = flaeche->widget()->height() - flaeche->viewport()->height();
+            // The label is as tall as its wrapped text needs: nothing of it is cut off.
+            befund.textGanz =
+                l->height() >= l->heightForWidth(l->width()) && l->geometry().bottom() < flaeche->widget()->height();
+        };
+        if (frage) {
+            QTimer::singleShot(0, &m, [&] {
+                ansehen();
+                m.warnung_cancel();
+            });
+            QVERIFY(!m.frage(text));
+        } else {
+            m.zeigen(Meldung::Art::Info, text);
+            QVERIFY(QTest::qWaitForWindowExposed(&m));
+            ansehen();
+            m.hide();
+        }
+        QVERIFY2(frei.contains(befund.fenster), qPrintable(QString("%1,%2 %3x%4")
+                                                               .arg(befund.fenster.x())
+                                                               .arg(befund.fenster.y())
+                                                               .arg(befund.fenster.width())
+                                                               .arg(befund.fenster.height())));
+        // It has grown as far as the screen lets it.
+        QCOMPARE(befund.fenster.height(), Bildschirm::begrenzt(QSize(671, 100000), frei.size()).height());
+        QCOMPARE(befund.knoepfe.size(), frage ? 2 : 1);
+        for (const QRect &k : befund.knoepfe)
+            QVERIFY(frei.contains(k));
+        QVERIFY(befund.textGanz);
+        QVERIFY(befund.bildlaufMax > 0);
+        QCOMPARE(befund.bildlaufMax, befund.ueberstand);
+    }
+
+    // A short text keeps the form's size where the screen has room for it, and a long text before it
+    // does not leave the dialog tall.
+    void kurzerTextBehaeltDieForm()
+    {
+        Meldung m(nullptr);
+        m.zeigen(Meldung::Art::Warnung, QString("lang\n").repeated(80));
+        m.zeigen(Meldung::Art::Warnung, "kurz");
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        QCoreApplication::processEvents();
+        const QSize frei = m.screen()->availableGeometry().size();
+        QCOMPARE(m.size(), Bildschirm::begrenzt(QSize(671, 686), frei));
+        QCOMPARE(m.findChild<QScrollArea *>("scrollMeldung")->verticalScrollBar()->maximum(), 0);
+        m.hide();
+    }
+
     void knoepfeUndTexte()
     {
         Meldung m(nullptr);
@@ -396,6 +491,7 @@ private slots:
         QVERIFY(label(m, "labelWarnungInfo")->text().contains(">Warning<"));
         m.del_warnung();
         QCOMPARE(label(m, "labelWarnungText")->text(), QString("Really delete this record?"));
+        QCOMPARE(m.windowTitle(), QString("Please confirm"));
         QCoreApplication::removeTranslator(&t);
     }
 };

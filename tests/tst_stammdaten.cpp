@@ -138,6 +138,34 @@ private slots:
         QCOMPARE(Stammdaten::anzeige(text), text);
     }
 
+    void begriffsListen_data()
+    {
+        QTest::addColumn<bool>("englischAn");
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::addColumn<QString>("zurueck");
+        QTest::newRow("de: zwei") << false << "sonnig,Regen" << "sonnig, Regen" << "sonnig,Regen";
+        QTest::newRow("en: zwei") << true << "sonnig,Regen" << "sunny, rainy" << "sonnig,Regen";
+        QTest::newRow("en: Leerzeichen und leere Teile") << true << " windig ,,Schnee," << "windy, snow"
+                                                         << "windig,Schnee";
+        QTest::newRow("en: eigener Begriff") << true << "Nebel,sonnig" << "Nebel, sunny" << "Nebel,sonnig";
+        QTest::newRow("leer") << false << "" << "" << "";
+        QTest::newRow("nur Kommas") << true << " , ," << "" << "";
+    }
+    void begriffsListen()
+    {
+        QFETCH(bool, englischAn);
+        QFETCH(QString, gespeichert);
+        QFETCH(QString, gezeigt);
+        QFETCH(QString, zurueck);
+        englisch(englischAn);
+        QCOMPARE(Stammdaten::anzeigeListe(gespeichert), gezeigt);
+        QCOMPARE(Stammdaten::kanonListe(gezeigt), zurueck);
+        QCOMPARE(Stammdaten::kanonListe(gespeichert), zurueck);
+        // No term left is no list at all, so it is stored as NULL.
+        QCOMPARE(Stammdaten::kanonListe(gezeigt).isNull(), zurueck.isEmpty());
+    }
+
     void sonstigeUeberall()
     {
         englisch(true);

@@ -77,6 +77,25 @@ private slots:
         QCOMPARE(modell.item(0, 2)->text(), QString("General - no trip"));
     }
 
+    void begriffslisteInDerSpracheDerOberflaeche()
+    {
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblreisetagestrip (trip_id, wetter_allg) VALUES (1, 'sonnig,Regen'), "
+                                  "(2, NULL)"));
+        const QList<Tabellenspalte> spalten = {Tabellenspalte::schluessel(), Tabellenspalte::begriffe("Wetter")};
+        const char *sql = "SELECT trip_id, wetter_allg FROM tblreisetagestrip ORDER BY trip_id";
+        QTranslator englisch;
+        QVERIFY(englisch.load(":/i18n/kavi_en_US.qm"));
+        QStandardItemModel modell;
+        QVERIFY(Tabellenlader::laden(&modell, sql, {}, spalten));
+        QCOMPARE(modell.item(0, 1)->text(), QString("sonnig, Regen"));
+        QCOMPARE(modell.item(1, 1)->text(), QString());
+        QCoreApplication::installTranslator(&englisch);
+        const bool geladen = Tabellenlader::laden(&modell, sql, {}, spalten);
+        QCoreApplication::removeTranslator(&englisch);
+        QVERIFY(geladen);
+        QCOMPARE(modell.item(0, 1)->text(), QString("sunny, rainy"));
+    }
+
     void fehlerLeertUndMeldetDenText()
     {
         QStandardItemModel modell;

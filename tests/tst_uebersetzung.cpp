@@ -131,7 +131,7 @@ private slots:
     {
         QTest::addColumn<QString>("kontext");
         QTest::addColumn<int>("anzahl");
-        QTest::newRow("Meldung") << "Meldung" << 19;
+        QTest::newRow("Meldung") << "Meldung" << 20;
         QTest::newRow("QObject") << "QObject" << 4;
         QTest::newRow("Stammdaten") << "Stammdaten" << 41;
     }

@@ -21,11 +21,21 @@ DialogAntworter::DialogAntworter(QObject *parent)
     qApp->installEventFilter(this);
 }
 
+namespace {
+// Numbers the shows of messages, so that the newest open one can be told from older ones still open:
+// the order of QApplication::topLevelWidgets() is that of a hash.
+const char *const ZEIGE_NUMMER = "kaviZeigeNummer";
+quint64 s_zeigeNummer = 0;
+} // namespace
+
 bool DialogAntworter::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     if (ereignis->type() == QEvent::Show && !ereignis->spontaneous() && objekt->isWidgetType()
-        && static_cast<QWidget *>(objekt)->isWindow())
+        && static_cast<QWidget *>(objekt)->isWindow()) {
         m_zeigeEbene.insert(objekt, QThread::currentThread()->loopLevel());
+        if (qobject_cast<Meldung *>(objekt))
+            objekt->setProperty(ZEIGE_NUMMER, ++s_zeigeNummer);
+    }
     return false;
 }
 
@@ -86,9 +96,16 @@ QString DialogAntworter::meldungsText(const Meldung *m)
 Meldung *DialogAntworter::sichtbareMeldung()
 {
     Meldung *gefunden = nullptr;
+    quint64 neueste = 0;
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *m = qobject_cast<Meldung *>(w); m && m->isVisible())
+        auto *m = qobject_cast<Meldung *>(w);
+        if (!m || !m->isVisible())
+            continue;
+        const quint64 nummer = m->property(ZEIGE_NUMMER).toULongLong();
+        if (!gefunden || nummer >= neueste) {
             gefunden = m;
+            neueste = nummer;
+        }
     }
     return gefunden;
 }
@@ -102,6 +119,16 @@ QString DialogAntworter::sichtbareMeldungsTexte()
     }
     texte.sort();
     return texte.join('\n');
+}
+
+QString DialogAntworter::meldungenAbholen()
+{
+    const QString texte = sichtbareMeldungsTexte();
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *m = qobject_cast<Meldung *>(w); m && m->isVisible())
+            m->hide();
+    }
+    return texte;
 }
 
 QString DialogAntworter::beschreibe(QWidget *dialog)

@@ -50,11 +50,14 @@ public:
 
     // Texts of a Meldung, for checks.
     static QString meldungsText(const Meldung *m);
-    // The most recently shown visible Meldung top-level window, or nullptr.
+    // The most recently shown visible Meldung top-level window, or nullptr. Shows are counted while an
+    // answerer exists; of messages shown without one, any visible one.
     static Meldung *sichtbareMeldung();
     // The texts of every visible Meldung, one per line: a window and the component it embeds may both
     // show one, and which of them the window system lists last is not fixed.
     static QString sichtbareMeldungsTexte();
+    // The same, and the messages are closed, so that a next check sees only new ones.
+    static QString meldungenAbholen();
 
 private:
     struct Antwort
