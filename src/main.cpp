@@ -19,7 +19,6 @@
 #include <QTranslator>
 #include <QWindow>
 
-#include <functional>
 #include <utility>
 
 // Only for automated tests that run the program as a process: when KAVI_TEST_MODAL_SCHLIESSEN is set,
@@ -91,55 +90,72 @@ static void ladeSpracheUndInstalliereTranslator(QApplication &app, Uebersetzer &
     ladeSpracheUndInstalliereTranslator(app, uebersetzer, QLocale::system().uiLanguages());
 }
 
-// Runs an action once, inside the first expose of a window; that expose paints the window right after
-// its filters, before the event loop goes on.
-class BeimErstenExpose : public QObject
+// Only for the benchmark harness (bench/run.sh): with KAVI_BENCH_STARTSEITE_BEENDEN set, the program ends
+// as soon as the start page's window is exposed, once that expose has painted it, so the time from the
+// process start to a visible start page can be measured. Users never set it.
+class BeiSichtbarkeitBeenden : public QObject
 {
 public:
-    BeimErstenExpose(QWindow *fenster, std::function<void()> aktion)
-        : QObject(fenster)
-        , m_aktion(std::move(aktion))
-    {
-        fenster->installEventFilter(this);
-    }
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override
     {
-        if (m_aktion && ereignis->type() == QEvent::Expose && static_cast<QWindow *>(objekt)->isExposed())
-            std::exchange(m_aktion, nullptr)();
+        if (ereignis->type() == QEvent::Expose && static_cast<QWindow *>(objekt)->isExposed())
+            QCoreApplication::exit(0); // takes effect after this expose has been painted
+        return false;
+    }
+};
+
+static void fuerMessungBeenden(QWidget *fenster)
+{
+    if (qEnvironmentVariableIsSet("KAVI_BENCH_STARTSEITE_BEENDEN") && fenster->windowHandle())
+        fenster->windowHandle()->installEventFilter(new BeiSichtbarkeitBeenden(fenster->windowHandle()));
+}
+
+// Qt's raster engine hands tall fills (the scroll bar, long frame lines) to the global thread pool in
+// slices. For the start page's first paint, starting a thread for each slice and waiting for it costs
+// more than the fills, so the pool keeps one thread until that paint is done (or the window is gone)
+// and has its own size again afterwards.
+class ErsteMalungMitEinemThread : public QObject
+{
+public:
+    explicit ErsteMalungMitEinemThread(QWindow *fenster)
+        : QObject(fenster)
+        , m_groesse(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        fenster->installEventFilter(this);
+    }
+    ~ErsteMalungMitEinemThread() override { zurueck(); }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        // The expose paints the window right after its filters; the timer runs after that paint.
+        if (ereignis->type() == QEvent::Expose && static_cast<QWindow *>(objekt)->isExposed())
+            QTimer::singleShot(0, this, [this] {
+                zurueck();
+                deleteLater();
+            });
         return false;
     }
 
 private:
-    std::function<void()> m_aktion;
+    void zurueck()
+    {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        if (m_groesse > 0 && pool)
+            pool->setMaxThreadCount(std::exchange(m_groesse, 0));
+    }
+
+    int m_groesse;
 };
 
-// Only for the benchmark harness (bench/run.sh): with KAVI_BENCH_STARTSEITE_BEENDEN set, the program ends
-// as soon as the start page's window is exposed, once that expose has painted it, so the time from the
-// process start to a visible start page can be measured. Users never set it.
-static void fuerMessungBeenden(QWidget *fenster)
-{
-    if (qEnvironmentVariableIsSet("KAVI_BENCH_STARTSEITE_BEENDEN") && fenster->windowHandle())
-        new BeimErstenExpose(fenster->windowHandle(), [] {
-            QCoreApplication::exit(0); // takes effect after this expose has been painted
-        });
-}
-
-// Qt's raster engine hands tall fills (the scroll bar, long frame lines) to the global thread pool in
-// slices. For the start page's first paint, starting a thread for each slice costs more than the fills,
-// so the pool keeps a single thread until that paint is done and has its own size again afterwards.
 static void ersteMalungMitEinemThread(QWidget *fenster)
 {
-    QThreadPool *pool = QThreadPool::globalInstance();
-    const int groesse = pool->maxThreadCount();
-    if (!fenster->windowHandle() || groesse <= 1)
-        return;
-    pool->setMaxThreadCount(1);
-    new BeimErstenExpose(fenster->windowHandle(), [groesse] {
-        QTimer::singleShot(0, QCoreApplication::instance(),
-                           [groesse] { QThreadPool::globalInstance()->setMaxThreadCount(groesse); });
-    });
+    if (fenster->windowHandle() && QThreadPool::globalInstance()->maxThreadCount() > 1)
+        new ErsteMalungMitEinemThread(fenster->windowHandle());
 }
 
 static void zeigeStartseite()
