@@ -10,6 +10,7 @@
 #include "meldung.h"
 #include "stammdaten.h"
 #include "tabellenlader.h"
+#include "wertzeilen.h"
 #include "zahlen.h"
 
 #include <QDebug>
@@ -244,12 +245,17 @@ MainTanken::MainTanken(QWidget *parent)
     tanken_hide();
 
     // Hosts rely on this order: the cost panel clears before the window; a change of the kind shows the
-    // kind's fields before anything else reacts to it. Changing, deleting, backfill, the special-case
-    // boxes and the reset join here, each at its place in this order.
+    // kind's fields before anything else reacts to it.
     connect(ui->pushBackStart, &QPushButton::clicked, this, &MainTanken::back_start);
     connect(ui->pushDatenNeu, &QPushButton::clicked, kosten, &MainKosten::kosten_clear);
     connect(ui->pushDatenNeu, &QPushButton::clicked, this, &MainTanken::tanken_clear);
     connect(ui->pushSpeichern, &QPushButton::clicked, this, &MainTanken::db_speichern);
+    connect(ui->pushUpdate, &QPushButton::clicked, this, &MainTanken::db_update);
+    connect(ui->pushUpdateAbbrechen, &QPushButton::clicked, this, &MainTanken::tanken_abbrechen);
+    connect(ui->pushDelete, &QPushButton::clicked, this, &MainTanken::erg_del);
+    for (QAbstractButton *knopf : std::initializer_list<QAbstractButton *>{
+             ui->pushNachtragToggle, ui->checkKostenLuecke, ui->checkReiheNeustart, ui->pushTabelleReset})
+        connect(knopf, &QAbstractButton::clicked, this, &MainTanken::nochNichtGebaut);
     connect(ui->pushTableTankenToggle, &QPushButton::clicked, this, &MainTanken::tableTanken_toggle);
     connect(ui->pushTableGasToggle, &QPushButton::clicked, this, &MainTanken::tableGas_toggle);
     connect(ui->comboTankenWas, &QComboBox::currentTextChanged, this, &MainTanken::tanken_zeigen);
@@ -1216,4 +1222,167 @@ void MainTanken::satzLaden(Tabelle art, const QModelIndex &index)
                        : tr("Eine Änderung von 'Vivar', 'Datum', 'Km',\n 'Tankmenge' und 'Betrag' ist NICHT möglich,\n "
                             "weil sonst die Verbrauchsberechnung nicht mehr stimmt.\n Felder wie 'Tanken wo', "
                             "'Bemerkungen' und\n 'Zahlungsweise' können geändert oder ergänzt werden."));
+}
+
+// ==================================================================== changing and deleting
+
+QString MainTanken::tanken_upd(const QString &ergId, const Tankaenderung &a)
+{
+    const Wertzeilen::Verweis ereignis = Wertzeilen::verweise(Wertzeilen::Art::Tanken).first();
+    const QString neueId
+        = Wertzeilen::aendern(Wertzeilen::Art::Tanken, ereignis, ergId, a[A_TANK],
+                              tankSuche({a[A_EINHEIT], a[A_KAT], a[A_MENGE], a[A_VOLL], a[A_LUECKE], a[A_NEUSTART]}));
+    if (neueId.isEmpty())
+        return QString("");
+    // Litres, kilograms and remarks are not part of what makes rows equal: they are written only into a
+    // row this record has to itself.
+    if (Wertzeilen::nutzer(Wertzeilen::Art::Tanken, neueId) != 1)
+        return neueId;
+    QSqlQuery q;
+    if (!DbHelfer::ausfuehren(q,
+                              "UPDATE tbltanken SET tank_mengeLiter = ?, tank_mengeKg = ?, tank_bemerkungen = ? "
+                              "WHERE tank_id = ?",
+                              {a[A_LITER], a[A_KG], a[A_BEMERKUNG], neueId}, "MainTanken::tanken_upd"))
+        return QString("");
+    return neueId;
+}
+
+bool MainTanken::tanken_del(const QString &id)
+{
+    return Wertzeilen::freigeben(Wertzeilen::Art::Tanken, id) != Wertzeilen::Freigabe::Fehler;
+}
+
+bool MainTanken::aendern()
+{
+    Transaktion transaktion("MainTanken::aendern");
+    if (!transaktion.offen())
+        return false;
+    const QString kat = ui->comboTankenWas->currentText();
+    const bool gas = Stammdaten::kanon(kat) == KAT_BEZ_GAS;
+    const QString ergId = ui->labelErg_id->text();
+    const QString alterKostId = ui->labelKost_id_f->text();
+
+    const QString ortId = nav->ort_speich(ui->comboTankenWo->currentText());
+    const QString reiseId = reise_sel(ui->comboTankenReise->currentText());
+    const QString einheitId = volEinh_sel(ui->comboVolumen->currentText());
+    const QString katId = kat_sel(kat);
+    if (ortId.isEmpty() || reiseId.isEmpty() || einheitId.isEmpty() || katId.isEmpty())
+        return false;
+
+    QString neueKostId;
+    if (!kostenLuecke) {
+        // The cost component says itself what is missing.
+        neueKostId = alterKostId.isEmpty() ? kosten->kost_sel() : kosten->kost_updSel(ergId);
+        if (neueKostId.isEmpty())
+            return false;
+    }
+
+    Tankaenderung t;
+    t[A_EINHEIT] = einheitId;
+    t[A_KAT] = katId;
+    t[A_MENGE] = text(Zahlen::zuDb(ui->lineTankmenge->text()));
+    t[A_LITER] = text(Zahlen::zuDb(ui->lineTankmengeLiter->text()));
+    t[A_VOLL] = text(Stammdaten::kanon(ui->comboVoll->currentText()));
+    t[A_BEMERKUNG] = text(ui->textTankenBem->toPlainText());
+    t[A_KG] = gas ? text(Zahlen::zuDb(ui->lineTankmengeKg->text())) : QString("");
+    t[A_TANK] = ui->labelTank_id_f->text();
+    t[A_LUECKE] = kostenLuecke ? "1" : "0";
+    t[A_NEUSTART] = reiheNeustart ? "1" : "0";
+    const QString tankId = tanken_upd(ergId, t);
+    if (tankId.isEmpty())
+        return false;
+
+    // The remarks shown are the event's own, so they change with it.
+    QSqlQuery q;
+    if (!DbHelfer::ausfuehren(q,
+                              "UPDATE tblereignis SET reise_id_f = ?, ort_id_f = ?, kost_id_f = ?, tank_id_f = ?, "
+                              "erg_dat_von = ?, erg_km = ?, erg_bemerkungen = ? WHERE erg_id = ?",
+                              {reiseId, ortId, Zahlen::leerAlsNull(neueKostId), tankId,
+                               Zahlen::datumZuDb(ui->dateTanken->date()),
+                               Zahlen::leerAlsNull(gas ? QString() : ui->lineKm->text()), t[A_BEMERKUNG], ergId},
+                              "MainTanken::aendern")
+        || q.numRowsAffected() != 1)
+        return false;
+    if (kostenLuecke && !alterKostId.isEmpty() && !kosten->kosten_del(alterKostId))
+        return false;
+    return transaktion.abschliessen();
+}
+
+void MainTanken::db_update()
+{
+    if (!melden->frageUpdate()) {
+        tanken_clear();
+        return;
+    }
+    const QString kat = ui->comboTankenWas->currentText();
+    const bool gas = Stammdaten::kanon(kat) == KAT_BEZ_GAS;
+    if (!gas && ui->lineKm->text().isEmpty()) {
+        melde(true, tr("Bitte korrektes Datum und Kilometerstand eingeben!"));
+        return;
+    }
+    if (ui->comboTankenReise->currentText().isEmpty()) {
+        melde(true, tr("Während einer Vivar?\n Entweder 'Nein' anklicken (= Allgemein - Keine Vivar)\n oder, bei "
+                       "'Ja', eine Vivar auswählen\n Falls die Vivar noch nicht hinterlegt ist:\n Über 'Startseite' "
+                       "-> Neue Vivar anlegen' eine neue Vivar eingeben"));
+        return;
+    }
+    if (!Zahlen::lesbar(ui->lineTankmenge->text()) || kat.isEmpty() || ui->comboVolumen->currentText().isEmpty()
+        || ui->comboVoll->currentText().isEmpty()) {
+        melde(true, tr("Bitte diese 4 Felder ausfüllen:\nTankmenge\nWas wird getankt\nVolumeneinheit\nVoll getankt"));
+        return;
+    }
+    const MainKosten::Felder k = kosten->kosten_auslesen();
+    if (!kostenLuecke && (k[0].isEmpty() || k[1].isEmpty())) {
+        melde(true, tr("Bitte Betrag UND Währung eingeben\n(oder 'Kosten unbekannt' im Sonderfälle-Bereich "
+                       "ankreuzen, wenn keine Kostendaten vorliegen)."));
+        return;
+    }
+    if (!aendern()) {
+        if (!nav->speicherFehler)
+            melde(true, tr("Das Update war NICHT erfolgreich"));
+        return;
+    }
+    melde(false, tr("Das Update war erfolgreich"));
+    tanken_clear();
+    tabellen_lesen();
+}
+
+void MainTanken::nochNichtGebaut()
+{
+    melde(true, tr("Diese Funktion ist noch nicht gebaut."));
+}
+
+void MainTanken::tanken_abbrechen()
+{
+    tanken_clear();
+}
+
+bool MainTanken::loeschen()
+{
+    Transaktion transaktion("MainTanken::loeschen");
+    if (!transaktion.offen())
+        return false;
+    QSqlQuery q;
+    if (!DbHelfer::ausfuehren(q, "DELETE FROM tblereignis WHERE erg_id = ?", {ui->labelErg_id->text()},
+                              "MainTanken::loeschen")
+        || q.numRowsAffected() != 1)
+        return false;
+    // Rows still named by other events stay; the place row always stays.
+    return tanken_del(ui->labelTank_id_f->text()) && kosten->kosten_del(ui->labelKost_id_f->text())
+           && transaktion.abschliessen();
+}
+
+void MainTanken::erg_del()
+{
+    if (!melden->frageLoeschen()) {
+        tanken_clear();
+        return;
+    }
+    if (!loeschen()) {
+        melde(true, tr("Der Datensatz konnte nicht gelöscht werden"));
+        return;
+    }
+    melde(false, tr("Der Datensatz wurde gelöscht"));
+    tanken_clear();
+    tabellen_lesen();
 }

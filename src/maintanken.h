@@ -135,6 +135,19 @@ public:
     void editFelderSperren();
     void editFelderEntsperren();
 
+    // ---- changing and deleting the loaded record
+
+    // Unit id, kind id, quantity, litres, full flag, remarks, kilograms, tank id, cost-gap flag,
+    // series-restart flag.
+    using Tankaenderung = std::array<QString, 10>;
+    enum TankaenderungFeld { A_EINHEIT, A_KAT, A_MENGE, A_LITER, A_VOLL, A_BEMERKUNG, A_KG, A_TANK, A_LUECKE, A_NEUSTART };
+    // Gives the event ergId the quantities row with the new values, copy-on-write: a row other events
+    // share keeps its values for them. Returns the tank_id the event now names; empty on failure.
+    QString tanken_upd(const QString &ergId, const Tankaenderung &arr);
+    // Releases the quantities row once no event names it any more; false when the delete failed.
+    bool tanken_del(const QString &id);
+    void erg_del();
+
 private slots:
     void back_start();
     void menge_liter();
@@ -150,6 +163,9 @@ private slots:
     bool check_km();
     bool check_date();
     void reise_geaendert();
+    void db_update();
+    void tanken_abbrechen();
+    void nochNichtGebaut();
 
 private:
     // Date and reading of the family's last record, over all trips.
@@ -170,6 +186,9 @@ private:
     // Outcome of a save that passed the form checks.
     enum class Ausgang { Gespeichert, Fremdschluessel, Doppelt, Fehler };
     Ausgang speichern(QString &ergId);
+    // The change and the deletion of the loaded record, each in one transaction.
+    bool aendern();
+    bool loeschen();
 
     // Which table a record is loaded from; they differ in columns and in the youngest-record rule.
     enum class Tabelle { Sprit, Gas, AdBlue };

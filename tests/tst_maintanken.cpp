@@ -170,6 +170,32 @@ bool ablegen(const Satz &s)
                                 {s.erg, s.reise, s.ort, s.kost, s.erg, s.datum, s.km, s.bemerkung});
 }
 
+// Two Diesel refuellings of Norwegen naming one quantities row (1) and one cost row (1).
+bool zweiTeilen()
+{
+    return TestUmgebung::sql("INSERT INTO tblkosten (kost_id, kostWae_id_f, bezArt_id_f, kost_betrag, "
+                             "kost_betragEuro) VALUES (1, 1, 7, 80.5, 80.5)")
+           && TestUmgebung::sql("INSERT INTO tbltanken (tank_id, volEinh_id_f, tankKat_id_f, tank_menge, "
+                                "tank_mengeLiter, tank_mengeKg, tank_voll, tank_bemerkungen, tank_kostenLuecke, "
+                                "tank_reiheNeustart) VALUES (1, 1, 1, 50, 50, '', 'Ja', 'geteilt', 0, 0)")
+           && TestUmgebung::sql("INSERT INTO tblereignis (erg_id, reise_id_f, ort_id_f, kost_id_f, reisekost_id_f, "
+                                "tank_id_f, erg_dat_von, erg_km, erg_bemerkungen) VALUES (1, 4, 1, 1, 6, 1, "
+                                "'2024-05-01', 1000, 'erster'), (2, 4, 1, 1, 6, 1, '2024-05-10', 1400, 'zweiter')");
+}
+
+// What one event shows: its own columns, its quantities row and its cost row.
+QString satzBild(int ergId)
+{
+    return text("SELECT e.reise_id_f || '|' || e.ort_id_f || '|' || quote(e.kost_id_f) || '|' || e.tank_id_f || '|' "
+                "|| e.erg_dat_von || '|' || quote(e.erg_km) || '|' || e.erg_bemerkungen || '#' || t.volEinh_id_f || '|' "
+                "|| t.tankKat_id_f || '|' || t.tank_menge || '|' || t.tank_mengeLiter || '|' || t.tank_voll || '|' || "
+                "t.tank_bemerkungen || '|' || t.tank_kostenLuecke || '|' || t.tank_reiheNeustart || '#' || "
+                "ifnull(k.kostWae_id_f || '|' || k.bezArt_id_f || '|' || k.kost_betrag || '|' || k.kost_betragEuro, "
+                "'-') FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f LEFT JOIN tblkosten k ON "
+                "k.kost_id = e.kost_id_f WHERE e.erg_id = ?",
+                {ergId});
+}
+
 void profil(const QString &kraftstoff, bool adblue, bool gas)
 {
     TestUmgebung::sql("DELETE FROM tblfahrzeug");
@@ -1317,6 +1343,261 @@ private slots:
             QCoreApplication::sendEvent(feld, &rad);
             QCOMPARE(wert(), vorher);
         }
+    }
+
+    // ---- changing and deleting
+
+    void aenderungTeiltNicht_data()
+    {
+        QTest::addColumn<QString>("was");
+        QTest::newRow("menge") << "menge";
+        QTest::newRow("neustart") << "neustart";
+        QTest::newRow("kosten") << "kosten";
+        QTest::newRow("bemerkung") << "bemerkung";
+    }
+    // Copy-on-write: the edited record gets a row with its values; the other keeps its own.
+    void aenderungTeiltNicht()
+    {
+        QFETCH(QString, was);
+        QVERIFY(zweiTeilen());
+        const QString ersterVorher = satzBild(1);
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableTanken", "2");
+        QVERIFY(frei());
+        if (was == "menge") {
+            zeile("lineTankmenge")->setText("40");
+            emit zeile("lineTankmenge")->editingFinished();
+        } else if (was == "neustart") {
+            const QSignalBlocker still(w<QCheckBox>("checkReiheNeustart"));
+            w<QCheckBox>("checkReiheNeustart")->setChecked(true);
+            m_f->reiheNeustart = true;
+        } else if (was == "kosten") {
+            betragTippen("60");
+        } else {
+            w<QTextEdit>("textTankenBem")->setPlainText("neu");
+        }
+        DialogAntworter antworter;
+        antworter.ja();
+        klick("pushUpdate");
+        QVERIFY2(antworter.unerwartet().isEmpty(), qPrintable(antworter.unerwartet().join('\n')));
+        QVERIFY2(sichtbarerText().contains("Das Update war erfolgreich"), qPrintable(sichtbarerText()));
+        QVERIFY(neuModus());
+        QCOMPARE(satzBild(1), ersterVorher);
+        const QString zweiter = satzBild(2);
+        if (was == "menge") {
+            QVERIFY2(zweiter.contains("#1|1|40.0|40.0|Ja|"), qPrintable(zweiter));
+            QVERIFY(text("SELECT tank_id_f FROM tblereignis WHERE erg_id = 2") != "1");
+        } else if (was == "neustart") {
+            QVERIFY2(zweiter.contains("|0|1#"), qPrintable(zweiter));
+            QVERIFY(text("SELECT tank_id_f FROM tblereignis WHERE erg_id = 2") != "1");
+        } else if (was == "kosten") {
+            QVERIFY2(zweiter.endsWith("#1|7|60.0|60.0"), qPrintable(zweiter));
+            QVERIFY(text("SELECT kost_id_f FROM tblereignis WHERE erg_id = 2") != "1");
+        } else {
+            QVERIFY2(zweiter.contains("|zweiter|") == false && zweiter.contains("|neu#"), qPrintable(zweiter));
+            // The shared quantities row keeps the remarks of the record that made it.
+            QCOMPARE(text("SELECT tank_id_f FROM tblereignis WHERE erg_id = 2"), QString("1"));
+            QCOMPARE(text("SELECT tank_bemerkungen FROM tbltanken WHERE tank_id = 1"), QString("geteilt"));
+        }
+        QCOMPARE(zeilen("tbltanken"), was == "menge" || was == "neustart" ? 2 : 1);
+        QCOMPARE(zeilen("tblkosten"), was == "kosten" ? 2 : 1);
+    }
+
+    // Changing the second back to the first one's values joins it to the shared row again.
+    void aenderungFindetVorhandeneZeile()
+    {
+        QVERIFY(zweiTeilen());
+        QVERIFY(TestUmgebung::sql("INSERT INTO tbltanken (tank_id, volEinh_id_f, tankKat_id_f, tank_menge, "
+                                  "tank_mengeLiter, tank_voll, tank_kostenLuecke, tank_reiheNeustart) VALUES "
+                                  "(2, 1, 1, 40, 40, 'Ja', 0, 0)"));
+        QVERIFY(TestUmgebung::sql("UPDATE tblereignis SET tank_id_f = 2 WHERE erg_id = 2"));
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableTanken", "2");
+        zeile("lineTankmenge")->setText("50");
+        emit zeile("lineTankmenge")->editingFinished();
+        DialogAntworter antworter;
+        antworter.ja();
+        klick("pushUpdate");
+        QCOMPARE(text("SELECT tank_id_f FROM tblereignis WHERE erg_id = 2"), QString("1"));
+        // Its own old row went with its last user.
+        QCOMPARE(zeilen("tbltanken"), 1);
+    }
+
+    void aenderungAbgelehntOderAbgebrochen_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("nein") << "nein";
+        QTest::newRow("escape") << "escape";
+        QTest::newRow("abbrechen") << "abbrechen";
+    }
+    void aenderungAbgelehntOderAbgebrochen()
+    {
+        QFETCH(QString, weg);
+        QVERIFY(zweiTeilen());
+        const QString vorher = stand();
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableTanken", "2");
+        zeile("lineTankmenge")->setText("40");
+        betragTippen("60");
+        DialogAntworter antworter;
+        if (weg == "abbrechen") {
+            klick("pushUpdateAbbrechen");
+        } else {
+            antworter.antwort(weg == "nein" ? "pushBackWarnung" : "escape");
+            klick("pushUpdate");
+        }
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QCOMPARE(stand(), vorher);
+        QVERIFY(neuModus());
+        QVERIFY(frei());
+        QCOMPARE(zeile("lineTankmenge")->text(), QString());
+    }
+
+    // A failing event update leaves no half-changed record and keeps the form.
+    void aenderungFehlschlagRolltZurueck()
+    {
+        QVERIFY(zweiTeilen());
+        QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre BEFORE UPDATE ON tblereignis BEGIN "
+                                  "SELECT RAISE(ABORT, 'gesperrt'); END"));
+        const QString vorher = stand();
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableTanken", "2");
+        zeile("lineTankmenge")->setText("40");
+        combo("comboTankenWo")->setEditText("Neuer Ort");
+        DialogAntworter antworter;
+        antworter.ja();
+        klick("pushUpdate");
+        QVERIFY2(sichtbarerText().contains("Das Update war NICHT erfolgreich"), qPrintable(sichtbarerText()));
+        QCOMPARE(stand(), vorher);
+        QCOMPARE(label("labelErg_id"), QString("2"));
+        QCOMPARE(zeile("lineTankmenge")->text(), QString("40"));
+    }
+
+    void aenderungPrueftFelder()
+    {
+        QVERIFY(zweiTeilen());
+        const QString vorher = stand();
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableTanken", "2");
+        zeile("lineKm")->clear();
+        DialogAntworter antworter;
+        antworter.ja();
+        klick("pushUpdate");
+        QVERIFY2(sichtbarerText().contains("Bitte korrektes Datum und Kilometerstand eingeben!"),
+                 qPrintable(sichtbarerText()));
+        QCOMPARE(stand(), vorher);
+        QCOMPARE(label("labelErg_id"), QString("2"));
+        zeile("lineKm")->setText("1400");
+        betragTippen("");
+        antworter.ja();
+        klick("pushUpdate");
+        QVERIFY2(sichtbarerText().contains("Bitte Betrag UND Währung eingeben"), qPrintable(sichtbarerText()));
+        QCOMPARE(stand(), vorher);
+    }
+
+    void gasAenderungOhneKm()
+    {
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKat(3).mitKm(777).mitMenge(20).mitLiter(20).mitKg(10.8)
+                            .mitLuecke(1)));
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableGas", "1");
+        zeile("lineTankmenge")->setText("30");
+        emit zeile("lineTankmenge")->editingFinished();
+        DialogAntworter antworter;
+        antworter.ja();
+        klick("pushUpdate");
+        QVERIFY2(sichtbarerText().contains("Das Update war erfolgreich"), qPrintable(sichtbarerText()));
+        QVERIFY(TestUmgebung::wert("SELECT erg_km FROM tblereignis WHERE erg_id = 1").isNull());
+        QCOMPARE(text("SELECT t.tank_menge FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f"),
+                 QString("30"));
+    }
+
+    // Shared rows stay while another event names them and go with the last one; the place stays.
+    void loeschenBehaeltGeteilteZeilen()
+    {
+        QVERIFY(zweiTeilen());
+        QVERIFY(TestUmgebung::sql("UPDATE tblereignis SET ort_id_f = 2"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblorte (ort_id, ort_bezeichnung) VALUES (2, 'Oslo')"));
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableTanken", "2");
+        DialogAntworter antworter;
+        antworter.ja();
+        klick("pushDelete");
+        QVERIFY2(sichtbarerText().contains("Der Datensatz wurde gelöscht"), qPrintable(sichtbarerText()));
+        QVERIFY(neuModus());
+        QCOMPARE(zeilen("tblereignis"), 1);
+        QCOMPARE(zeilen("tbltanken"), 1);
+        QCOMPARE(zeilen("tblkosten"), 1);
+        QCOMPARE(modell("tableTanken")->rowCount(), 1);
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableTanken", "1");
+        QVERIFY(!w<QWidget>("pushDelete")->isHidden());
+        antworter.ja();
+        klick("pushDelete");
+        QCOMPARE(zeilen("tblereignis"), 0);
+        QCOMPARE(zeilen("tbltanken"), 0);
+        QCOMPARE(zeilen("tblkosten"), 0);
+        QCOMPARE(text("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = 2"), QString("Oslo"));
+    }
+
+    void loeschenAbgelehntOderFehlgeschlagen_data()
+    {
+        QTest::addColumn<bool>("fehlschlag");
+        QTest::newRow("nein") << false;
+        QTest::newRow("fehlschlag") << true;
+    }
+    void loeschenAbgelehntOderFehlgeschlagen()
+    {
+        QFETCH(bool, fehlschlag);
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(1000).mitKost(1)));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblkosten (kost_id, kostWae_id_f, bezArt_id_f, kost_betrag, "
+                                  "kost_betragEuro) VALUES (1, 1, 7, 80.5, 80.5)"));
+        // The event goes first; a failing delete of its cost row must bring it back.
+        if (fehlschlag)
+            QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre BEFORE DELETE ON tblkosten BEGIN "
+                                      "SELECT RAISE(ABORT, 'gesperrt'); END"));
+        const QString vorher = stand();
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableTanken", "1");
+        DialogAntworter antworter;
+        if (fehlschlag)
+            antworter.ja();
+        else
+            antworter.nein();
+        klick("pushDelete");
+        QCOMPARE(stand(), vorher);
+        if (fehlschlag) {
+            QVERIFY2(sichtbarerText().contains("Der Datensatz konnte nicht gelöscht werden"),
+                     qPrintable(sichtbarerText()));
+            QCOMPARE(label("labelErg_id"), QString("1"));
+        } else {
+            QVERIFY(neuModus());
+        }
+    }
+
+    // Choosing another trip while a record is loaded reloads the tables and keeps the form.
+    void reisewechselBehaeltFormular()
+    {
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(1000)));
+        QVERIFY(ablegen(Satz(2, "2024-05-02").mitReise(5).mitKm(1100)));
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Spanien");
+        doppelklick("tableTanken", "2");
+        QCOMPARE(combo("comboTankenReise")->currentText(), QString("Spanien"));
+        zeile("lineTankmenge")->setText("33");
+        waehle(combo("comboTankenReise"), "Norwegen");
+        QCOMPARE(zeileVon("tableTanken", "1"), 0);
+        QCOMPARE(zeileVon("tableTanken", "2"), -1);
+        QCOMPARE(zeile("lineTankmenge")->text(), QString("33"));
+        QCOMPARE(label("labelErg_id"), QString("2"));
     }
 
     void zurueckZurStartseite()

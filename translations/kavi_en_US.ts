@@ -2717,6 +2717,30 @@ The record was NOT saved.</translation>
  Fields such as &apos;Where refuelled&apos;, &apos;Remarks&apos; and
  &apos;Payment method&apos; can be changed or completed.</translation>
     </message>
+    <message>
+        <source>Bitte korrektes Datum und Kilometerstand eingeben!</source>
+        <translation>Please enter a correct date and odometer reading!</translation>
+    </message>
+    <message>
+        <source>Das Update war NICHT erfolgreich</source>
+        <translation>The update was NOT successful</translation>
+    </message>
+    <message>
+        <source>Das Update war erfolgreich</source>
+        <translation>The update was successful</translation>
+    </message>
+    <message>
+        <source>Diese Funktion ist noch nicht gebaut.</source>
+        <translation>This function has not been built yet.</translation>
+    </message>
+    <message>
+        <source>Der Datensatz konnte nicht gelöscht werden</source>
+        <translation>The record could not be deleted</translation>
+    </message>
+    <message>
+        <source>Der Datensatz wurde gelöscht</source>
+        <translation>The record has been deleted</translation>
+    </message>
 </context>
 <context>
     <name>MainTrip</name>
