@@ -253,12 +253,15 @@ MainTanken::MainTanken(QWidget *parent)
     connect(ui->pushUpdate, &QPushButton::clicked, this, &MainTanken::db_update);
     connect(ui->pushUpdateAbbrechen, &QPushButton::clicked, this, &MainTanken::tanken_abbrechen);
     connect(ui->pushDelete, &QPushButton::clicked, this, &MainTanken::erg_del);
-    for (QAbstractButton *knopf : std::initializer_list<QAbstractButton *>{
-             ui->pushNachtragToggle, ui->checkKostenLuecke, ui->checkReiheNeustart, ui->pushTabelleReset})
-        connect(knopf, &QAbstractButton::clicked, this, &MainTanken::nochNichtGebaut);
+    connect(ui->pushTabelleReset, &QPushButton::clicked, this, &MainTanken::nochNichtGebaut);
+    connect(ui->pushNachtragToggle, &QPushButton::clicked, this, &MainTanken::nachtrag_toggle);
+    // clicked, not toggled: a box set by the program asks nothing.
+    connect(ui->checkKostenLuecke, &QCheckBox::clicked, this, &MainTanken::kostenLuecke_toggle);
+    connect(ui->checkReiheNeustart, &QCheckBox::clicked, this, &MainTanken::reiheNeustart_toggle);
     connect(ui->pushTableTankenToggle, &QPushButton::clicked, this, &MainTanken::tableTanken_toggle);
     connect(ui->pushTableGasToggle, &QPushButton::clicked, this, &MainTanken::tableGas_toggle);
     connect(ui->comboTankenWas, &QComboBox::currentTextChanged, this, &MainTanken::tanken_zeigen);
+    connect(ui->comboTankenWas, &QComboBox::currentTextChanged, this, &MainTanken::sonderfaelle_anpassen);
     connect(ui->comboVolumen, &QComboBox::currentTextChanged, this, &MainTanken::menge_liter);
     connect(ui->lineTankmenge, &QLineEdit::editingFinished, this, &MainTanken::menge_liter);
     connect(ui->tableTanken, &QTableView::doubleClicked, this, &MainTanken::tableTank_edit);
@@ -296,6 +299,8 @@ MainTanken::MainTanken(QWidget *parent)
     if (ui->comboTankenReise->currentText() == vorher)
         reise_geaendert();
     km_last(QString());
+    sonderfaelle_anpassen();
+    nachtragZeigen();
 
     Bildschirm::anpassen(this);
     for (QWidget *feld :
@@ -1385,4 +1390,131 @@ void MainTanken::erg_del()
     melde(false, tr("Der Datensatz wurde gelöscht"));
     tanken_clear();
     tabellen_lesen();
+}
+
+// ==================================================================== backfill, cost gap, series restart
+
+namespace {
+const QString kNachtragAus = QStringLiteral("background-color: #e8e8e8");
+const QString kNachtragAn = QStringLiteral("background-color: #f5d76e");
+} // namespace
+
+QString MainTanken::nachtragText(bool aktiv)
+{
+    if (aktiv)
+        return tr("<p style=\"font-size:14pt; font-weight:700; color:#a40000;\">⚠ Nachtrag-Modus aktiv</p>"
+                  "<p style=\"font-size:12pt; color:#a40000;\">Plausibilitäts-Warnungen für Datum/Km vor dem letzten "
+                  "Eintrag werden deaktiviert. Bitte trotzdem auf chronologische Reihenfolge der Einträge achten — "
+                  "Datum und Km müssen monoton wachsen, sonst wird die Verbrauchsberechnung inkonsistent. "
+                  "Korridor-Prüfung (Tacho-Konsistenz) bleibt aktiv. Endet beim Schließen des Moduls.</p>");
+    return tr("<p style=\"font-size:13pt;\">Nachtrag-Modus inaktiv. Aktivieren, um mehrere alte Tankvorgänge ohne "
+              "wiederholte Datum/Km-Warnungen einzutragen.</p>");
+}
+
+void MainTanken::nachtragZeigen()
+{
+    ui->frameNachtrag->setStyleSheet(nachtragModus ? kNachtragAn : kNachtragAus);
+    ui->labelNachtragInfo->setText(nachtragText(nachtragModus));
+    ui->pushNachtragToggle->setText(nachtragModus ? tr("Nachtrag-Modus\ndeaktivieren")
+                                                  : tr("Nachtrag-Modus\naktivieren"));
+}
+
+void MainTanken::nachtrag_toggle()
+{
+    nachtragModus = !nachtragModus;
+    nachtragZeigen();
+    if (nachtragModus)
+        return; // the anchor follows the next save
+    nachtragAnkerErgId.clear();
+    km_last(ui->comboTankenWas->currentText());
+}
+
+void MainTanken::sonderfaelle_anpassen()
+{
+    const bool gas = Stammdaten::kanon(ui->comboTankenWas->currentText()) == KAT_BEZ_GAS;
+    ui->checkKostenLuecke->show();
+    ui->checkReiheNeustart->setVisible(!gas);
+    if (gas && ui->checkReiheNeustart->isChecked()) {
+        const QSignalBlocker still(ui->checkReiheNeustart);
+        ui->checkReiheNeustart->setChecked(false);
+        reiheNeustart = false;
+    }
+}
+
+void MainTanken::kostenLuecke_toggle(bool checked)
+{
+    QString frageText;
+    if (checked) {
+        const bool hatBestehendeKosten = !ui->pushUpdate->isHidden() && !ui->labelKost_id_f->text().isEmpty();
+        // These two stay German in every language.
+        frageText = hatBestehendeKosten
+                        ? QStringLiteral("Tankung als 'Kosten unbekannt' markieren?\n\nDie bestehenden Kostendaten "
+                                         "werden\nbeim Speichern GELÖSCHT.\n\nDie Tankung wird nicht mehr in\n"
+                                         "Kostenberechnungen einbezogen.\nIn Liter-Berechnungen bleibt sie\nnormal "
+                                         "enthalten.")
+                        : QStringLiteral("Tankung als 'Kosten unbekannt' markieren?\n\nDie Kosten-Felder werden "
+                                         "gesperrt.\n\nDie Tankung wird nicht mehr in\nKostenberechnungen "
+                                         "einbezogen.\nIn Liter-Berechnungen bleibt sie\nnormal enthalten.");
+    } else {
+        frageText = tr("'Kosten unbekannt'-Markierung aufheben?\n\nDie Kosten-Felder werden freigegeben.\nBitte "
+                       "Betrag und Währung eingeben —\nsonst schlägt das Speichern fehl.");
+    }
+    const bool ja = frage(frageText);
+    melden->warnung_hide();
+    if (!ja) {
+        const QSignalBlocker still(ui->checkKostenLuecke);
+        ui->checkKostenLuecke->setChecked(!checked);
+        return;
+    }
+    kosten->setKostenLuecke(checked);
+    kostenLuecke = checked;
+}
+
+int MainTanken::verbrauchAlteCountInZeitraum(const QString &reise_id, const QString &kat_id,
+                                             const QString &datumGrenze)
+{
+    if (reise_id.isEmpty() || kat_id.isEmpty() || datumGrenze.isEmpty())
+        return 0;
+    QSqlQuery q;
+    if (!DbHelfer::ausfuehren(q,
+                              "SELECT COUNT(*) FROM tblverbrauch WHERE reise_id_f = ? AND tankKat_id_f = ? AND "
+                              "verb_von < ? AND ? <= verb_bis",
+                              {reise_id, kat_id, datumGrenze, datumGrenze}, "MainTanken::verbrauchAlteCountInZeitraum")
+        || !q.next())
+        return 0;
+    return q.value(0).toInt();
+}
+
+void MainTanken::reiheNeustart_toggle(bool checked)
+{
+    QString frageText;
+    if (checked) {
+        const QString kat = Stammdaten::kanon(ui->comboTankenWas->currentText());
+        const QString katId = kat == KAT_BEZ_DIESEL   ? KAT_ID_DIESEL
+                              : kat == KAT_BEZ_BENZIN ? KAT_ID_BENZIN
+                              : kat == KAT_BEZ_ADBLUE ? KAT_ID_ADBLUE
+                                                      : QString();
+        const int nVerb = verbrauchAlteCountInZeitraum(reise_aktiveId(), katId,
+                                                       Zahlen::datumZuDb(ui->dateTanken->date()));
+        frageText = tr("Tankreihe ab hier neu starten?\n\nBei künftigen Verbrauchsberechnungen\nwerden die vor dieser "
+                       "Tankung liegenden\nTankungen (gleiche Vivar/Tankart)\nals getrennte Reihe behandelt.\n\n"
+                       "Sinnvoll, wenn dazwischen Tankungen\nvergessen wurden und nicht nachgetragen\nwerden können.");
+        if (nVerb > 0)
+            frageText += tr("\n\nHinweis: %1 gespeicherte Verbrauchs-\nberechnung(en) liegen im Zeitraum und\nkönnten "
+                            "veraltet sein — ggf. neu rechnen.")
+                             .arg(nVerb);
+    } else {
+        // Stays German in every language.
+        frageText = QStringLiteral("Reihen-Neustart-Marker aufheben?\n\nDie Tankreihe wird wieder "
+                                   "zusammengeführt\nmit den vorherigen Tankungen.\n\nBestehende "
+                                   "Verbrauchsberechnungen\nkönnten veraltet sein — ggf. neu rechnen.");
+    }
+    const bool ja = frage(frageText);
+    melden->warnung_hide();
+    if (!ja) {
+        const QSignalBlocker still(ui->checkReiheNeustart);
+        ui->checkReiheNeustart->setChecked(!checked);
+        return;
+    }
+    reiheNeustart = checked;
 }

@@ -84,6 +84,12 @@ public:
     bool kostenLuecke = false;
     bool reiheNeustart = false;
 
+    // Shows the series-restart box for every kind but gas; choosing gas clears it without a question.
+    void sonderfaelle_anpassen();
+    // Stored consumption results of the trip and fuel kind whose period a restart on datumGrenze changes:
+    // it falls after the period's first day and not after its last. 0 when a text is empty.
+    int verbrauchAlteCountInZeitraum(const QString &reise_id, const QString &kat_id, const QString &datumGrenze);
+
     // ---- lists of the form
 
     void reise_combo();
@@ -166,6 +172,9 @@ private slots:
     void db_update();
     void tanken_abbrechen();
     void nochNichtGebaut();
+    void nachtrag_toggle();
+    void kostenLuecke_toggle(bool checked);
+    void reiheNeustart_toggle(bool checked);
 
 private:
     // Date and reading of the family's last record, over all trips.
@@ -179,6 +188,8 @@ private:
     void bezugZeigen(const Bezug &bezug, bool gas);
 
     void felderFreigeben(bool frei);
+    static QString nachtragText(bool aktiv);
+    void nachtragZeigen();
     void melde(bool fehler, const QString &text);
     bool frage(const QString &text);
     bool editModus() const;

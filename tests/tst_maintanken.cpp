@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -1598,6 +1599,246 @@ private slots:
         QCOMPARE(zeileVon("tableTanken", "2"), -1);
         QCOMPARE(zeile("lineTankmenge")->text(), QString("33"));
         QCOMPARE(label("labelErg_id"), QString("2"));
+    }
+
+    // ---- backfill, cost gap, series restart
+
+    void kostenLueckeZuKosten_data()
+    {
+        QTest::addColumn<bool>("zeileDa");
+        QTest::newRow("neue Kostenzeile") << false;
+        QTest::newRow("vorhandene Kostenzeile") << true;
+    }
+    // A record without cost data gets a cost row found or made for the values typed.
+    void kostenLueckeZuKosten()
+    {
+        QFETCH(bool, zeileDa);
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(1000).mitLuecke(1)));
+        if (zeileDa)
+            QVERIFY(TestUmgebung::sql("INSERT INTO tblkosten (kost_id, kostWae_id_f, bezArt_id_f, kost_betrag, "
+                                      "kost_betragEuro) VALUES (9, 1, 1, 70, 70)"));
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableTanken", "1");
+        DialogAntworter antworter;
+        antworter.ja();
+        w<QCheckBox>("checkKostenLuecke")->click();
+        QVERIFY(antworter.protokoll().value(0).contains("'Kosten unbekannt'-Markierung aufheben?"));
+        QVERIFY(!m_f->kostenLuecke && !w<QCheckBox>("checkKostenLuecke")->isChecked());
+        QVERIFY(!zeile("lineBetrag")->isReadOnly());
+        betragTippen("70");
+        waehle(combo("comboWaehrung"), "Euro");
+        antworter.ja();
+        klick("pushUpdate");
+        QVERIFY2(sichtbarerText().contains("Das Update war erfolgreich"), qPrintable(sichtbarerText()));
+        QCOMPARE(zeilen("tblkosten"), 1);
+        const QString kostId = text("SELECT kost_id_f FROM tblereignis WHERE erg_id = 1");
+        QCOMPARE(kostId, zeileDa ? QString("9") : text("SELECT kost_id FROM tblkosten"));
+        QCOMPARE(TestUmgebung::wert("SELECT kost_betrag FROM tblkosten").toDouble(), 70.0);
+        QCOMPARE(text("SELECT t.tank_kostenLuecke FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f"),
+                 QString("0"));
+    }
+
+    // Cost to gap: NULL in the event; the cost row goes only with its last user.
+    void kostenZuKostenLuecke()
+    {
+        QVERIFY(zweiTeilen());
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        DialogAntworter antworter;
+        for (const QString &erg : {QString("2"), QString("1")}) {
+            waehle(combo("comboTankenReise"), "Norwegen");
+            doppelklick("tableTanken", erg);
+            antworter.ja();
+            w<QCheckBox>("checkKostenLuecke")->click();
+            QVERIFY2(antworter.protokoll().last().contains("GELÖSCHT"), qPrintable(antworter.protokoll().join('|')));
+            QVERIFY(m_f->kostenLuecke);
+            QCOMPARE(zeile("lineBetrag")->text(), QString());
+            antworter.ja();
+            klick("pushUpdate");
+            QVERIFY2(sichtbarerText().contains("Das Update war erfolgreich"), qPrintable(sichtbarerText()));
+            QVERIFY(TestUmgebung::wert("SELECT kost_id_f FROM tblereignis WHERE erg_id = ?", {erg}).isNull());
+            QCOMPARE(text("SELECT t.tank_kostenLuecke FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f "
+                          "WHERE e.erg_id = ?",
+                          {erg}),
+                     QString("1"));
+            // While the first still names it, the cost row stays; with the second it goes.
+            QCOMPARE(zeilen("tblkosten"), erg == "2" ? 1 : 0);
+        }
+        QVERIFY(antworter.unerwartet().isEmpty());
+        // Both now share the gap row; the old shared row went with its last user.
+        QCOMPARE(zeilen("tbltanken"), 1);
+    }
+
+    void sonderfallNeinBehaeltAlles_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("geladen");
+        QTest::addColumn<QString>("frage");
+        QTest::newRow("Luecke ankreuzen, neu") << "checkKostenLuecke" << false << "Die Kosten-Felder werden gesperrt";
+        QTest::newRow("Luecke aufheben") << "checkKostenLuecke" << true << "Markierung aufheben";
+        QTest::newRow("Neustart ankreuzen") << "checkReiheNeustart" << false << "Tankreihe ab hier neu starten?";
+        QTest::newRow("Neustart aufheben") << "checkReiheNeustart" << true << "Reihen-Neustart-Marker aufheben?";
+    }
+    void sonderfallNeinBehaeltAlles()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, geladen);
+        QFETCH(QString, frage);
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(1000).mitLuecke(1).mitNeustart(1)));
+        oeffnen();
+        if (geladen) {
+            waehle(combo("comboTankenReise"), "Norwegen");
+            doppelklick("tableTanken", "1");
+        } else {
+            erfassen(Eingabe());
+        }
+        const QString betrag = zeile("lineBetrag")->text();
+        const bool gesperrt = zeile("lineBetrag")->isReadOnly();
+        const bool luecke = m_f->kostenLuecke;
+        const bool neustart = m_f->reiheNeustart;
+        DialogAntworter antworter;
+        antworter.nein();
+        w<QCheckBox>(box)->click();
+        QVERIFY2(antworter.protokoll().value(0).contains(frage), qPrintable(antworter.protokoll().join('|')));
+        QCOMPARE(w<QCheckBox>(box)->isChecked(), geladen);
+        QCOMPARE(m_f->kostenLuecke, luecke);
+        QCOMPARE(m_f->reiheNeustart, neustart);
+        QCOMPARE(zeile("lineBetrag")->text(), betrag);
+        QCOMPARE(zeile("lineBetrag")->isReadOnly(), gesperrt);
+        QVERIFY(!DialogAntworter::sichtbareMeldung());
+    }
+
+    void neustartZaehltBetroffeneErgebnisse_data()
+    {
+        QTest::addColumn<QString>("kat");
+        QTest::addColumn<QString>("datum");
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("letzter Tag des zweiten") << "1" << "2024-05-10" << 1;
+        QTest::newRow("in beiden") << "1" << "2024-04-25" << 2;
+        QTest::newRow("nach beiden") << "1" << "2024-05-11" << 0;
+        QTest::newRow("erster Tag des ersten") << "1" << "2024-04-01" << 0;
+        QTest::newRow("letzter Tag des ersten") << "1" << "2024-05-01" << 2;
+        QTest::newRow("Benzin") << "2" << "2024-04-25" << 0;
+        QTest::newRow("ohne Art") << "" << "2024-04-25" << 0;
+    }
+    // A restart changes the results whose period it falls into after the first day.
+    void neustartZaehltBetroffeneErgebnisse()
+    {
+        QFETCH(QString, kat);
+        QFETCH(QString, datum);
+        QFETCH(int, anzahl);
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblverbrauch (tankKat_id_f, reise_id_f, verb_von, verb_bis) VALUES "
+                                  "(1, 4, '2024-04-01', '2024-05-01'), (1, 4, '2024-04-20', '2024-05-10'), "
+                                  "(1, 5, '2024-04-01', '2024-05-10')"));
+        oeffnen();
+        QCOMPARE(m_f->verbrauchAlteCountInZeitraum("4", kat, datum), anzahl);
+    }
+
+    void neustartHinweisImDialog_data()
+    {
+        QTest::addColumn<QString>("kat");
+        QTest::addColumn<QString>("hinweis");
+        QTest::newRow("Diesel") << "Diesel" << "Hinweis: 2 gespeicherte";
+        QTest::newRow("Benzin") << "Benzin" << "";
+    }
+    void neustartHinweisImDialog()
+    {
+        QFETCH(QString, kat);
+        QFETCH(QString, hinweis);
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblverbrauch (tankKat_id_f, reise_id_f, verb_von, verb_bis) VALUES "
+                                  "(1, 4, '2024-04-01', '2024-05-01'), (1, 4, '2024-04-20', '2024-05-10')"));
+        oeffnen();
+        Eingabe e;
+        e.kat = kat;
+        e.datum = QDate(2024, 4, 25);
+        erfassen(e);
+        DialogAntworter antworter;
+        antworter.ja();
+        w<QCheckBox>("checkReiheNeustart")->click();
+        const QString frage = antworter.protokoll().value(0);
+        QVERIFY2(frage.contains("Tankreihe ab hier neu starten?"), qPrintable(frage));
+        QCOMPARE(frage.contains("Hinweis:"), !hinweis.isEmpty());
+        if (!hinweis.isEmpty())
+            QVERIFY2(frage.contains(hinweis), qPrintable(frage));
+        QVERIFY(m_f->reiheNeustart && w<QCheckBox>("checkReiheNeustart")->isChecked());
+        // Saved with the flag: a row of its own.
+        klick("pushSpeichern");
+        QVERIFY2(sichtbarerText().contains("Der Datensatz wurde gespeichert"), qPrintable(sichtbarerText()));
+        QVERIFY(neueTankzeile().endsWith("|0|1"));
+    }
+
+    void gasLoeschtNeustart()
+    {
+        oeffnen();
+        erfassen(Eingabe());
+        DialogAntworter antworter;
+        antworter.ja();
+        w<QCheckBox>("checkReiheNeustart")->click();
+        QVERIFY(m_f->reiheNeustart);
+        waehle(combo("comboTankenWas"), "Gas");
+        QVERIFY(w<QCheckBox>("checkReiheNeustart")->isHidden());
+        QVERIFY(!w<QCheckBox>("checkReiheNeustart")->isChecked() && !m_f->reiheNeustart);
+        QVERIFY(!w<QCheckBox>("checkKostenLuecke")->isHidden());
+        waehle(combo("comboTankenWas"), "Diesel");
+        QVERIFY(!w<QCheckBox>("checkReiheNeustart")->isHidden());
+        QVERIFY(!w<QCheckBox>("checkReiheNeustart")->isChecked());
+        QCOMPARE(antworter.protokoll().size(), 1);
+    }
+
+    void nachtragSchalten()
+    {
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(5000)));
+        oeffnen();
+        klick("pushNachtragToggle");
+        QVERIFY(m_f->nachtragModus);
+        QCOMPARE(w<QFrame>("frameNachtrag")->styleSheet(), QString("background-color: #f5d76e"));
+        QVERIFY(label("labelNachtragInfo").contains("⚠ Nachtrag-Modus aktiv"));
+        QCOMPARE(w<QPushButton>("pushNachtragToggle")->text(), QString("Nachtrag-Modus\ndeaktivieren"));
+        QCOMPARE(zeile("lineKmLetzter")->text(), QString("5000"));
+        Eingabe e;
+        e.datum = QDate(2023, 3, 1);
+        e.km = "1000";
+        DialogAntworter antworter;
+        speichern(e);
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QVERIFY(!m_f->nachtragAnkerErgId.isEmpty());
+        QCOMPARE(zeile("lineKmLetzter")->text(), QString("1000"));
+        klick("pushNachtragToggle");
+        QVERIFY(!m_f->nachtragModus && m_f->nachtragAnkerErgId.isEmpty());
+        QCOMPARE(w<QFrame>("frameNachtrag")->styleSheet(), QString("background-color: #e8e8e8"));
+        QVERIFY(label("labelNachtragInfo").contains("Nachtrag-Modus inaktiv"));
+        QCOMPARE(w<QPushButton>("pushNachtragToggle")->text(), QString("Nachtrag-Modus\naktivieren"));
+        QCOMPARE(zeile("lineKmLetzter")->text(), QString("5000"));
+    }
+
+    // Three of the questions stay German in every language; the others are translated.
+    void sonderfallFragenEnglisch()
+    {
+        QTranslator englisch;
+        QVERIFY(englisch.load(":/i18n/kavi_en_US"));
+        QCoreApplication::installTranslator(&englisch);
+        oeffnen();
+        Eingabe e;
+        e.voll = "Yes";
+        e.reise.clear();
+        erfassen(e);
+        DialogAntworter antworter;
+        antworter.ja().ja().ja().ja();
+        w<QCheckBox>("checkKostenLuecke")->click();
+        w<QCheckBox>("checkKostenLuecke")->click();
+        w<QCheckBox>("checkReiheNeustart")->click();
+        w<QCheckBox>("checkReiheNeustart")->click();
+        const QStringList p = antworter.protokoll();
+        QCOMPARE(p.size(), 4);
+        QVERIFY2(p.value(0).contains("Tankung als 'Kosten unbekannt' markieren?"), qPrintable(p.value(0)));
+        QVERIFY2(p.value(1).contains("Remove the 'Cost unknown' mark?"), qPrintable(p.value(1)));
+        QVERIFY2(p.value(2).contains("Restart the refuelling series here?"), qPrintable(p.value(2)));
+        QVERIFY2(p.value(3).contains("Reihen-Neustart-Marker aufheben?"), qPrintable(p.value(3)));
+        klick("pushNachtragToggle");
+        QVERIFY(label("labelNachtragInfo").contains("Backfill mode active"));
+        m_f.reset();
+        QCoreApplication::removeTranslator(&englisch);
     }
 
     void zurueckZurStartseite()

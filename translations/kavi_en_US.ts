@@ -2741,6 +2741,66 @@ The record was NOT saved.</translation>
         <source>Der Datensatz wurde gelöscht</source>
         <translation>The record has been deleted</translation>
     </message>
+    <message>
+        <source>&lt;p style=&quot;font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;⚠ Nachtrag-Modus aktiv&lt;/p&gt;&lt;p style=&quot;font-size:12pt; color:#a40000;&quot;&gt;Plausibilitäts-Warnungen für Datum/Km vor dem letzten Eintrag werden deaktiviert. Bitte trotzdem auf chronologische Reihenfolge der Einträge achten — Datum und Km müssen monoton wachsen, sonst wird die Verbrauchsberechnung inkonsistent. Korridor-Prüfung (Tacho-Konsistenz) bleibt aktiv. Endet beim Schließen des Moduls.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;⚠ Backfill mode active&lt;/p&gt;&lt;p style=&quot;font-size:12pt; color:#a40000;&quot;&gt;Plausibility warnings for a date/km before the last entry are switched off. Please still keep the entries in chronological order — date and km must keep growing, otherwise the consumption calculation becomes inconsistent. The corridor check (odometer consistency) stays active. Ends when the module is closed.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;font-size:13pt;&quot;&gt;Nachtrag-Modus inaktiv. Aktivieren, um mehrere alte Tankvorgänge ohne wiederholte Datum/Km-Warnungen einzutragen.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;font-size:13pt;&quot;&gt;Backfill mode inactive. Switch it on to enter several old refuellings without repeated date/km warnings.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Nachtrag-Modus
+deaktivieren</source>
+        <translation>Switch off
+backfill mode</translation>
+    </message>
+    <message>
+        <source>&apos;Kosten unbekannt&apos;-Markierung aufheben?
+
+Die Kosten-Felder werden freigegeben.
+Bitte Betrag und Währung eingeben —
+sonst schlägt das Speichern fehl.</source>
+        <translation>Remove the &apos;Cost unknown&apos; mark?
+
+The cost fields are unlocked.
+Please enter amount and currency —
+otherwise saving fails.</translation>
+    </message>
+    <message>
+        <source>Tankreihe ab hier neu starten?
+
+Bei künftigen Verbrauchsberechnungen
+werden die vor dieser Tankung liegenden
+Tankungen (gleiche Vivar/Tankart)
+als getrennte Reihe behandelt.
+
+Sinnvoll, wenn dazwischen Tankungen
+vergessen wurden und nicht nachgetragen
+werden können.</source>
+        <translation>Restart the refuelling series here?
+
+Future consumption calculations
+treat the refuellings before this one
+(same trip/fuel kind)
+as a separate series.
+
+Useful when refuellings in between
+were forgotten and cannot be
+entered later.</translation>
+    </message>
+    <message>
+        <source>
+
+Hinweis: %1 gespeicherte Verbrauchs-
+berechnung(en) liegen im Zeitraum und
+könnten veraltet sein — ggf. neu rechnen.</source>
+        <translation>
+
+Note: %1 stored consumption
+calculation(s) lie in the period and
+may be out of date — recalculate if needed.</translation>
+    </message>
 </context>
 <context>
     <name>MainTrip</name>
