@@ -13,7 +13,15 @@
 #include "wertzeilen.h"
 #include "zahlen.h"
 
+#include <QDateTime>
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QTextDocument>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSqlQuery>
@@ -253,7 +261,7 @@ MainTanken::MainTanken(QWidget *parent)
     connect(ui->pushUpdate, &QPushButton::clicked, this, &MainTanken::db_update);
     connect(ui->pushUpdateAbbrechen, &QPushButton::clicked, this, &MainTanken::tanken_abbrechen);
     connect(ui->pushDelete, &QPushButton::clicked, this, &MainTanken::erg_del);
-    connect(ui->pushTabelleReset, &QPushButton::clicked, this, &MainTanken::nochNichtGebaut);
+    connect(ui->pushTabelleReset, &QPushButton::clicked, this, &MainTanken::tabelle_reset);
     connect(ui->pushNachtragToggle, &QPushButton::clicked, this, &MainTanken::nachtrag_toggle);
     // clicked, not toggled: a box set by the program asks nothing.
     connect(ui->checkKostenLuecke, &QCheckBox::clicked, this, &MainTanken::kostenLuecke_toggle);
@@ -1352,11 +1360,6 @@ void MainTanken::db_update()
     tabellen_lesen();
 }
 
-void MainTanken::nochNichtGebaut()
-{
-    melde(true, tr("Diese Funktion ist noch nicht gebaut."));
-}
-
 void MainTanken::tanken_abbrechen()
 {
     tanken_clear();
@@ -1517,4 +1520,247 @@ void MainTanken::reiheNeustart_toggle(bool checked)
         return;
     }
     reiheNeustart = checked;
+}
+
+// ==================================================================== reset
+
+namespace {
+// The refuelling events of the scope and the events a reset keeps; with a trip both bind its id once.
+QString resetUmfang(bool eineReise)
+{
+    return eineReise ? QStringLiteral("tank_id_f IS NOT NULL AND reise_id_f = ?")
+                     : QStringLiteral("tank_id_f IS NOT NULL");
+}
+QString resetBleibt(bool eineReise)
+{
+    return eineReise ? QStringLiteral("(tank_id_f IS NULL OR reise_id_f IS NULL OR reise_id_f != ?)")
+                     : QStringLiteral("tank_id_f IS NULL");
+}
+// Rows named by a refuelling of the scope and by no kept event; counting and deleting use the same.
+QString resetZeilen(const QString &idSpalte, const QString &verweis, bool eineReise)
+{
+    return idSpalte + " IN (SELECT " + verweis + " FROM tblereignis WHERE " + resetUmfang(eineReise) + ") AND "
+           + idSpalte + " NOT IN (SELECT " + verweis + " FROM tblereignis WHERE " + verweis + " IS NOT NULL AND "
+           + resetBleibt(eineReise) + ")";
+}
+QVariantList resetWerte(const QString &reise_id)
+{
+    return reise_id.isEmpty() ? QVariantList() : QVariantList{reise_id, reise_id};
+}
+
+struct Loeschung
+{
+    QString tabelle;
+    QString sql;
+    QVariantList werte;
+};
+// In the order they run: with one trip the rows are chosen through its events, so those go last.
+QList<Loeschung> resetLoeschungen(const QString &reise_id)
+{
+    const bool eine = !reise_id.isEmpty();
+    const Loeschung kosten{"tblkosten", "DELETE FROM tblkosten WHERE " + resetZeilen("kost_id", "kost_id_f", eine),
+                           resetWerte(reise_id)};
+    if (!eine)
+        return {kosten,
+                {"tblereignis", "DELETE FROM tblereignis WHERE tank_id_f IS NOT NULL", {}},
+                {"tbltanken", "DELETE FROM tbltanken", {}}};
+    return {kosten,
+            {"tbltanken", "DELETE FROM tbltanken WHERE " + resetZeilen("tank_id", "tank_id_f", true),
+             resetWerte(reise_id)},
+            {"tblereignis", "DELETE FROM tblereignis WHERE tank_id_f IS NOT NULL AND reise_id_f = ?", {reise_id}}};
+}
+
+int anzahl(const QString &sql, const QVariantList &werte)
+{
+    QSqlQuery q;
+    if (!DbHelfer::ausfuehren(q, sql, werte, "MainTanken::reset_zaehlen") || !q.next())
+        return 0;
+    return q.value(0).toInt();
+}
+} // namespace
+
+void MainTanken::reset_zaehlen(const QString &reise_id, int &nTanken, int &nEreignisse, int &nKosten)
+{
+    const bool eine = !reise_id.isEmpty();
+    nTanken = eine ? anzahl("SELECT COUNT(*) FROM tbltanken WHERE " + resetZeilen("tank_id", "tank_id_f", true),
+                            resetWerte(reise_id))
+                   : anzahl("SELECT COUNT(*) FROM tbltanken", {});
+    nEreignisse = eine ? anzahl("SELECT COUNT(*) FROM tblereignis WHERE " + resetUmfang(true), {reise_id})
+                       : anzahl("SELECT COUNT(*) FROM tblereignis WHERE " + resetUmfang(false), {});
+    nKosten = anzahl("SELECT COUNT(*) FROM tblkosten WHERE " + resetZeilen("kost_id", "kost_id_f", eine),
+                     resetWerte(reise_id));
+}
+
+bool MainTanken::sicherungGeprueft(const QString &original, const QString &kopie)
+{
+    if (!QFileInfo::exists(kopie) || QFileInfo(kopie).size() != QFileInfo(original).size())
+        return false;
+    const QString name = QStringLiteral("kavi_tankreset_pruefung");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(kopie);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (db.open()) {
+            QSqlQuery q(db);
+            ok = q.exec("PRAGMA integrity_check") && q.next() && q.value(0).toString() == "ok";
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+MainTanken::ResetFehler MainTanken::resetLoeschen(const QString &reise_id, QString &fehlerStelle)
+{
+    Transaktion transaktion("MainTanken::reset_ausfuehren");
+    if (!transaktion.offen())
+        return ResetFehler::Transaktion;
+    for (const Loeschung &l : resetLoeschungen(reise_id)) {
+        QSqlQuery q;
+        if (!DbHelfer::ausfuehren(q, l.sql, l.werte, "MainTanken::reset_ausfuehren")) {
+            fehlerStelle = l.tabelle + ": " + q.lastError().driverText();
+            return ResetFehler::Loeschen; // rolled back here
+        }
+    }
+    return transaktion.abschliessen() ? ResetFehler::Keiner : ResetFehler::Commit;
+}
+
+bool MainTanken::reset_ausfuehren(const QString &reise_id, QString &backupPfad)
+{
+    backupPfad.clear();
+    QSqlDatabase db = QSqlDatabase::database();
+    const QString dbPfad = db.databaseName();
+    if (dbPfad.isEmpty() || !QFileInfo::exists(dbPfad)) {
+        QMessageBox::critical(this, tr("Reset fehlgeschlagen"),
+                              tr("Datenbank-Pfad konnte nicht ermittelt werden.\nReset abgebrochen."));
+        return false;
+    }
+    const QFileInfo info(dbPfad);
+    const QString stempel = QDateTime::currentDateTime().toString("yyyy-MM-dd_HHmmss");
+    backupPfad = info.absolutePath() + "/" + info.fileName() + ".backup_pre_tankreset_" + stempel;
+    // QFile::copy refuses an existing file; a copy that is not whole is no safety.
+    if (!QFile::copy(dbPfad, backupPfad) || !sicherungGeprueft(dbPfad, backupPfad)) {
+        QMessageBox::critical(this, tr("Backup fehlgeschlagen"),
+                              tr("Backup-Datei konnte nicht erstellt werden.\nPfad: %1\n\nReset abgebrochen — "
+                                 "Datenbank unverändert.")
+                                  .arg(backupPfad));
+        backupPfad.clear();
+        return false;
+    }
+    QString fehlerStelle;
+    switch (resetLoeschen(reise_id, fehlerStelle)) {
+    case ResetFehler::Keiner:
+        return true;
+    case ResetFehler::Transaktion:
+        QMessageBox::critical(this, tr("Transaktion fehlgeschlagen"),
+                              tr("Datenbank-Transaktion konnte nicht gestartet werden.\nReset abgebrochen — "
+                                 "Datenbank unverändert.\n\nBackup wurde trotzdem angelegt unter:\n%1")
+                                  .arg(backupPfad));
+        break;
+    case ResetFehler::Loeschen:
+        QMessageBox::critical(this, tr("Reset fehlgeschlagen"),
+                              tr("Beim Löschen ist ein Fehler aufgetreten:\n%1\n\nDatenbank unverändert "
+                                 "(Rollback).\nBackup unter:\n%2")
+                                  .arg(fehlerStelle, backupPfad));
+        break;
+    case ResetFehler::Commit:
+        QMessageBox::critical(this, tr("Commit fehlgeschlagen"),
+                              tr("Transaktion konnte nicht abgeschlossen werden.\nDatenbank unverändert "
+                                 "(Rollback).\n\nBackup unter:\n%1")
+                                  .arg(backupPfad));
+        break;
+    }
+    return false;
+}
+
+void MainTanken::tabelle_reset()
+{
+    const QString aktuelleReise = ui->comboTankenReise->currentText();
+    const QString aktuelleReiseId = aktuelleReise.isEmpty() ? QString() : reise_sel(aktuelleReise);
+    const bool mitReise = !aktuelleReise.isEmpty() && !aktuelleReiseId.isEmpty();
+
+    // The informative text and the captions of this box stay German in every language.
+    QMessageBox umfang(QMessageBox::Warning, tr("Tank-Daten zurücksetzen"),
+                       tr("<b>Welche Tank-Daten sollen gelöscht werden?</b>"), QMessageBox::NoButton, this);
+    // The trip's name is shown as typed, never read as markup.
+    umfang.setInformativeText(
+        (mitReise ? "Aktuell gewählte Vivar: <b>" + aktuelleReise.toHtmlEscaped() + "</b><br><br>" : QString())
+        + "Reisen, Trips und andere Module bleiben unangetastet.");
+    QPushButton *nurReise = nullptr;
+    if (mitReise) {
+        nurReise = umfang.addButton("Nur \"" + QString(aktuelleReise).replace('&', "&&") + "\"",
+                                    QMessageBox::ActionRole);
+        nurReise->setObjectName("pushResetReise");
+    }
+    QPushButton *alle = umfang.addButton("Alle Reisen (Komplett-Reset)", QMessageBox::DestructiveRole);
+    alle->setObjectName("pushResetAlle");
+    QPushButton *abbrechen = umfang.addButton("Abbrechen", QMessageBox::RejectRole);
+    abbrechen->setObjectName("pushResetAbbrechen");
+    umfang.setDefaultButton(abbrechen);
+    umfang.setEscapeButton(abbrechen);
+    umfang.exec();
+    QString resetReiseId;
+    if (umfang.clickedButton() == alle)
+        resetReiseId.clear();
+    else if (nurReise && umfang.clickedButton() == nurReise)
+        resetReiseId = aktuelleReiseId;
+    else
+        return;
+
+    int nTanken = 0, nEreignisse = 0, nKosten = 0;
+    reset_zaehlen(resetReiseId, nTanken, nEreignisse, nKosten);
+    if (nTanken == 0 && nEreignisse == 0 && nKosten == 0) {
+        QMessageBox::information(this, tr("Nichts zu löschen"),
+                                 tr("Es gibt keine Tank-Datensätze, die dem gewählten Filter entsprechen. "
+                                    "Datenbank unverändert."));
+        return;
+    }
+
+    const QString scope = resetReiseId.isEmpty() ? tr("ALLE Reisen") : tr("Vivar \"%1\"").arg(aktuelleReise);
+    QMessageBox bestaetigung(QMessageBox::Warning, tr("Bestätigung erforderlich"),
+                             tr("<b>Möchten Sie wirklich fortfahren?</b>"), QMessageBox::NoButton, this);
+    // As plain text made safe for the rich-text label: a name with "<" or "&" shows as typed.
+    bestaetigung.setInformativeText(Qt::convertFromPlainText(
+        tr("Scope: %1\n\nTank-Datensätze: %2\nEreignis-Datensätze: %3\nKosten-Datensätze: %4\n\nVor dem Löschen wird "
+           "automatisch ein Backup der Datenbank erstellt.\n\nDatenverlust ist NICHT umkehrbar (außer über das "
+           "Backup).")
+            .arg(scope, QString::number(nTanken), QString::number(nEreignisse), QString::number(nKosten))));
+    QPushButton *weiter = bestaetigung.addButton(tr("Weiter"), QMessageBox::DestructiveRole);
+    weiter->setObjectName("pushResetWeiter");
+    QPushButton *nein = bestaetigung.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+    nein->setObjectName("pushResetAbbrechen");
+    bestaetigung.setDefaultButton(nein);
+    bestaetigung.setEscapeButton(nein);
+    bestaetigung.exec();
+    if (bestaetigung.clickedButton() != weiter)
+        return;
+
+    bool ok = false;
+    const QString codewort = QInputDialog::getText(
+        this, tr("Letzte Sicherheitsabfrage"),
+        tr("Zur Bestätigung bitte das Wort <b>LOESCHEN</b> eingeben (in Großbuchstaben, ohne Anführungszeichen):"),
+        QLineEdit::Normal, QString(), &ok);
+    if (!ok)
+        return;
+    if (codewort != QLatin1String("LOESCHEN")) {
+        QMessageBox::information(this, tr("Reset abgebrochen"),
+                                 tr("Codewort nicht korrekt eingegeben. Datenbank unverändert."));
+        return;
+    }
+
+    QString backupPfad;
+    if (!reset_ausfuehren(resetReiseId, backupPfad))
+        return;
+    QMessageBox::information(this, tr("Reset durchgeführt"),
+                             tr("Tank-Daten wurden gelöscht.\n\nGelöscht:\n  Tank-Datensätze: %1\n  "
+                                "Ereignis-Datensätze: %2\n  Kosten-Datensätze: %3\n\nBackup gespeichert unter:\n%4")
+                                 .arg(QString::number(nTanken), QString::number(nEreignisse),
+                                      QString::number(nKosten), backupPfad));
+    nachtragModus = false;
+    nachtragAnkerErgId.clear();
+    nachtragZeigen();
+    tanken_clear();
+    tabellen_lesen();
 }

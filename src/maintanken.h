@@ -90,6 +90,16 @@ public:
     // it falls after the period's first day and not after its last. 0 when a text is empty.
     int verbrauchAlteCountInZeitraum(const QString &reise_id, const QString &kat_id, const QString &datumGrenze);
 
+    // ---- reset of one trip's (reise_id) or all trips' (empty) refuelling data
+
+    // The rows the reset deletes; a count whose query fails stays 0.
+    void reset_zaehlen(const QString &reise_id, int &nTanken, int &nEreignisse, int &nKosten);
+    // Safety copy beside the database, checked, then the deletions in one transaction. True after the
+    // commit; every failure has been reported. backupPfad receives the copy's path.
+    bool reset_ausfuehren(const QString &reise_id, QString &backupPfad);
+    // The copy is whole: as large as the original and a database that passes its integrity check.
+    static bool sicherungGeprueft(const QString &original, const QString &kopie);
+
     // ---- lists of the form
 
     void reise_combo();
@@ -171,7 +181,7 @@ private slots:
     void reise_geaendert();
     void db_update();
     void tanken_abbrechen();
-    void nochNichtGebaut();
+    void tabelle_reset();
     void nachtrag_toggle();
     void kostenLuecke_toggle(bool checked);
     void reiheNeustart_toggle(bool checked);
@@ -190,6 +200,8 @@ private:
     void felderFreigeben(bool frei);
     static QString nachtragText(bool aktiv);
     void nachtragZeigen();
+    enum class ResetFehler { Keiner, Transaktion, Loeschen, Commit };
+    ResetFehler resetLoeschen(const QString &reise_id, QString &fehlerStelle);
     void melde(bool fehler, const QString &text);
     bool frage(const QString &text);
     bool editModus() const;

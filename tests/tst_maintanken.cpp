@@ -11,6 +11,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QSqlDatabase>
+#include <QTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -195,6 +201,36 @@ QString satzBild(int ergId)
                 "'-') FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f LEFT JOIN tblkosten k ON "
                 "k.kost_id = e.kost_id_f WHERE e.erg_id = ?",
                 {ergId});
+}
+
+// Refuellings of two trips sharing a quantities row, a cost row shared with a trip cost, an unused
+// quantities row, a day trip, a stored result and a place.
+bool resetBestand()
+{
+    return TestUmgebung::sql("INSERT INTO tblkosten (kost_id, kostWae_id_f, bezArt_id_f, kost_betrag, "
+                             "kost_betragEuro) VALUES (1, 1, 7, 10, 10), (2, 1, 7, 20, 20), (3, 1, 7, 30, 30)")
+           && TestUmgebung::sql("INSERT INTO tbltanken (tank_id, volEinh_id_f, tankKat_id_f, tank_menge, tank_voll, "
+                                "tank_kostenLuecke, tank_reiheNeustart) VALUES (1, 1, 1, 50, 'Ja', 0, 0), "
+                                "(2, 1, 1, 40, 'Ja', 0, 0), (9, 1, 1, 5, 'Ja', 0, 0)")
+           && TestUmgebung::sql("INSERT INTO tblorte (ort_id, ort_bezeichnung) VALUES (2, 'Oslo')")
+           && TestUmgebung::sql("INSERT INTO tblereignis (erg_id, reise_id_f, ort_id_f, kost_id_f, reisekost_id_f, "
+                                "tank_id_f, erg_dat_von, erg_km) VALUES (1, 4, 2, 1, 6, 1, '2024-05-01', 1000), "
+                                "(2, 4, 2, 2, 6, 2, '2024-05-02', 1100), (3, 5, 2, 3, 6, 1, '2024-05-03', 1200), "
+                                "(10, 4, 2, 1, 3, NULL, '2024-05-01', NULL), (11, 4, 2, NULL, 1, NULL, '2024-05-04', "
+                                "NULL)")
+           && TestUmgebung::sql("INSERT INTO tblverbrauch (tankKat_id_f, reise_id_f, verb_von, verb_bis) VALUES "
+                                "(1, 4, '2024-04-01', '2024-05-01')");
+}
+
+QString datenbankPfad()
+{
+    return QSqlDatabase::database().databaseName();
+}
+
+QStringList sicherungen()
+{
+    const QFileInfo db(datenbankPfad());
+    return QDir(db.absolutePath()).entryList({db.fileName() + ".backup_pre_tankreset_*"}, QDir::Files | QDir::Dirs);
 }
 
 void profil(const QString &kraftstoff, bool adblue, bool gas)
@@ -1839,6 +1875,205 @@ private slots:
         QVERIFY(label("labelNachtragInfo").contains("Backfill mode active"));
         m_f.reset();
         QCoreApplication::removeTranslator(&englisch);
+    }
+
+    // ---- reset
+
+    void resetLoeschtGenauDasGezaehlte_data()
+    {
+        QTest::addColumn<bool>("alle");
+        QTest::addColumn<QList<int>>("zahlen");
+        QTest::addColumn<QString>("ereignisseDanach");
+        QTest::addColumn<QString>("tankenDanach");
+        QTest::addColumn<QString>("kostenDanach");
+        QTest::newRow("eine Vivar") << false << QList<int>{1, 2, 1} << "3,10,11" << "1,9" << "1,3";
+        QTest::newRow("alle") << true << QList<int>{3, 3, 2} << "10,11" << "" << "1";
+    }
+    void resetLoeschtGenauDasGezaehlte()
+    {
+        QFETCH(bool, alle);
+        QFETCH(QList<int>, zahlen);
+        QFETCH(QString, ereignisseDanach);
+        QFETCH(QString, tankenDanach);
+        QFETCH(QString, kostenDanach);
+        QVERIFY(resetBestand());
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        m_f->nachtragModus = true;
+        m_f->nachtragAnkerErgId = "2";
+        int nTanken = -1, nEreignisse = -1, nKosten = -1;
+        m_f->reset_zaehlen(alle ? QString() : QString("4"), nTanken, nEreignisse, nKosten);
+        QCOMPARE((QList<int>{nTanken, nEreignisse, nKosten}), zahlen);
+        const int tanken = zeilen("tbltanken"), ereignisse = zeilen("tblereignis"), kosten = zeilen("tblkosten");
+
+        DialogAntworter antworter;
+        antworter.knopf(alle ? "pushResetAlle" : "pushResetReise")
+            .knopf("pushResetWeiter")
+            .text("LOESCHEN")
+            .messageBox(QMessageBox::Ok);
+        klick("pushTabelleReset");
+        QVERIFY2(antworter.unerwartet().isEmpty(), qPrintable(antworter.unerwartet().join('\n')));
+        QVERIFY2(antworter.protokoll().value(3).contains("Reset durchgeführt"), qPrintable(antworter.protokoll().join('\n')));
+        QCOMPARE(tanken - zeilen("tbltanken"), nTanken);
+        QCOMPARE(ereignisse - zeilen("tblereignis"), nEreignisse);
+        QCOMPARE(kosten - zeilen("tblkosten"), nKosten);
+        QCOMPARE(text("SELECT group_concat(erg_id) FROM (SELECT erg_id FROM tblereignis ORDER BY erg_id)"),
+                 ereignisseDanach);
+        QCOMPARE(text("SELECT group_concat(tank_id) FROM (SELECT tank_id FROM tbltanken ORDER BY tank_id)"),
+                 tankenDanach);
+        QCOMPARE(text("SELECT group_concat(kost_id) FROM (SELECT kost_id FROM tblkosten ORDER BY kost_id)"),
+                 kostenDanach);
+        QCOMPARE(zeilen("tblverbrauch"), 1);
+        QCOMPARE(text("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = 2"), QString("Oslo"));
+        QCOMPARE(sicherungen().size(), 1);
+        QVERIFY(MainTanken::sicherungGeprueft(datenbankPfad(),
+                                              QFileInfo(datenbankPfad()).absolutePath() + "/" + sicherungen().first()));
+        QVERIFY(!m_f->nachtragModus && m_f->nachtragAnkerErgId.isEmpty());
+        QCOMPARE(w<QFrame>("frameNachtrag")->styleSheet(), QString("background-color: #e8e8e8"));
+        QVERIFY(neuModus());
+        waehle(combo("comboTankenReise"), "Spanien");
+        QCOMPARE(modell("tableTanken")->rowCount(), alle ? 0 : 1);
+    }
+
+    void resetCodewortFalsch_data()
+    {
+        QTest::addColumn<QString>("wort");
+        QTest::newRow("klein") << "loeschen";
+        QTest::newRow("Leerzeichen") << " LOESCHEN";
+        QTest::newRow("abgebrochen") << "";
+    }
+    void resetCodewortFalsch()
+    {
+        QFETCH(QString, wort);
+        QVERIFY(resetBestand());
+        const QString vorher = stand();
+        oeffnen();
+        DialogAntworter antworter;
+        antworter.knopf("pushResetAlle").knopf("pushResetWeiter");
+        if (wort.isEmpty())
+            antworter.abbrechen();
+        else
+            antworter.text(wort).messageBox(QMessageBox::Ok);
+        klick("pushTabelleReset");
+        QVERIFY2(antworter.unerwartet().isEmpty(), qPrintable(antworter.unerwartet().join('\n')));
+        QCOMPARE(antworter.protokoll().size(), wort.isEmpty() ? 3 : 4);
+        if (!wort.isEmpty())
+            QVERIFY(antworter.protokoll().value(3).contains("Codewort nicht korrekt"));
+        QCOMPARE(stand(), vorher);
+        QVERIFY(sicherungen().isEmpty());
+    }
+
+    void resetNichtsZuLoeschen()
+    {
+        oeffnen();
+        DialogAntworter antworter;
+        antworter.knopf("pushResetAlle").messageBox(QMessageBox::Ok);
+        klick("pushTabelleReset");
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QVERIFY(antworter.protokoll().value(1).contains("Nichts zu löschen"));
+        QVERIFY(sicherungen().isEmpty());
+    }
+
+    // A file where the copy must go: the copy fails and nothing is deleted.
+    void resetVorhandeneKopieVerweigert()
+    {
+        QVERIFY(resetBestand());
+        const QString vorher = stand();
+        oeffnen();
+        const QFileInfo db(datenbankPfad());
+        const QDateTime jetzt = QDateTime::currentDateTime();
+        for (int s = 0; s < 5; ++s) {
+            QFile f(db.absolutePath() + "/" + db.fileName() + ".backup_pre_tankreset_"
+                    + jetzt.addSecs(s).toString("yyyy-MM-dd_HHmmss"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("alt");
+        }
+        DialogAntworter antworter;
+        antworter.messageBox(QMessageBox::Ok);
+        QString pfad = "x";
+        QVERIFY(!m_f->reset_ausfuehren(QString(), pfad));
+        QVERIFY(pfad.isEmpty());
+        QVERIFY2(antworter.protokoll().value(0).contains("Backup fehlgeschlagen"), qPrintable(antworter.protokoll().join('|')));
+        QCOMPARE(stand(), vorher);
+        QCOMPARE(sicherungen().size(), 5);
+    }
+
+    void resetFehlschlagRolltZurueck()
+    {
+        QVERIFY(resetBestand());
+        QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre BEFORE DELETE ON tbltanken BEGIN "
+                                  "SELECT RAISE(ABORT, 'gesperrt'); END"));
+        const QString vorher = stand();
+        oeffnen();
+        DialogAntworter antworter;
+        antworter.messageBox(QMessageBox::Ok);
+        QString pfad;
+        QVERIFY(!m_f->reset_ausfuehren(QString(), pfad));
+        QVERIFY2(antworter.protokoll().value(0).contains("Reset fehlgeschlagen"), qPrintable(antworter.protokoll().join('|')));
+        QCOMPARE(stand(), vorher);
+        QVERIFY(QFileInfo::exists(pfad));
+        QCOMPARE(sicherungen().size(), 1);
+    }
+
+    void sicherungWirdGeprueft()
+    {
+        QVERIFY(resetBestand());
+        const QString db = datenbankPfad();
+        const QString kopie = QFileInfo(db).absolutePath() + "/kopie.db";
+        QVERIFY(QFile::copy(db, kopie));
+        QVERIFY(MainTanken::sicherungGeprueft(db, kopie));
+        // Cut short, or as long but not a database.
+        QFile f(kopie);
+        QVERIFY(f.resize(QFileInfo(db).size() / 2));
+        QVERIFY(!MainTanken::sicherungGeprueft(db, kopie));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(QFileInfo(db).size(), 'x'));
+        f.close();
+        QVERIFY(!MainTanken::sicherungGeprueft(db, kopie));
+        QVERIFY(!MainTanken::sicherungGeprueft(db, kopie + ".fehlt"));
+    }
+
+    void resetUmfangsfrage_data()
+    {
+        QTest::addColumn<QString>("reise");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QStringList>("knoepfe");
+        QTest::newRow("mit Zeichen") << "A<b>&C" << "Aktuell gewählte Vivar: <b>A&lt;b&gt;&amp;C</b><br><br>"
+                                     << QStringList{"Nur \"A<b>&&C\"", "Alle Reisen (Komplett-Reset)", "Abbrechen"};
+        QTest::newRow("ohne Vivar") << "" << ""
+                                    << QStringList{"Alle Reisen (Komplett-Reset)", "Abbrechen"};
+    }
+    // The trip's name is shown as typed; without a trip only the complete reset is offered.
+    void resetUmfangsfrage()
+    {
+        QFETCH(QString, reise);
+        QFETCH(QString, info);
+        QFETCH(QStringList, knoepfe);
+        QVERIFY(TestUmgebung::sql("DELETE FROM tblreise WHERE reise_id > 3"));
+        if (!reise.isEmpty())
+            QVERIFY(TestUmgebung::sql("INSERT INTO tblreise (reise_id, reise_bezeichnung) VALUES (7, ?)", {reise}));
+        oeffnen();
+        if (reise.isEmpty())
+            combo("comboTankenReise")->clear();
+        else
+            waehle(combo("comboTankenReise"), reise);
+        QString gesehen;
+        QStringList beschriftungen;
+        QTimer::singleShot(50, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            gesehen = box->informativeText();
+            for (QAbstractButton *b : box->buttons())
+                beschriftungen << b->text();
+            box->findChild<QPushButton *>("pushResetAbbrechen")->click();
+        });
+        klick("pushTabelleReset");
+        QCOMPARE(gesehen, info + "Reisen, Trips und andere Module bleiben unangetastet.");
+        beschriftungen.sort();
+        knoepfe.sort();
+        QCOMPARE(beschriftungen, knoepfe);
+        QVERIFY(sicherungen().isEmpty());
     }
 
     void zurueckZurStartseite()

@@ -2730,10 +2730,6 @@ The record was NOT saved.</translation>
         <translation>The update was successful</translation>
     </message>
     <message>
-        <source>Diese Funktion ist noch nicht gebaut.</source>
-        <translation>This function has not been built yet.</translation>
-    </message>
-    <message>
         <source>Der Datensatz konnte nicht gelöscht werden</source>
         <translation>The record could not be deleted</translation>
     </message>
@@ -2800,6 +2796,172 @@ könnten veraltet sein — ggf. neu rechnen.</source>
 Note: %1 stored consumption
 calculation(s) lie in the period and
 may be out of date — recalculate if needed.</translation>
+    </message>
+    <message>
+        <source>Reset fehlgeschlagen</source>
+        <translation>Reset failed</translation>
+    </message>
+    <message>
+        <source>Datenbank-Pfad konnte nicht ermittelt werden.
+Reset abgebrochen.</source>
+        <translation>The database path could not be determined.
+Reset cancelled.</translation>
+    </message>
+    <message>
+        <source>Backup fehlgeschlagen</source>
+        <translation>Backup failed</translation>
+    </message>
+    <message>
+        <source>Backup-Datei konnte nicht erstellt werden.
+Pfad: %1
+
+Reset abgebrochen — Datenbank unverändert.</source>
+        <translation>The backup file could not be created.
+Path: %1
+
+Reset cancelled — database unchanged.</translation>
+    </message>
+    <message>
+        <source>Transaktion fehlgeschlagen</source>
+        <translation>Transaction failed</translation>
+    </message>
+    <message>
+        <source>Datenbank-Transaktion konnte nicht gestartet werden.
+Reset abgebrochen — Datenbank unverändert.
+
+Backup wurde trotzdem angelegt unter:
+%1</source>
+        <translation>The database transaction could not be started.
+Reset cancelled — database unchanged.
+
+The backup was still created at:
+%1</translation>
+    </message>
+    <message>
+        <source>Beim Löschen ist ein Fehler aufgetreten:
+%1
+
+Datenbank unverändert (Rollback).
+Backup unter:
+%2</source>
+        <translation>An error occurred while deleting:
+%1
+
+Database unchanged (rollback).
+Backup at:
+%2</translation>
+    </message>
+    <message>
+        <source>Commit fehlgeschlagen</source>
+        <translation>Commit failed</translation>
+    </message>
+    <message>
+        <source>Transaktion konnte nicht abgeschlossen werden.
+Datenbank unverändert (Rollback).
+
+Backup unter:
+%1</source>
+        <translation>The transaction could not be completed.
+Database unchanged (rollback).
+
+Backup at:
+%1</translation>
+    </message>
+    <message>
+        <source>Tank-Daten zurücksetzen</source>
+        <translation>Reset refuelling data</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Welche Tank-Daten sollen gelöscht werden?&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Which refuelling data should be deleted?&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Nichts zu löschen</source>
+        <translation>Nothing to delete</translation>
+    </message>
+    <message>
+        <source>Es gibt keine Tank-Datensätze, die dem gewählten Filter entsprechen. Datenbank unverändert.</source>
+        <translation>There are no refuelling records that match the chosen filter. Database unchanged.</translation>
+    </message>
+    <message>
+        <source>ALLE Reisen</source>
+        <translation>ALL trips</translation>
+    </message>
+    <message>
+        <source>Vivar &quot;%1&quot;</source>
+        <translation>Trip &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Bestätigung erforderlich</source>
+        <translation>Confirmation required</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Möchten Sie wirklich fortfahren?&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Do you really want to continue?&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Scope: %1
+
+Tank-Datensätze: %2
+Ereignis-Datensätze: %3
+Kosten-Datensätze: %4
+
+Vor dem Löschen wird automatisch ein Backup der Datenbank erstellt.
+
+Datenverlust ist NICHT umkehrbar (außer über das Backup).</source>
+        <translation>Scope: %1
+
+Refuelling records: %2
+Event records: %3
+Cost records: %4
+
+Before deleting, a backup of the database is made automatically.
+
+Data loss can NOT be undone (except through the backup).</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Letzte Sicherheitsabfrage</source>
+        <translation>Last safety question</translation>
+    </message>
+    <message>
+        <source>Zur Bestätigung bitte das Wort &lt;b&gt;LOESCHEN&lt;/b&gt; eingeben (in Großbuchstaben, ohne Anführungszeichen):</source>
+        <translation>To confirm, please type the word &lt;b&gt;LOESCHEN&lt;/b&gt; (in capitals, without quotes):</translation>
+    </message>
+    <message>
+        <source>Reset abgebrochen</source>
+        <translation>Reset cancelled</translation>
+    </message>
+    <message>
+        <source>Codewort nicht korrekt eingegeben. Datenbank unverändert.</source>
+        <translation>Code word not entered correctly. Database unchanged.</translation>
+    </message>
+    <message>
+        <source>Reset durchgeführt</source>
+        <translation>Reset done</translation>
+    </message>
+    <message>
+        <source>Tank-Daten wurden gelöscht.
+
+Gelöscht:
+  Tank-Datensätze: %1
+  Ereignis-Datensätze: %2
+  Kosten-Datensätze: %3
+
+Backup gespeichert unter:
+%4</source>
+        <translation>Refuelling data have been deleted.
+
+Deleted:
+  Refuelling records: %1
+  Event records: %2
+  Cost records: %3
+
+Backup saved at:
+%4</translation>
     </message>
 </context>
 <context>
