@@ -871,6 +871,29 @@ MainTanken::Ausgang MainTanken::speichern(QString &ergId)
     return Ausgang::Gespeichert;
 }
 
+bool MainTanken::pflichtfelderPruefen()
+{
+    const QString kat = ui->comboTankenWas->currentText();
+    if (ui->comboTankenReise->currentText().isEmpty()) {
+        melde(true, tr("Während einer Vivar?\n Entweder 'Nein' anklicken (= Allgemein - Keine Vivar)\n oder, bei "
+                       "'Ja', eine Vivar auswählen\n Falls die Vivar noch nicht hinterlegt ist:\n Über 'Startseite' "
+                       "-> Neue Vivar anlegen' eine neue Vivar eingeben"));
+        return false;
+    }
+    if (!Zahlen::lesbar(ui->lineTankmenge->text()) || kat.isEmpty() || ui->comboVolumen->currentText().isEmpty()
+        || ui->comboVoll->currentText().isEmpty()) {
+        melde(true, tr("Bitte diese 4 Felder ausfüllen:\nTankmenge\nWas wird getankt\nVolumeneinheit\nVoll getankt"));
+        return false;
+    }
+    const MainKosten::Felder k = kosten->kosten_auslesen();
+    if (!kostenLuecke && (k[0].isEmpty() || k[1].isEmpty())) {
+        melde(true, tr("Bitte Betrag UND Währung eingeben\n(oder 'Kosten unbekannt' im Sonderfälle-Bereich "
+                       "ankreuzen, wenn keine Kostendaten vorliegen)."));
+        return false;
+    }
+    return true;
+}
+
 void MainTanken::db_speichern()
 {
     const QString kat = ui->comboTankenWas->currentText();
@@ -880,23 +903,8 @@ void MainTanken::db_speichern()
     if (!check_date())
         return;
 
-    if (ui->comboTankenReise->currentText().isEmpty()) {
-        melde(true, tr("Während einer Vivar?\n Entweder 'Nein' anklicken (= Allgemein - Keine Vivar)\n oder, bei "
-                       "'Ja', eine Vivar auswählen\n Falls die Vivar noch nicht hinterlegt ist:\n Über 'Startseite' "
-                       "-> Neue Vivar anlegen' eine neue Vivar eingeben"));
+    if (!pflichtfelderPruefen())
         return;
-    }
-    if (!Zahlen::lesbar(ui->lineTankmenge->text()) || kat.isEmpty() || ui->comboVolumen->currentText().isEmpty()
-        || ui->comboVoll->currentText().isEmpty()) {
-        melde(true, tr("Bitte diese 4 Felder ausfüllen:\nTankmenge\nWas wird getankt\nVolumeneinheit\nVoll getankt"));
-        return;
-    }
-    const MainKosten::Felder k = kosten->kosten_auslesen();
-    if (!kostenLuecke && (k[0].isEmpty() || k[1].isEmpty())) {
-        melde(true, tr("Bitte Betrag UND Währung eingeben\n(oder 'Kosten unbekannt' im Sonderfälle-Bereich "
-                       "ankreuzen, wenn keine Kostendaten vorliegen)."));
-        return;
-    }
     // Litres and kilograms follow from quantity and unit, also when the quantity was changed last.
     menge_liter();
 
@@ -1327,29 +1335,13 @@ void MainTanken::db_update()
         tanken_clear();
         return;
     }
-    const QString kat = ui->comboTankenWas->currentText();
-    const bool gas = Stammdaten::kanon(kat) == KAT_BEZ_GAS;
+    const bool gas = Stammdaten::kanon(ui->comboTankenWas->currentText()) == KAT_BEZ_GAS;
     if (!gas && ui->lineKm->text().isEmpty()) {
         melde(true, tr("Bitte korrektes Datum und Kilometerstand eingeben!"));
         return;
     }
-    if (ui->comboTankenReise->currentText().isEmpty()) {
-        melde(true, tr("Während einer Vivar?\n Entweder 'Nein' anklicken (= Allgemein - Keine Vivar)\n oder, bei "
-                       "'Ja', eine Vivar auswählen\n Falls die Vivar noch nicht hinterlegt ist:\n Über 'Startseite' "
-                       "-> Neue Vivar anlegen' eine neue Vivar eingeben"));
+    if (!pflichtfelderPruefen())
         return;
-    }
-    if (!Zahlen::lesbar(ui->lineTankmenge->text()) || kat.isEmpty() || ui->comboVolumen->currentText().isEmpty()
-        || ui->comboVoll->currentText().isEmpty()) {
-        melde(true, tr("Bitte diese 4 Felder ausfüllen:\nTankmenge\nWas wird getankt\nVolumeneinheit\nVoll getankt"));
-        return;
-    }
-    const MainKosten::Felder k = kosten->kosten_auslesen();
-    if (!kostenLuecke && (k[0].isEmpty() || k[1].isEmpty())) {
-        melde(true, tr("Bitte Betrag UND Währung eingeben\n(oder 'Kosten unbekannt' im Sonderfälle-Bereich "
-                       "ankreuzen, wenn keine Kostendaten vorliegen)."));
-        return;
-    }
     if (!aendern()) {
         if (!nav->speicherFehler)
             melde(true, tr("Das Update war NICHT erfolgreich"));

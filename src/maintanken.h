@@ -205,6 +205,8 @@ private:
     void melde(bool fehler, const QString &text);
     bool frage(const QString &text);
     bool editModus() const;
+    // Trip, quantity, kind, unit, full flag and, without a cost gap, amount and currency; says what is missing.
+    bool pflichtfelderPruefen();
 
     // Outcome of a save that passed the form checks.
     enum class Ausgang { Gespeichert, Fremdschluessel, Doppelt, Fehler };
