@@ -26,6 +26,40 @@ eintrag startseite "Startseite bauen und zeigen (im Prozess)" "-" \
     intern '"$KAVI_BENCH" startseite' \
     intern '"$KAVI_BENCH" leeres_fenster'
 
+# The query window's day-trip and trip-cost lists of the trip with the most such events, against the same
+# statements read through Qt's SQL (the trip's id is looked up beforehand, untimed).
+eintrag abfrage_trip "Abfragen: Tagestrips der größten Vivar" "3" \
+    intern '"$KAVI_BENCH" abfrage_trip' \
+    intern 'id=$(sqlite3 "$KAVI_DB" "SELECT e.reise_id_f FROM tblereignis e JOIN tblreise r ON r.reise_id = e.reise_id_f
+            WHERE r.reise_bezeichnung NOT IN ('"''"', '"'Allgemein - Keine Vivar'"', '"'Sonstige'"') AND e.trip_id_f IS NOT NULL
+            GROUP BY e.reise_id_f ORDER BY COUNT(*) DESC, e.reise_id_f LIMIT 1") &&
+        "$KAVI_BENCH" sql "SELECT tblereignis.erg_id, tblereignis.reise_id_f, tblereignis.ort_id_f, tblereignis.trip_id_f,
+            tblereignis.foto_id_f, tblreise.reise_bezeichnung, tblereignis.erg_dat_von, tblreisetagestrip.*,
+            tblorte.ort_bezeichnung, tblorte.ort_lat, tblorte.ort_lon, tblorte.ort_hoehe, tblorte.ort_navDatei,
+            tblfotos.foto_liste, tblfotos.foto_texte
+            FROM tblereignis INNER JOIN tblreise ON tblreise.reise_id = tblereignis.reise_id_f
+            INNER JOIN tblreisetagestrip ON tblreisetagestrip.trip_id = tblereignis.trip_id_f
+            LEFT JOIN tblorte ON tblorte.ort_id = tblereignis.ort_id_f
+            LEFT JOIN tblfotos ON tblfotos.foto_id = tblereignis.foto_id_f
+            WHERE tblereignis.reise_id_f = $id ORDER BY tblereignis.erg_dat_von, tblereignis.erg_id"'
+
+eintrag abfrage_kosten "Abfragen: Reisekosten der größten Vivar" "3" \
+    intern '"$KAVI_BENCH" abfrage_kosten' \
+    intern 'id=$(sqlite3 "$KAVI_DB" "SELECT e.reise_id_f FROM tblereignis e JOIN tblreise r ON r.reise_id = e.reise_id_f
+            WHERE r.reise_bezeichnung NOT IN ('"''"', '"'Allgemein - Keine Vivar'"', '"'Sonstige'"')
+            AND e.kost_id_f IS NOT NULL AND e.reisekost_id_f != 6
+            GROUP BY e.reise_id_f ORDER BY COUNT(*) DESC, e.reise_id_f LIMIT 1") &&
+        "$KAVI_BENCH" sql "SELECT tblereignis.erg_id, tblereignis.reise_id_f, tblereignis.ort_id_f, tblereignis.kost_id_f,
+            tblereignis.reisekost_id_f, tblreise.reise_bezeichnung, tblereignis.erg_dat_von, tblereignis.erg_km,
+            tblreisekosten.reisekost_bezeichnung, tblkosten.kost_betrag, tblkosten.kost_betragEuro,
+            tblorte.ort_bezeichnung, tblereignis.erg_bemerkungen
+            FROM tblereignis INNER JOIN tblreise ON tblreise.reise_id = tblereignis.reise_id_f
+            INNER JOIN tblkosten ON tblkosten.kost_id = tblereignis.kost_id_f
+            INNER JOIN tblreisekosten ON tblreisekosten.reisekost_id = tblereignis.reisekost_id_f
+            LEFT JOIN tblorte ON tblorte.ort_id = tblereignis.ort_id_f
+            WHERE tblereignis.reise_id_f = $id AND tblereignis.reisekost_id_f != 6
+            ORDER BY tblereignis.erg_dat_von, tblereignis.erg_id"'
+
 # The reference reads the rows of the day-trip table, photo and text lists included, of the same trip.
 eintrag tagestrip "Tagestrip-Fenster: größte Vivar samt Tabelle" "3" \
     prozess '"$KAVI_BENCH" tagestrip' \
@@ -37,3 +71,43 @@ eintrag tagestrip "Tagestrip-Fenster: größte Vivar samt Tabelle" "3" \
         JOIN tblreisetagestrip t ON t.trip_id = e.trip_id_f LEFT JOIN tblfotos f ON f.foto_id = e.foto_id_f
         WHERE e.reise_id_f = (SELECT reise_id_f FROM tblereignis WHERE trip_id_f IS NOT NULL
         GROUP BY reise_id_f ORDER BY COUNT(*) DESC, reise_id_f LIMIT 1) ORDER BY e.erg_id"'
+
+eintrag verbrauch "Verbrauch der größten Vivar (Diesel) rechnen" "3" \
+    intern '"$KAVI_BENCH" verbrauch' \
+    intern 'bash bench/verbrauch_sqlite.sh "$KAVI_DB"'
+
+# The refuelling window's three tables for all trips (no trip chosen), as the window reads them.
+KAVI_TANKEN_KOPF="SELECT tblereignis.erg_id, tblereignis.reise_id_f, tblereignis.ort_id_f, tblereignis.kost_id_f, \
+tblereignis.tank_id_f, tblreise.reise_bezeichnung, tblereignis.erg_dat_von, tblereignis.erg_km, tbltanken.tank_mengeLiter"
+KAVI_TANKEN_JOINS="FROM tblereignis INNER JOIN tblreise ON tblreise.reise_id = tblereignis.reise_id_f \
+LEFT JOIN tblkosten ON tblkosten.kost_id = tblereignis.kost_id_f INNER JOIN tbltanken ON tbltanken.tank_id = tblereignis.tank_id_f"
+KAVI_TANKEN_FOLGE="ORDER BY tblereignis.erg_dat_von, tblereignis.erg_id"
+export KAVI_TANKEN_SQL="$KAVI_TANKEN_KOPF, tbltanken.tank_voll, tblkosten.kost_betragEuro, tbltankenkategorie.tankKat_bez, \
+tblereignis.erg_bemerkungen, tbltanken.tank_kostenLuecke, tbltanken.tank_reiheNeustart $KAVI_TANKEN_JOINS \
+INNER JOIN tbltankenkategorie ON tbltankenkategorie.tankKat_id = tbltanken.tankKat_id_f \
+WHERE tbltanken.tankKat_id_f != 3 AND tbltanken.tankKat_id_f != 4 $KAVI_TANKEN_FOLGE;
+$KAVI_TANKEN_KOPF, tbltanken.tank_mengeKg, tbltanken.tank_voll, tblkosten.kost_betragEuro, tblereignis.erg_bemerkungen, \
+tbltanken.tank_kostenLuecke $KAVI_TANKEN_JOINS WHERE tbltanken.tankKat_id_f = 3 $KAVI_TANKEN_FOLGE;
+$KAVI_TANKEN_KOPF, tbltanken.tank_voll, tblkosten.kost_betragEuro, tblereignis.erg_bemerkungen, \
+tbltanken.tank_kostenLuecke, tbltanken.tank_reiheNeustart $KAVI_TANKEN_JOINS WHERE tbltanken.tankKat_id_f = 4 $KAVI_TANKEN_FOLGE;"
+
+# Ours: the window built on the journal until it is visible, all refuellings of all trips in its tables.
+# Reference: the same three queries in the sqlite3 shell, its run timed from start to end.
+eintrag tanken "Tankfenster mit allen Vivars öffnen" "3" \
+    intern '"$KAVI_BENCH" tanken' \
+    intern 'a=$EPOCHREALTIME; sqlite3 "$KAVI_DB" "$KAVI_TANKEN_SQL" >/dev/null || exit 1; b=$EPOCHREALTIME; echo "bench_ns $(( (${b/./} - ${a/./}) * 1000 ))"'
+
+# The reference reads the rows of the trip-cost table of the same trip with the window's own query.
+eintrag reisekosten "Reisekostenfenster: größte Vivar samt Tabelle" "3" \
+    prozess '"$KAVI_BENCH" reisekosten' \
+    prozess 'sqlite3 "$KAVI_DB" "SELECT tblereignis.erg_id, tblereignis.reise_id_f, tblereignis.ort_id_f,
+        tblereignis.kost_id_f, tblereignis.reisekost_id_f, tblreise.reise_bezeichnung, tblereignis.erg_dat_von,
+        tblereignis.erg_km, tblreisekosten.reisekost_bezeichnung, tblkosten.kost_betrag, tblkosten.kost_betragEuro,
+        tblorte.ort_bezeichnung, tblereignis.erg_bemerkungen FROM tblereignis
+        INNER JOIN tblreise ON tblreise.reise_id = tblereignis.reise_id_f
+        LEFT JOIN tblorte ON tblorte.ort_id = tblereignis.ort_id_f
+        INNER JOIN tblkosten ON tblkosten.kost_id = tblereignis.kost_id_f
+        INNER JOIN tblreisekosten ON tblreisekosten.reisekost_id = tblereignis.reisekost_id_f
+        WHERE tblereignis.reisekost_id_f != 6 AND tblereignis.reise_id_f = (SELECT reise_id_f FROM tblereignis
+        WHERE kost_id_f IS NOT NULL AND reisekost_id_f != 6 GROUP BY reise_id_f ORDER BY COUNT(*) DESC, reise_id_f
+        LIMIT 1) ORDER BY tblereignis.erg_dat_von, tblereignis.erg_id"'

@@ -10,17 +10,23 @@
 #include "dbmanager.h"
 #include "mainKaviStart.h"
 #include "fahrzeug.h"
+#include "mainabfragen.h"
+#include "mainreisekosten.h"
+#include "maintanken.h"
 #include "maintrip.h"
+#include "mainverbrauch.h"
 #include "pfade.h"
 #include "stammdaten.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTableView>
 #include <QTextStream>
 #include <QWidget>
 #include <QWindow>
@@ -117,6 +123,55 @@ qint64 tagestrip(const QString &)
     return ok ? ns : -1;
 }
 
+// The refuelling window with every refuelling of every trip in its three tables, until it is visible.
+// Without a chosen trip the tables list all trips, so the trip list is emptied once the window stands.
+qint64 tanken(const QString &)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    auto *fenster = new MainTanken(nullptr);
+    if (auto *reise = fenster->findChild<QComboBox *>("comboTankenReise"))
+        reise->clear();
+    const bool ok = bisSichtbar(fenster);
+    const qint64 ns = uhr.nsecsElapsed();
+    delete fenster;
+    return ok ? ns : -1;
+}
+
+// The trip with the most trip costs, as its name is shown; empty when there is none.
+QString groessteReisekostenReise()
+{
+    QSqlQuery q;
+    q.prepare("SELECT r.reise_bezeichnung FROM tblereignis e JOIN tblreise r ON r.reise_id = e.reise_id_f "
+              "WHERE e.kost_id_f IS NOT NULL AND e.reisekost_id_f != ? "
+              "GROUP BY r.reise_id ORDER BY COUNT(*) DESC, r.reise_id LIMIT 1");
+    q.addBindValue(MainTanken::REISEKOST_ID_TANKEN);
+    if (!q.exec() || !q.next())
+        return {};
+    return Stammdaten::anzeige(q.value(0).toString());
+}
+
+// The trip-cost window opened, the trip with the most trip costs chosen and its table filled, until the
+// window is visible.
+qint64 reisekosten(const QString &)
+{
+    const QString reise = groessteReisekostenReise();
+    if (reise.isEmpty()) {
+        fehler() << "kavi_bench reisekosten: keine Reisekosten\n";
+        return -1;
+    }
+    QElapsedTimer uhr;
+    uhr.start();
+    auto *fenster = new MainReisekosten(nullptr);
+    auto *reisen = fenster->findChild<QComboBox *>("comboReiseAuswahl");
+    reisen->setCurrentText(reise);
+    const bool ok = bisSichtbar(fenster) && reisen->currentText() == reise
+                    && fenster->findChild<QTableView *>("tableReisekosten")->model()->rowCount() > 0;
+    const qint64 ns = uhr.nsecsElapsed();
+    delete fenster;
+    return ok ? ns : -1;
+}
+
 // Reference for window cases: a bare widget of the same toolkit, until it is visible.
 qint64 leeresFenster(const QString &)
 {
@@ -149,6 +204,120 @@ qint64 sqlLesen(const QString &sql)
     return ns;
 }
 
+// The trip with the most Diesel refuellings and its first and last full-tank date; bench/verbrauch_sqlite.sh
+// picks the same.
+const QString GROESSTE_VIVAR_DIESEL = QStringLiteral(
+    "SELECT tblreise.reise_bezeichnung, MIN(CASE WHEN tbltanken.tank_voll = 'Ja' THEN tblereignis.erg_dat_von END), "
+    "MAX(CASE WHEN tbltanken.tank_voll = 'Ja' THEN tblereignis.erg_dat_von END) FROM tblereignis "
+    "INNER JOIN tbltanken ON tbltanken.tank_id = tblereignis.tank_id_f "
+    "INNER JOIN tblreise ON tblreise.reise_id = tblereignis.reise_id_f "
+    "WHERE tblereignis.reisekost_id_f = 6 AND tbltanken.tankKat_id_f = 1 "
+    "GROUP BY tblereignis.reise_id_f ORDER BY COUNT(*) DESC, tblereignis.reise_id_f LIMIT 1");
+
+template <typename T>
+T *kind(QWidget &fenster, const char *name)
+{
+    T *t = fenster.findChild<T *>(QLatin1String(name));
+    if (!t)
+        fehler() << "kavi_bench: " << name << " fehlt\n";
+    return t;
+}
+
+// The consumption window's calculation over all Diesel refuellings of the largest trip, from the press of
+// "Berechnung starten" until the table and the results are filled; choosing trip, kind and span is not timed.
+qint64 verbrauch(const QString &)
+{
+    QSqlQuery q;
+    if (!q.exec(GROESSTE_VIVAR_DIESEL) || !q.next()) {
+        fehler() << "kavi_bench verbrauch: keine Diesel-Tankungen " << q.lastError().text() << '\n';
+        return -1;
+    }
+    const QString reise = q.value(0).toString();
+    const QString von = q.value(1).toString();
+    const QString bis = q.value(2).toString();
+    q.finish();
+
+    MainVerbrauch fenster(nullptr);
+    if (!bisSichtbar(&fenster))
+        return -1;
+    auto *reiseListe = kind<QComboBox>(fenster, "comboTankenReise");
+    auto *artListe = kind<QComboBox>(fenster, "comboTankenWas");
+    auto *startListe = kind<QComboBox>(fenster, "comboDatumStart");
+    auto *endListe = kind<QComboBox>(fenster, "comboDatumEnd");
+    auto *knopf = kind<QPushButton>(fenster, "pushSpeichern");
+    auto *liter = kind<QLineEdit>(fenster, "lineVerbGes");
+    if (!reiseListe || !artListe || !startListe || !endListe || !knopf || !liter)
+        return -1;
+    reiseListe->setCurrentText(Stammdaten::anzeige(reise));
+    artListe->setCurrentText(Stammdaten::anzeige("Diesel"));
+    startListe->setCurrentText(von);
+    endListe->setCurrentText(bis);
+    if (startListe->currentText() != von || endListe->currentText() != bis) {
+        fehler() << "kavi_bench verbrauch: Zeitraum " << von << " bis " << bis << " nicht wählbar\n";
+        return -1;
+    }
+
+    QElapsedTimer uhr;
+    uhr.start();
+    knopf->click();
+    const qint64 ns = uhr.nsecsElapsed();
+    if (liter->text().isEmpty()) {
+        fehler() << "kavi_bench verbrauch: keine Berechnung fuer " << reise << '\n';
+        return -1;
+    }
+    aus() << "bench_verbrauch " << reise << " " << von << " " << bis << " " << liter->text() << '\n';
+    return ns;
+}
+
+// The real trip with the most events that meet bedingung, as the query window's trip list shows it.
+QString groessteReise(const QString &bedingung)
+{
+    QSqlQuery q;
+    if (!q.exec("SELECT tblreise.reise_bezeichnung FROM tblereignis INNER JOIN tblreise ON tblreise.reise_id = "
+                "tblereignis.reise_id_f WHERE tblreise.reise_bezeichnung NOT IN ('', 'Allgemein - Keine Vivar', "
+                "'Sonstige') AND " + bedingung + " GROUP BY tblereignis.reise_id_f ORDER BY COUNT(*) DESC, "
+                "tblereignis.reise_id_f LIMIT 1")
+        || !q.next()) {
+        fehler() << "kavi_bench: keine Vivar gefunden: " << q.lastError().text() << '\n';
+        return {};
+    }
+    return Stammdaten::anzeige(q.value(0).toString());
+}
+
+// The query window is open on one frame; timed is the choice of the trip until its table is filled and
+// painted (date lists, query, table, sum).
+qint64 abfrageLaden(const char *menueKnopf, const char *reiseListe, const QString &reise)
+{
+    if (reise.isEmpty())
+        return -1;
+    MainAbfragen fenster;
+    if (!bisSichtbar(&fenster))
+        return -1;
+    auto *knopf = fenster.findChild<QPushButton *>(menueKnopf);
+    auto *liste = fenster.findChild<QComboBox *>(reiseListe);
+    const int eintrag = liste ? liste->findText(reise) : -1;
+    if (!knopf || eintrag < 0)
+        return -1;
+    knopf->click();
+    QCoreApplication::processEvents();
+    QElapsedTimer uhr;
+    uhr.start();
+    liste->setCurrentIndex(eintrag);
+    QCoreApplication::processEvents();
+    return uhr.nsecsElapsed();
+}
+
+qint64 abfrageTrip(const QString &)
+{
+    return abfrageLaden("pushTagestrip", "comboTripReise", groessteReise("tblereignis.trip_id_f IS NOT NULL"));
+}
+
+qint64 abfrageKosten(const QString &)
+{
+    return abfrageLaden("pushReisekosten", "comboKostenReise",
+                        groessteReise("tblereignis.kost_id_f IS NOT NULL AND tblereignis.reisekost_id_f != 6"));
+}
+
 struct Fall
 {
     const char *name;
@@ -160,10 +329,17 @@ const QList<Fall> &faelle()
 {
     static const QList<Fall> liste = {
         {"startseite", "Startseite bauen und zeigen, bis sie sichtbar ist", startseite},
+        {"tanken", "Tankfenster bauen, alle Tankungen aller Vivars in den drei Tabellen, bis sichtbar", tanken},
         {"leeres_fenster", "leeres QWidget zeigen, bis es sichtbar ist (Referenz)", leeresFenster},
         {"sql", "eine SQL-Abfrage (Argument) ausführen und alle Werte lesen (Referenz)", sqlLesen},
+        {"abfrage_trip", "Abfragen: Tagestrips der größten Vivar laden, bis die Tabelle gezeichnet ist", abfrageTrip},
+        {"abfrage_kosten", "Abfragen: Reisekosten der größten Vivar laden, bis die Tabelle gezeichnet ist",
+         abfrageKosten},
         {"tagestrip", "Tagestrip-Fenster auf der Vivar mit den meisten Etappen, Tabelle aufgeklappt, bis sichtbar",
          tagestrip},
+        {"verbrauch", "Verbrauch über alle Diesel-Tankungen der größten Vivar rechnen und zeigen", verbrauch},
+        {"reisekosten", "Reisekostenfenster auf der Vivar mit den meisten Reisekosten, Tabelle gefüllt, bis sichtbar",
+         reisekosten},
     };
     return liste;
 }

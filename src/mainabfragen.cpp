@@ -14,6 +14,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPalette>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -104,6 +105,17 @@ QStringList zellenTexte(const QStandardItemModel *modell, int spalte)
     return texte;
 }
 
+// The tables' one look through the palette: with a style sheet, fitting a long list to its cells takes
+// several times as long.
+void tabellenFarben(QTableView *tabelle)
+{
+    QPalette farben = tabelle->palette();
+    farben.setColor(QPalette::Base, Qt::white);
+    farben.setColor(QPalette::AlternateBase, QColor(192, 226, 241));
+    farben.setColor(QPalette::Text, Qt::black);
+    tabelle->setPalette(farben);
+}
+
 // Start list on its first, end list on its last date.
 void ganzenBereichWaehlen(QComboBox *start, QComboBox *end)
 {
@@ -163,6 +175,8 @@ MainAbfragen::MainAbfragen(QWidget *parent)
                                ui->comboKostenDatumEnd, ui->comboTexteReise})
         Bildschirm::radNurMitFokus(auswahl, ui->scrollArea);
 
+    for (QTableView *tabelle : {ui->tableKontakte, ui->tableTrip, ui->tableReisekosten, ui->tableTexte})
+        tabellenFarben(tabelle);
     for (QWidget *frame : {ui->frameKontakte, ui->frameTrip, ui->frameReisekosten, ui->frameTexte})
         frame->hide();
 

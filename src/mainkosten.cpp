@@ -18,8 +18,9 @@ const QString kTabelle = QStringLiteral("tblkosten");
 const QString kId = QStringLiteral("kost_id");
 const QString kBasisWaehrung = QStringLiteral("Euro");
 
-// ASCII digits only: another script's digits would pass \d and then read as 0.
-const QString kBetragMuster = QStringLiteral("[0-9]*,[0-9][0-9]|[0-9]*");
+// ASCII digits only: another script's digits would pass \d and then read as 0. At most twelve digits
+// before the comma: a longer amount would be stored rounded and come back as another number.
+const QString kBetragMuster = QStringLiteral("[0-9]{0,12},[0-9][0-9]|[0-9]{0,12}");
 
 const QString kLookGesperrt = QStringLiteral(
     "background-color: lightgrey; border-style: outset; border-width: 3px; border-color: black; "
@@ -230,15 +231,26 @@ QString MainKosten::kost_ins(const Kostenwerte &werte)
     return DbHelfer::einfuegen(kTabelle, kId, spalten(werte));
 }
 
+bool MainKosten::betragUndWaehrung()
+{
+    // A bare "," passes the validator as unfinished input, but is no amount.
+    return Zahlen::lesbar(ui->lineBetrag->text()) && !ui->comboWaehrung->currentText().isEmpty();
+}
+
 std::optional<MainKosten::Kostenwerte> MainKosten::formWerte()
 {
-    if (Zahlen::zuDb(ui->lineBetrag->text()).isEmpty() || ui->comboWaehrung->currentText().isEmpty()) {
+    if (!betragUndWaehrung()) {
         qDebug() << "MainKosten::formWerte: Betrag oder Währung fehlt";
         return std::nullopt;
     }
     euroNachziehen();
     const Felder f = kosten_auslesen();
     const QString betrag = Zahlen::zuDb(f[0]);
+    // An overflowing product ("inf") would be stored as text.
+    if (!f[3].isEmpty() && !Zahlen::lesbar(f[3])) {
+        qDebug().noquote() << "MainKosten::formWerte: Euro-Betrag" << f[3] << "ist keine Zahl";
+        return std::nullopt;
+    }
     // A cost without its currency or payment row could never be loaded again.
     const QString waehrungId = kostWae_sel(f[1], Zahlen::zuDb(f[2]));
     const QString bezArtId = bezArt_sel(f[4]);
@@ -261,8 +273,7 @@ QString MainKosten::kost_sel()
 
 QString MainKosten::kost_updSel(const QString &ergId)
 {
-    const Felder f = kosten_auslesen();
-    if (f[0].isEmpty() || f[1].isEmpty()) {
+    if (!betragUndWaehrung()) {
         warnen(tr("Es muss ein Betrag eingegeben\n  und eine Währung ausgewählt werden"));
         return QString("");
     }
@@ -424,6 +435,16 @@ void MainKosten::faktor_neu()
     ui->comboDeviseWaehlen->setCurrentIndex(ui->comboDeviseWaehlen->count() - 1);
 }
 
+bool MainKosten::faktorPruefen(const QString &faktor)
+{
+    double wert = 0.0;
+    // Zero, a negative or an unreadable factor would turn every cost in that currency into a wrong Euro amount.
+    if (Zahlen::lesbar(faktor, &wert) && wert > 0.0)
+        return true;
+    warnen(tr("Der Umrechnungsfaktor muss eine positive Zahl sein,\n zum Beispiel 0,235"));
+    return false;
+}
+
 void MainKosten::waehrungUebernehmen(const QString &name, const QString &faktorDb)
 {
     {
@@ -449,10 +470,8 @@ void MainKosten::waehrung_speichern()
         warnen(tr("Bitte neue Währung und Faktor eingeben"));
         return;
     }
-    if (!Zahlen::lesbar(faktor)) {
-        warnen(tr("Der Umrechnungsfaktor muss eine Zahl sein,\n zum Beispiel 0,235"));
+    if (!faktorPruefen(faktor))
         return;
-    }
     if (DbHelfer::einfuegen("tblkostenwaehrung", "kostWae_id",
                             {{"kostWae_bezeichnung", name}, {"kostWae_faktor", faktor}})
             .isEmpty()) {
@@ -475,10 +494,8 @@ void MainKosten::faktor_speichern()
         warnen(tr("Bitte eine Währung auswählen\n  und den neuen Faktor eingeben"));
         return;
     }
-    if (!Zahlen::lesbar(faktor)) {
-        warnen(tr("Der Umrechnungsfaktor muss eine Zahl sein,\n zum Beispiel 0,235"));
+    if (!faktorPruefen(faktor))
         return;
-    }
     QSqlQuery q;
     if (!DbHelfer::ausfuehren(q, "UPDATE tblkostenwaehrung SET kostWae_faktor = ? WHERE kostWae_bezeichnung = ?",
                               {faktor, Stammdaten::kanon(waehrung)}, "MainKosten::faktor_speichern")

@@ -50,6 +50,8 @@ public:
     QString kost_query(const Kostenwerte &werte);
     // Inserts the row; its id, or "" when the insert failed.
     QString kost_ins(const Kostenwerte &werte);
+    // A readable amount and a chosen currency: what a host checks before it saves a cost.
+    bool betragUndWaehrung();
     // Finds or creates the cost row for the form's values. "" when the form holds no complete cost
     // (amount, a known currency with its factor, a known payment method) or the row could not be made.
     QString kost_sel();
@@ -88,6 +90,8 @@ private:
     static void setzeLook(QComboBox *feld, Look look);
 
     void warnen(const QString &text);
+    // A factor the currency form may store: a positive number; otherwise the user is told.
+    bool faktorPruefen(const QString &faktor);
     // The four values of the form's cost; nullopt (with the reason in debug) when incomplete.
     std::optional<Kostenwerte> formWerte();
     // The Euro field belongs to the amount shown: an amount typed but not yet converted is converted.

@@ -10,6 +10,7 @@
 #include "meldung.h"
 #include "stammdaten.h"
 #include "tabellenlader.h"
+#include "wertzeilen.h"
 #include "zahlen.h"
 
 #include <QDebug>
@@ -119,7 +120,8 @@ MainReisekosten::MainReisekosten(QWidget *parent)
     reise_last();
     datum_last();
 
-    validator = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
+    // Eighteen digits still fit the integer column; a longer reading would come back rounded, with an exponent.
+    validator = new QRegularExpressionValidator(QRegularExpression("[0-9]{0,18}"), this);
     ui->lineKm->setValidator(validator);
 }
 
@@ -328,8 +330,7 @@ MainReisekosten::Ereignis MainReisekosten::formEreignis() const
 
 bool MainReisekosten::kostenVollstaendig()
 {
-    const MainKosten::Felder k = kosten->kosten_auslesen();
-    if (!k[0].isEmpty() && !k[1].isEmpty())
+    if (kosten->betragUndWaehrung())
         return true;
     melde(true, tr("Bitte Betrag UND Währung eingeben"));
     return false;
@@ -363,6 +364,8 @@ void MainReisekosten::db_speichern()
     case Ausgang::Fehler:
         melde(true, tr("Der Datensatz konnte NICHT gespeichert werden"));
         break;
+    case Ausgang::Gemeldet:
+        break;
     }
 }
 
@@ -375,6 +378,9 @@ MainReisekosten::Ausgang MainReisekosten::speichern()
     Ereignis satz = formEreignis();
     satz[F_REISE] = reise_sel(ui->comboReiseAuswahl->currentText());
     satz[F_ORT] = nav->ort_speich(ui->comboOrt->currentText());
+    // The place component has shown its own message; a second one would only stack on it.
+    if (nav->speicherFehler)
+        return Ausgang::Gemeldet;
     satz[F_KOSTEN] = kosten->kost_sel();
     satz[F_KATEGORIE] = reisekost_sel(ui->comboReisekosten->currentText());
     for (int feld : {F_REISE, F_ORT, F_KOSTEN, F_KATEGORIE}) {
@@ -454,7 +460,13 @@ void MainReisekosten::update()
         reisekosten_clear();
         return;
     }
-    if (!aendern(ui->labelErg_id->text())) {
+    switch (aendern(ui->labelErg_id->text())) {
+    case Ausgang::Erledigt:
+        break;
+    case Ausgang::Gemeldet:
+        return;
+    case Ausgang::Doppelt:
+    case Ausgang::Fehler:
         melde(true, tr("Das Update war NICHT erfolgreich!"));
         return;
     }
@@ -465,23 +477,45 @@ void MainReisekosten::update()
 }
 
 // The cost goes copy-on-write: a cost row that other records share keeps its values for them.
-bool MainReisekosten::aendern(const QString &ergId)
+MainReisekosten::Ausgang MainReisekosten::aendern(const QString &ergId)
 {
     Transaktion transaktion("MainReisekosten::aendern");
     if (!transaktion.offen())
-        return false;
+        return Ausgang::Fehler;
     Ereignis satz = formEreignis();
     satz[F_REISE] = reise_sel(ui->comboReiseAuswahl->currentText());
     satz[F_KATEGORIE] = reisekost_sel(ui->comboReisekosten->currentText());
     satz[F_ORT] = nav->ort_speich(ui->comboOrt->currentText());
+    if (nav->speicherFehler)
+        return Ausgang::Gemeldet;
     for (int feld : {F_REISE, F_KATEGORIE, F_ORT}) {
         if (satz[feld].isEmpty())
-            return false;
+            return Ausgang::Fehler;
     }
+    const QString alterOrt = ortVon(ergId);
     satz[F_KOSTEN] = kosten->kost_updSel(ergId);
-    if (satz[F_KOSTEN].isEmpty())
-        return false;
-    return erg_upd(satz, ergId) && transaktion.abschliessen();
+    if (satz[F_KOSTEN].isEmpty() || alterOrt.isEmpty() || !erg_upd(satz, ergId) || !ortFreigeben(alterOrt)
+        || !transaktion.abschliessen())
+        return Ausgang::Fehler;
+    return Ausgang::Erledigt;
+}
+
+QString MainReisekosten::ortVon(const QString &ergId)
+{
+    QSqlQuery q;
+    if (!DbHelfer::ausfuehren(q, "SELECT IFNULL(ort_id_f, '') FROM tblereignis WHERE erg_id = ?", {text(ergId)},
+                              "MainReisekosten::ortVon")
+        || !q.next())
+        return {};
+    // A record without a place names the reserved row.
+    const QString ort = q.value(0).toString();
+    return ort.isEmpty() ? Reserviert::KEIN_ORT : ort;
+}
+
+// A place the record left goes with its last user, as everywhere; the reserved row always stays.
+bool MainReisekosten::ortFreigeben(const QString &ortId)
+{
+    return Wertzeilen::freigebenStreng(Wertzeilen::Art::Ort, ortId) != Wertzeilen::Freigabe::Fehler;
 }
 
 bool MainReisekosten::erg_upd(const Ereignis &satz, const QString &ergId)
@@ -514,16 +548,18 @@ void MainReisekosten::zeile_del()
     db_lesen();
 }
 
-// The cost row goes with its last user; place and category rows stay.
+// Cost and place rows go with their last user; category rows stay.
 bool MainReisekosten::loeschen(const QString &ergId, const QString &kostId)
 {
     Transaktion transaktion("MainReisekosten::loeschen");
     if (!transaktion.offen())
         return false;
+    const QString ort = ortVon(ergId);
     QSqlQuery q;
-    if (!DbHelfer::ausfuehren(q, "DELETE FROM tblereignis WHERE erg_id = ?", {text(ergId)},
-                              "MainReisekosten::loeschen")
+    if (ort.isEmpty()
+        || !DbHelfer::ausfuehren(q, "DELETE FROM tblereignis WHERE erg_id = ?", {text(ergId)},
+                                 "MainReisekosten::loeschen")
         || q.numRowsAffected() != 1)
         return false;
-    return kosten->kosten_del(kostId) && transaktion.abschliessen();
+    return kosten->kosten_del(kostId) && ortFreigeben(ort) && transaktion.abschliessen();
 }

@@ -47,6 +47,8 @@ public:
     // erg_id of the new event; "" when the insert failed.
     QString erg_ins(const Ereignis &satz);
     // Writes the event's values; false unless exactly that event was changed.
+    QString ortVon(const QString &ergId);
+    bool ortFreigeben(const QString &ortId);
     bool erg_upd(const Ereignis &satz, const QString &ergId);
 
     // The trip-cost query of one trip, in the table's column order; bound: refuelling category, trip id.
@@ -64,9 +66,10 @@ private slots:
     void zeile_del();
 
 private:
-    enum class Ausgang { Erledigt, Doppelt, Fehler };
+    // Gemeldet: a step failed and its component has told the user already.
+    enum class Ausgang { Erledigt, Doppelt, Fehler, Gemeldet };
     Ausgang speichern();
-    bool aendern(const QString &ergId);
+    Ausgang aendern(const QString &ergId);
     bool loeschen(const QString &ergId, const QString &kostId);
     Ereignis formEreignis() const;
 

@@ -703,19 +703,8 @@ void MainTrip::trip_clear()
 
 void MainTrip::design_tab()
 {
-    // Palette and font rather than a style sheet: a long trip's table is fitted to its cells faster.
-    QTableView *tabelle = ui->tableTrip;
-    QPalette farben = tabelle->palette();
-    farben.setColor(QPalette::Base, Qt::white);
-    farben.setColor(QPalette::AlternateBase, QColor(192, 226, 241));
-    farben.setColor(QPalette::Text, Qt::black);
-    tabelle->setPalette(farben);
-    QFont schrift = tabelle->font();
-    schrift.setPixelSize(16);
-    schrift.setBold(true);
-    tabelle->setFont(schrift);
-    tabelle->setAlternatingRowColors(true);
-    tabelle->setModel(modelTabTrip);
+    Tabellenlader::gestalten(ui->tableTrip);
+    ui->tableTrip->setModel(modelTabTrip);
 }
 
 void MainTrip::db_lesen()

@@ -31,6 +31,27 @@ bool freigegeben(Wertzeilen::Art art, const QString &id)
 {
     return Wertzeilen::freigebenStreng(art, id) != Wertzeilen::Freigabe::Fehler;
 }
+
+// The trip's contacts go like its events: their place and photo set with the last user.
+bool kontakteLoeschen(const QString &reiseId)
+{
+    QSqlQuery kontakte;
+    if (!DbHelfer::ausfuehren(kontakte, "SELECT ort_id_f, foto_id_f FROM tblkontakt WHERE reise_id_f = ?", {reiseId},
+                              "ReiseNeu::zeile_del Kontakte"))
+        return false;
+    QList<QPair<QString, QString>> werte;
+    while (kontakte.next())
+        werte << qMakePair(kontakte.value(0).toString(), kontakte.value(1).toString());
+    QSqlQuery loeschen;
+    if (!DbHelfer::ausfuehren(loeschen, "DELETE FROM tblkontakt WHERE reise_id_f = ?", {reiseId},
+                              "ReiseNeu::zeile_del tblkontakt"))
+        return false;
+    for (const auto &w : werte) {
+        if (!freigegeben(Wertzeilen::Art::Ort, w.first) || !freigegeben(Wertzeilen::Art::Fotos, w.second))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 ReiseNeu::ReiseNeu(QWidget *parent)
@@ -167,9 +188,7 @@ bool ReiseNeu::reiseLoeschen(const QString &reiseId, const QList<QStringList> &z
             return false;
     }
 
-    QSqlQuery kontakte;
-    if (!DbHelfer::ausfuehren(kontakte, "DELETE FROM tblkontakt WHERE reise_id_f = ?", {reiseId},
-                              "ReiseNeu::zeile_del tblkontakt"))
+    if (!kontakteLoeschen(reiseId))
         return false;
     QSqlQuery reise;
     if (!DbHelfer::ausfuehren(reise, "DELETE FROM tblreise WHERE reise_id = ?", {reiseId},

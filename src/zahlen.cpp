@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace {
 const QString DB_DATUM = QStringLiteral("yyyy-MM-dd");
 const QString ANZEIGE_DATUM = QStringLiteral("dd.MM.yyyy");
@@ -19,8 +21,9 @@ QString Zahlen::anzeige(const QVariant &gespeichert)
     if (gespeichert.isNull())
         return {};
     QString text;
+    // Fixed notation: 'g' would show 100000 as "1e+05", which no amount field takes back.
     if (gespeichert.typeId() == QMetaType::Double || gespeichert.typeId() == QMetaType::Float)
-        text = QString::number(gespeichert.toDouble(), 'g', QLocale::FloatingPointShortest);
+        text = QString::number(gespeichert.toDouble(), 'f', QLocale::FloatingPointShortest);
     else
         text = gespeichert.toString();
     text.replace('.', ',');
@@ -39,6 +42,8 @@ bool Zahlen::lesbar(const QString &text, double *wert)
     bool ok = false;
     // The C locale reads only a point, never grouping, so "1.234,56" stays unreadable.
     const double zahl = QLocale::c().toDouble(zuDb(text), &ok);
+    // "inf" and "nan" read as numbers, but no amount, factor or reading is one.
+    ok = ok && std::isfinite(zahl);
     if (wert)
         *wert = ok ? zahl : 0.0;
     return ok;

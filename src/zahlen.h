@@ -9,14 +9,15 @@
 namespace Zahlen {
 // Typed text as stored: every "," becomes "."; surrounding blanks go. Empty stays empty text (''), never NULL.
 QString zuDb(const QString &getippt);
-// A stored value as shown: a REAL in its shortest form (80.50 → "80,5", 45.0 → "45"), a text with every
+// A stored value as shown: a REAL in its shortest form, never with an exponent (80.50 → "80,5", 45.0 → "45",
+// 100000.0 → "100000"), a text with every
 // "." turned into ","; NULL gives an empty text.
 QString anzeige(const QVariant &gespeichert);
 // A number in fixed notation with a comma: fest(1.1025, 2) → "1,10".
 QString fest(double wert, int stellen);
 // Typed ("12,50") or stored ("12.5") text as a number; an empty or unreadable text counts as 0.
 double wert(const QString &text);
-// As wert(), but tells whether the text was a readable number; an empty text is not.
+// As wert(), but tells whether the text was a readable number; an empty text, "inf" and "nan" are not.
 bool lesbar(const QString &text, double *wert = nullptr);
 
 // Stored "yyyy-MM-dd" ↔ shown "dd.MM.yyyy"; an unreadable date gives an empty text.

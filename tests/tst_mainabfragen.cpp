@@ -184,6 +184,14 @@ private slots:
         const QStringList reisen = {"", "alpen", "Bretagne", "Nordkap"};
         for (const char *c : {"comboTripReise", "comboKostenReise", "comboTexteReise"})
             QCOMPARE(eintraege(w<QComboBox>(c)), reisen);
+        // One look for the four tables; only the contacts table has no alternating rows.
+        for (const char *t : {"tableKontakte", "tableTrip", "tableReisekosten", "tableTexte"}) {
+            const QPalette farben = w<QTableView>(t)->palette();
+            QCOMPARE(farben.color(QPalette::Base), QColor(Qt::white));
+            QCOMPARE(farben.color(QPalette::AlternateBase), QColor(192, 226, 241));
+            QCOMPARE(farben.color(QPalette::Text), QColor(Qt::black));
+        }
+        QVERIFY(!w<QTableView>("tableKontakte")->alternatingRowColors());
         const QStringList kategorien = eintraege(w<QComboBox>("comboKostenKat"));
         QCOMPARE(kategorien.value(0), QString());
         QVERIFY(kategorien.contains("Hotel"));

@@ -780,6 +780,10 @@ private slots:
             zeigen(w);
             QCOMPARE(tabelle(w)->horizontalHeaderItem(4)->text(), QString("Trip"));
             QCOMPARE(kind<QPushButton>(w, "pushSpeichern")->text(), QString("Submit data"));
+            // The instruction names the button as the English form shows it.
+            const QString loeschHinweis = kind<QLabel>(w, "labelDelete")->text();
+            QVERIFY2(loeschHinweis.contains("&quot;Delete record&quot;"), qPrintable(loeschHinweis));
+            QVERIFY(!loeschHinweis.contains("löschen"));
             const QString allgemein = eintraege(kind<QComboBox>(w, "comboReise")).value(1);
             QVERIFY(allgemein != "Allgemein - Keine Vivar");
             ausfuellen(w, {allgemein, QString(), "Muster", "Eva", QString()});

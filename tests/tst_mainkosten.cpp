@@ -206,6 +206,8 @@ private slots:
         QTest::newRow("Buchstaben") << "zwölf" << int(QValidator::Invalid);
         QTest::newRow("Minus") << "-5" << int(QValidator::Invalid);
         QTest::newRow("arabische Ziffern") << QString::fromUtf8("١٢") << int(QValidator::Invalid);
+        QTest::newRow("zwölf Stellen") << "123456789012,50" << int(QValidator::Acceptable);
+        QTest::newRow("dreizehn Stellen") << "1234567890123" << int(QValidator::Invalid);
     }
     void betragPruefung()
     {
@@ -279,6 +281,7 @@ private slots:
         QTest::newRow("ohne Betrag") << "" << "USD" << "";
         QTest::newRow("ohne Waehrung") << "12" << "" << "";
         QTest::newRow("Faktor passt zu keiner Zeile") << "12" << "USD" << "1,07";
+        QTest::newRow("nur Komma") << "," << "Euro" << "";
     }
     void unvollstaendigeKostenWerdenNichtAngelegt()
     {
@@ -290,6 +293,17 @@ private slots:
         waehle(waehrung(), waehrungText);
         if (!faktorText.isEmpty())
             faktor()->setText(faktorText);
+        QCOMPARE(m_k->kost_sel(), QString());
+        QCOMPARE(zeilen("tblkosten"), 0);
+    }
+
+    // A factor so large that the Euro amount overflows: "inf" is no amount to store.
+    void ueberlaufenderEuroWirdNichtAngelegt()
+    {
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblkostenwaehrung (kostWae_id, kostWae_bezeichnung, kostWae_faktor) "
+                                  "VALUES (40, 'Riesig', 1e300)"));
+        neu();
+        erfasse("999999999999", "Riesig");
         QCOMPARE(m_k->kost_sel(), QString());
         QCOMPARE(zeilen("tblkosten"), 0);
     }
@@ -401,11 +415,20 @@ private slots:
         QCOMPARE(kostenVon("1"), QString("15.0|2|7|16.2"));
     }
 
+    void aendernOhneBetragWarnt_data()
+    {
+        QTest::addColumn<QString>("betragText");
+        QTest::newRow("leer") << "";
+        QTest::newRow("nur Komma") << ",";
+    }
     void aendernOhneBetragWarnt()
     {
+        QFETCH(QString, betragText);
         zweiNutzer();
         laden("1", "13,5");
         betrag()->clear();
+        QTest::keyClicks(betrag(), betragText);
+        QCOMPARE(betrag()->text(), betragText);
         QCOMPARE(m_k->kost_updSel("1"), QString());
         QVERIFY(sichtbarerText().contains("Es muss ein Betrag eingegeben\n  und eine Währung ausgewählt werden"));
         QCOMPARE(kostIdVon("1"), QString("1"));
@@ -579,7 +602,12 @@ private slots:
         QTest::newRow("ohne Name") << "" << "0,5" << "Bitte neue Währung und Faktor eingeben";
         QTest::newRow("nur Leerzeichen") << "   " << "0,5" << "Bitte neue Währung und Faktor eingeben";
         QTest::newRow("ohne Faktor") << "Rupie" << "" << "Bitte neue Währung und Faktor eingeben";
-        QTest::newRow("Faktor mit Buchstaben") << "Rupie" << "null komma fünf" << "Der Umrechnungsfaktor muss eine Zahl sein";
+        const QString keineZahl = "Der Umrechnungsfaktor muss eine positive Zahl sein";
+        QTest::newRow("Faktor mit Buchstaben") << "Rupie" << "null komma fünf" << keineZahl;
+        QTest::newRow("Faktor null") << "Rupie" << "0" << keineZahl;
+        QTest::newRow("Faktor negativ") << "Rupie" << "-0,5" << keineZahl;
+        QTest::newRow("Faktor unendlich") << "Rupie" << "inf" << keineZahl;
+        QTest::newRow("Faktor keine Zahl") << "Rupie" << "nan" << keineZahl;
     }
     void neueWaehrungVerweigert()
     {
@@ -670,14 +698,20 @@ private slots:
     {
         QTest::addColumn<QString>("wahlText");
         QTest::addColumn<QString>("faktorText");
-        QTest::newRow("keine Waehrung") << "" << "1,1";
-        QTest::newRow("Euro") << "Euro" << "1,1";
-        QTest::newRow("kein Faktor") << "USD" << "";
+        QTest::addColumn<QString>("meldung");
+        const QString fehlt = "Bitte eine Währung auswählen\n  und den neuen Faktor eingeben";
+        const QString keineZahl = "Der Umrechnungsfaktor muss eine positive Zahl sein";
+        QTest::newRow("keine Waehrung") << "" << "1,1" << fehlt;
+        QTest::newRow("Euro") << "Euro" << "1,1" << fehlt;
+        QTest::newRow("kein Faktor") << "USD" << "" << fehlt;
+        QTest::newRow("Faktor null") << "USD" << "0,00" << keineZahl;
+        QTest::newRow("Faktor negativ") << "USD" << "-1,1" << keineZahl;
     }
     void neuerFaktorVerweigert()
     {
         QFETCH(QString, wahlText);
         QFETCH(QString, faktorText);
+        QFETCH(QString, meldung);
         tippen("100");
         formularOeffnen();
         klick("pushFaktorNeu");
@@ -687,7 +721,7 @@ private slots:
         waehle(wahl, wahlText);
         w<QLineEdit>("lineFaktorNeu")->setText(faktorText);
         klick("pushUebernahmeFak");
-        QVERIFY(sichtbarerText().contains("Bitte eine Währung auswählen\n  und den neuen Faktor eingeben"));
+        QVERIFY2(sichtbarerText().contains(meldung), qPrintable(sichtbarerText()));
         QCOMPARE(text("SELECT GROUP_CONCAT(kostWae_faktor, '|') FROM tblkostenwaehrung WHERE kostWae_id IN (1, 2)"),
                  QString("1.0|1.08"));
         QVERIFY(!w<QFrame>("frameWaehrung")->isHidden());

@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QTranslator>
+#include <QValidator>
 
 #include <memory>
 
@@ -38,6 +39,12 @@ int zeilen(const QString &tabelle)
 QString sichtbarerText()
 {
     return DialogAntworter::sichtbareMeldungsTexte();
+}
+
+// A failure is told once: two stacked messages would each hide the other.
+int sichtbareMeldungen()
+{
+    return sichtbareFenster<Meldung>().size();
 }
 
 // Every row of the tables a trip cost touches, with the stored types, and the database file itself.
@@ -393,6 +400,7 @@ private slots:
         QTest::newRow("keine Kostenstelle") << "keineKategorie" << "Bitte eine Kostenstelle auswählen";
         QTest::newRow("kein Betrag") << "keinBetrag" << "Bitte Betrag UND Währung eingeben";
         QTest::newRow("keine Waehrung") << "keineWaehrung" << "Bitte Betrag UND Währung eingeben";
+        QTest::newRow("nur Komma") << "nurKomma" << "Bitte Betrag UND Währung eingeben";
         QTest::newRow("Waehrungsformular offen") << "formularOffen" << "Bitte Betrag UND Währung eingeben";
     }
     void speichernVerweigert()
@@ -407,7 +415,7 @@ private slots:
         Eingabe e;
         e.reise = fall == "keineReise" ? QString() : e.reise;
         e.kategorie = fall == "keineKategorie" ? QString() : e.kategorie;
-        e.betrag = fall == "keinBetrag" ? QString() : e.betrag;
+        e.betrag = fall == "keinBetrag" ? QString() : fall == "nurKomma" ? QString(",") : e.betrag;
         e.waehrung = fall == "keineWaehrung" ? QString() : e.waehrung;
         erfassen(e);
         if (fall == "formularOffen")
@@ -440,6 +448,7 @@ private slots:
         e.betrag = "31";
         speichern(e);
         QVERIFY(sichtbarerText().contains("Der Datensatz konnte NICHT gespeichert werden"));
+        QCOMPARE(sichtbareMeldungen(), 1);
         QCOMPARE(stand(), vorher);
         QCOMPARE(zeilen("tblorte"), 1);
         QCOMPARE(zeilen("tblkosten"), 0);
@@ -599,7 +608,8 @@ private slots:
         QCOMPARE(kostenVon("1"), QString("14.0|2|7|15.12"));
         QCOMPARE(zeilen("tblkosten"), 1);
         QCOMPARE(text("SELECT ort_id_f FROM tblereignis WHERE erg_id = 1"), QString("1"));
-        QCOMPARE(zeilen("tblorte"), 2);
+        // Oslo had no other user: it went, the reserved row stays.
+        QCOMPARE(zeilen("tblorte"), 1);
     }
 
     void aendernVerneint_data()
@@ -633,13 +643,16 @@ private slots:
     void aendernScheitertOhneSpuren_data()
     {
         QTest::addColumn<QString>("sperre");
-        QTest::newRow("Ereignis") << "UPDATE OF erg_km ON tblereignis";
-        QTest::newRow("neuer Kostenbetrag") << "INSERT ON tblkosten";
-        QTest::newRow("Ort") << "INSERT ON tblorte";
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Ereignis") << "UPDATE OF erg_km ON tblereignis" << "Das Update war NICHT erfolgreich!";
+        QTest::newRow("neuer Kostenbetrag") << "INSERT ON tblkosten" << "Das Update war NICHT erfolgreich!";
+        // The place component tells this failure itself.
+        QTest::newRow("Ort") << "INSERT ON tblorte" << "Der Datensatz konnte NICHT gespeichert werden";
     }
     void aendernScheitertOhneSpuren()
     {
         QFETCH(QString, sperre);
+        QFETCH(QString, meldung);
         geteiltOeffnen();
         QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre BEFORE " + sperre + " BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
         const QString vorher = stand();
@@ -649,7 +662,8 @@ private slots:
         DialogAntworter antworter;
         antworter.ja();
         klick("pushUpdate");
-        QVERIFY(sichtbarerText().contains("Das Update war NICHT erfolgreich!"));
+        QVERIFY2(sichtbarerText().contains(meldung), qPrintable(sichtbarerText()));
+        QCOMPARE(sichtbareMeldungen(), 1);
         QCOMPARE(stand(), vorher);
         // Nothing is lost: the record stays loaded with the user's input.
         QVERIFY(editModus());
@@ -715,6 +729,8 @@ private slots:
         QCOMPARE(zeilen("tblkosten"), 1);
         QCOMPARE(kostenVon("2"), QString("12.5|2|7|13.5"));
         QCOMPARE(zeileVon("1"), -1);
+        // The place is still used by the other trip cost.
+        QCOMPARE(text("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = 2"), QString("Oslo"));
 
         doppelklick("2");
         antworter.ja();
@@ -722,10 +738,40 @@ private slots:
         QCOMPARE(zeilen("tblkosten"), mitTanken ? 1 : 0);
         if (mitTanken)
             QCOMPARE(kostenVon("3"), QString("12.5|2|7|13.5"));
-        QCOMPARE(zeilen("tblorte"), 2);
+        // The place went with its last user; the reserved row stays.
+        QCOMPARE(zeilen("tblorte"), 1);
+        QCOMPARE(text("SELECT COUNT(*) FROM tblorte WHERE ort_id = 1"), QString("1"));
         QCOMPARE(zeilen("tblreisekosten"), 10);
         QCOMPARE(modell()->rowCount(), 0);
         QVERIFY(neuModus());
+    }
+
+    // A trip cost moved to another place leaves the old one to its other users, and it goes with the last.
+    void anderenOrtWaehlenGibtDenAltenFrei()
+    {
+        geteiltOeffnen();
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblkontakt (kon_nachname, ort_id_f) VALUES ('Berg', 2)"));
+        DialogAntworter antworter;
+        for (const char *erg : {"1", "2"}) {
+            doppelklick(erg);
+            combo("comboOrt")->setEditText("Bergen");
+            antworter.ja();
+            klick("pushUpdate");
+            QVERIFY(sichtbarerText().contains("Das Update war erfolgreich"));
+        }
+        // The contact still names Oslo.
+        QCOMPARE(text("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = 2"), QString("Oslo"));
+        QVERIFY(TestUmgebung::sql("DELETE FROM tblkontakt"));
+        doppelklick("1");
+        combo("comboOrt")->setEditText("Trondheim");
+        antworter.ja();
+        klick("pushUpdate");
+        doppelklick("2");
+        combo("comboOrt")->setEditText("Trondheim");
+        antworter.ja();
+        klick("pushUpdate");
+        QCOMPARE(text("SELECT GROUP_CONCAT(IFNULL(ort_bezeichnung, '-'), '|') FROM tblorte ORDER BY ort_id"),
+                 QString("-|Oslo|Trondheim"));
     }
 
     void loeschenVerneint()
@@ -789,6 +835,56 @@ private slots:
         QCOMPARE(w<QLineEdit>("lineBetrag")->text(), QString("1000"));
     }
 
+    // Round amounts of small currencies: listed, loaded and changed as typed, never as "1e+05".
+    void grosseRundeBetraege()
+    {
+        oeffnen();
+        Eingabe e;
+        e.betrag = "100000";
+        e.waehrung = "IQD (Irak. Dinar)";
+        speichern(e);
+        QVERIFY(sichtbarerText().contains("Der Datensatz wurde gespeichert"));
+        QCOMPARE(modell()->index(0, 9).data().toString(), QString("100000"));
+        QCOMPARE(modell()->index(0, 10).data().toString(), QString("67"));
+
+        const QString id = text("SELECT erg_id FROM tblereignis");
+        const QString kostId = text("SELECT kost_id_f FROM tblereignis");
+        doppelklick(id);
+        QCOMPARE(w<QLineEdit>("lineBetrag")->text(), QString("100000"));
+        QCOMPARE(w<QLineEdit>("lineEuro")->text(), QString("67"));
+        QVERIFY(w<QLineEdit>("lineBetrag")->hasAcceptableInput());
+        w<QTextEdit>("textReisekosten")->setPlainText("nur die Bemerkung");
+        DialogAntworter antworter;
+        antworter.ja();
+        klick("pushUpdate");
+        QVERIFY(sichtbarerText().contains("Das Update war erfolgreich"));
+        QCOMPARE(zeilen("tblkosten"), 1);
+        QCOMPARE(text("SELECT kost_id_f FROM tblereignis"), kostId);
+        QCOMPARE(kostenVon(id), QString("100000.0|13|7|67.0"));
+    }
+
+    // Readings the integer column holds exactly; a longer one cannot be typed.
+    void kmNurGanzeZahlen_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<int>("zustand");
+        QTest::newRow("leer") << "" << int(QValidator::Acceptable);
+        QTest::newRow("Ziffern") << "123456" << int(QValidator::Acceptable);
+        QTest::newRow("achtzehn Stellen") << "123456789012345678" << int(QValidator::Acceptable);
+        QTest::newRow("neunzehn Stellen") << "1234567890123456789" << int(QValidator::Invalid);
+        QTest::newRow("Komma") << "12,5" << int(QValidator::Invalid);
+        QTest::newRow("Minus") << "-5" << int(QValidator::Invalid);
+    }
+    void kmNurGanzeZahlen()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(int, zustand);
+        oeffnen();
+        QString t = eingabe;
+        int pos = 0;
+        QCOMPARE(int(w<QLineEdit>("lineKm")->validator()->validate(t, pos)), zustand);
+    }
+
     void zurueckZurStartseite()
     {
         QMainWindow start;
@@ -839,7 +935,7 @@ private slots:
         QTabWidget *tabs = w<QTabWidget>("tabKostenShow");
         QCOMPARE(tabs->tabText(tabs->currentIndex()), QString("Cost module"));
         QCOMPARE(w<QPushButton>("pushSpeichern")->text(), QString("Submit data"));
-        QCOMPARE(modell()->headerData(8, Qt::Horizontal).toString(), QString("Cost centre"));
+        QCOMPARE(modell()->headerData(8, Qt::Horizontal).toString(), QString("Cost category"));
         QCOMPARE(modell()->headerData(0, Qt::Horizontal).toString(), QString("erg_id"));
         waehle(combo("comboReiseAuswahl"), "Norwegen");
         QCOMPARE(combo("comboReisekosten")->itemText(0), QString("Other"));

@@ -143,7 +143,8 @@ private:
         QVERIFY(TestUmgebung::sql("INSERT INTO tblkosten (kost_id, kost_betrag) VALUES (20, 5), (21, 7), (22, 60)"));
         QVERIFY(TestUmgebung::sql("INSERT INTO tbltanken (tank_id, tank_menge) VALUES (30, 40)"));
         QVERIFY(TestUmgebung::sql("INSERT INTO tblreisetagestrip (trip_id, trip_startKm, trip_zielKm) VALUES (40, 100, 200)"));
-        QVERIFY(TestUmgebung::sql("INSERT INTO tblfotos (foto_id, foto_liste) VALUES (60, 'a.jpg,')"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblfotos (foto_id, foto_liste) VALUES (60, 'a.jpg,'), (61, 'k.jpg,'), "
+                     "(62, 'f.jpg,')"));
         QVERIFY(TestUmgebung::sql("INSERT INTO tblereignis (erg_id, reise_id_f, ort_id_f, kost_id_f, reisekost_id_f, tank_id_f, "
                      "trip_id_f, foto_id_f) VALUES "
                      "(1, 50, 10, 20, 3, NULL, NULL, NULL), "  // shares place 10 and cost 20
@@ -153,8 +154,8 @@ private:
                      "(5, 50, 1, NULL, 7, NULL, NULL, NULL), " // without a place: the reserved row 1
                      "(6, 50, 13, 22, 6, 30, NULL, NULL), "    // refuelling stays
                      "(7, 51, 10, 20, 3, NULL, NULL, NULL)"));
-        QVERIFY(TestUmgebung::sql("INSERT INTO tblkontakt (kon_id, reise_id_f, kon_nachname, ort_id_f) VALUES "
-                     "(1, 50, 'Eigen', 11), (2, 51, 'Fremd', 12)"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblkontakt (kon_id, reise_id_f, kon_nachname, ort_id_f, foto_id_f) VALUES "
+                     "(1, 50, 'Eigen', 11, 61), (2, 51, 'Fremd', 12, 62)"));
         QVERIFY(TestUmgebung::sql("INSERT INTO tblverbrauch (verb_id, tankKat_id_f, reise_id_f) VALUES (1, 1, 50)"));
     }
 
@@ -308,11 +309,12 @@ private slots:
         // Only the refuelling event of the trip is left, still carrying the trip's id.
         QCOMPARE(ids("tblereignis", "erg_id"), QString("6,7"));
         // Place 10 (other trip), 12 (other trip's contact), 13 (refuelling) and the reserved row 1 stay;
-        // 11 too, since the trip's own contact still named it when the events went.
-        QCOMPARE(ids("tblorte", "ort_id"), QString("1,10,11,12,13"));
+        // 11 goes with the trip's own contact, its last user.
+        QCOMPARE(ids("tblorte", "ort_id"), QString("1,10,12,13"));
         QCOMPARE(ids("tblkosten", "kost_id"), QString("20,22"));
         QCOMPARE(ids("tblreisetagestrip", "trip_id"), QString());
-        QCOMPARE(ids("tblfotos", "foto_id"), QString());
+        // The photo sets of the trip's day trip and contact go; the other trip's contact keeps its own.
+        QCOMPARE(ids("tblfotos", "foto_id"), QString("62"));
         QCOMPARE(ids("tblkontakt", "kon_id"), QString("2"));
         QCOMPARE(ids("tbltanken", "tank_id"), QString("30"));
         QCOMPARE(ids("tblverbrauch", "verb_id"), QString("1"));
@@ -333,11 +335,19 @@ private slots:
         QCOMPARE(tabelle(), QStringList({"", "Allgemein - Keine Vivar", "Sonstige"}));
     }
 
+    void scheiternHalbwegsLaesstAllesStehen_data()
+    {
+        QTest::addColumn<QString>("hindernis");
+        // Events are deleted before the contacts; these obstacles stop the deletion there.
+        QTest::newRow("Kontakte") << "BEFORE DELETE ON tblkontakt";
+        // Place 11 goes only with the trip's contact, after everything else.
+        QTest::newRow("Ort des Kontakts") << "BEFORE DELETE ON tblorte WHEN OLD.ort_id = 11";
+    }
     void scheiternHalbwegsLaesstAllesStehen()
     {
+        QFETCH(QString, hindernis);
         fixtureAnlegen();
-        // Events are deleted before the contacts; this obstacle stops the deletion there.
-        QVERIFY(TestUmgebung::sql("CREATE TRIGGER hindernis BEFORE DELETE ON tblkontakt BEGIN SELECT RAISE(ABORT, 'nein'); END"));
+        QVERIFY(TestUmgebung::sql("CREATE TRIGGER hindernis " + hindernis + " BEGIN SELECT RAISE(ABORT, 'nein'); END"));
         neuerDialog();
         const QString vorher = abbild();
         const QStringList zeilen = tabelle();

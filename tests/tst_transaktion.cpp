@@ -40,6 +40,31 @@ private slots:
         QCOMPARE(orte(), 2);
     }
 
+    // A commit the database refuses (a deferred constraint) is reported, rolled back, and leaves no
+    // transaction open that would make every later save fail.
+    void gescheiterterAbschlussRolltZurueck()
+    {
+        QVERIFY(TestUmgebung::sql("PRAGMA foreign_keys = ON"));
+        QVERIFY(TestUmgebung::sql("CREATE TABLE tblprobe (id INTEGER PRIMARY KEY, ort_id_f INTEGER "
+                                  "REFERENCES tblorte (ort_id) DEFERRABLE INITIALLY DEFERRED)"));
+        {
+            Transaktion t("test");
+            QVERIFY(t.offen());
+            QVERIFY(!DbHelfer::einfuegen("tblorte", "ort_id", {{"ort_bezeichnung", "Bergen"}}).isEmpty());
+            QVERIFY(!DbHelfer::einfuegen("tblprobe", "id", {{"ort_id_f", 999}}).isEmpty());
+            QVERIFY(!t.abschliessen());
+        }
+        QCOMPARE(orte(), 1);
+        QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblprobe").toInt(), 0);
+        {
+            Transaktion t("test");
+            QVERIFY(t.offen());
+            QVERIFY(!DbHelfer::einfuegen("tblorte", "ort_id", {{"ort_bezeichnung", "Oslo"}}).isEmpty());
+            QVERIFY(t.abschliessen());
+        }
+        QCOMPARE(orte(), 2);
+    }
+
     // A transaction that is already running belongs to someone else: this one never begins.
     void laufendeTransaktionWirdNichtUebernommen()
     {

@@ -33,6 +33,12 @@ private slots:
         QTest::newRow("REAL ganzzahlig") << QVariant(45.0) << "45";
         QTest::newRow("REAL vier Stellen") << QVariant(1.1025) << "1,1025";
         QTest::newRow("REAL groß") << QVariant(1234567.0) << "1234567";
+        QTest::newRow("REAL rund ohne Exponent") << QVariant(100000.0) << "100000";
+        QTest::newRow("REAL Million ohne Exponent") << QVariant(2000000.0) << "2000000";
+        QTest::newRow("REAL klein ohne Exponent") << QVariant(0.000001) << "0,000001";
+        QTest::newRow("REAL eine Million") << QVariant(1000000.0) << "1000000";
+        QTest::newRow("REAL klein") << QVariant(0.0001) << "0,0001";
+        QTest::newRow("REAL klein negativ") << QVariant(-0.00005) << "-0,00005";
         QTest::newRow("INTEGER") << QVariant(qlonglong(120500)) << "120500";
         QTest::newRow("Text mit Punkt") << QVariant("12.50") << "12,50";
         QTest::newRow("leerer Text") << QVariant("") << "";
@@ -77,6 +83,9 @@ private slots:
         QTest::newRow("Tausenderpunkt zählt 0") << "1.234,56" << 0.0 << false;
         QTest::newRow("zwei Kommas zählen 0") << "1,2,3" << 0.0 << false;
         QTest::newRow("negativ") << "-3,5" << -3.5 << true;
+        QTest::newRow("unendlich zählt 0") << "inf" << 0.0 << false;
+        QTest::newRow("keine Zahl zählt 0") << "nan" << 0.0 << false;
+        QTest::newRow("Überlauf zählt 0") << "1e400" << 0.0 << false;
     }
     void wert()
     {

@@ -1617,7 +1617,7 @@ Bitte die App neu starten, damit die Änderung wirksam wird.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Löschen eines Datensatzes:&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;&lt;br/&gt;Eintrag in der Tabelle durch Klick oder Doppelklick auswählen&lt;br/&gt;-&amp;gt; &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#a40000;&quot;&gt;&amp;quot;Datensatz löschen&amp;quot; klicken&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Deleting a record:&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;&lt;br/&gt;Select an entry from the table by click or double-click&lt;br/&gt;-&amp;gt; &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#a40000;&quot;&gt;&amp;quot;Datensatz löschen&amp;quot; klicken&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Deleting a record:&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;&lt;br/&gt;Select an entry from the table by click or double-click&lt;br/&gt;-&amp;gt; &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#a40000;&quot;&gt;click &amp;quot;Delete record&amp;quot;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Daten absenden</source>
@@ -1843,12 +1843,6 @@ to Euro</translation>
         <translation>Please enter new currency and factor</translation>
     </message>
     <message>
-        <source>Der Umrechnungsfaktor muss eine Zahl sein,
- zum Beispiel 0,235</source>
-        <translation>The conversion factor must be a number,
- for example 0,235</translation>
-    </message>
-    <message>
         <source>Die Währung konnte NICHT gespeichert werden</source>
         <translation>The currency could NOT be saved</translation>
     </message>
@@ -1861,6 +1855,12 @@ to Euro</translation>
     <message>
         <source>Der Umrechnungsfaktor konnte NICHT gespeichert werden</source>
         <translation>The conversion factor could NOT be saved</translation>
+    </message>
+    <message>
+        <source>Der Umrechnungsfaktor muss eine positive Zahl sein,
+ zum Beispiel 0,235</source>
+        <translation>The conversion factor must be a positive number,
+ for example 0,235</translation>
     </message>
 </context>
 <context>
@@ -2190,7 +2190,7 @@ Enter decimal values with a comma (e.g. 34,198).</translation>
     </message>
     <message>
         <source>Ort und Kostenstelle eingeben</source>
-        <translation>Enter place and cost centre</translation>
+        <translation>Enter place and cost category</translation>
     </message>
     <message>
         <source>Ort - Eingeben oder auswählen</source>
@@ -2198,7 +2198,7 @@ Enter decimal values with a comma (e.g. 34,198).</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Kostenstelle&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;(* Eingabe oder Auswahl erforderlich)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Cost centre&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;(* Input or selection required)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Cost category&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;(* Input or selection required)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Bemerkungen</source>
@@ -2242,7 +2242,7 @@ Enter decimal values with a comma (e.g. 34,198).</translation>
     </message>
     <message>
         <source>Kostenstelle</source>
-        <translation>Cost centre</translation>
+        <translation>Cost category</translation>
     </message>
     <message>
         <source>Betrag</source>
@@ -2274,7 +2274,7 @@ Enter decimal values with a comma (e.g. 34,198).</translation>
     </message>
     <message>
         <source>Bitte eine Kostenstelle auswählen</source>
-        <translation>Please select a cost centre</translation>
+        <translation>Please select a cost category</translation>
     </message>
     <message>
         <source>Der Datensatz wurde gespeichert</source>
@@ -2292,7 +2292,7 @@ Enter decimal values with a comma (e.g. 34,198).</translation>
         <source>Die Felder &apos;Vivar&apos;, &apos;Datum&apos; und &apos;Kostenstelle&apos;
 müssen Werte enthalten!
 Entweder ausfüllen oder aus der Dropdown-Liste auswählen</source>
-        <translation>The fields &apos;Trip&apos;, &apos;Date&apos; and &apos;Cost centre&apos;
+        <translation>The fields &apos;Trip&apos;, &apos;Date&apos; and &apos;Cost category&apos;
 must contain values!
 Either fill them in or select from the drop-down list</translation>
     </message>
@@ -2316,20 +2316,406 @@ Either fill them in or select from the drop-down list</translation>
 <context>
     <name>MainTanken</name>
     <message>
-        <source>Tankbuch</source>
-        <translation>Fueling log</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Tankbuch&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Fueling log&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Dieses Fenster ist noch nicht gebaut.</source>
-        <translation>This window has not been built yet.</translation>
-    </message>
-    <message>
         <source>Zurück zur Startseite</source>
         <translation>Back to start page</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Tanken</source>
+        <translation>Refuelling</translation>
+    </message>
+    <message>
+        <source>Bitte alle Daten sorgfältig überprüfen!
+Bei Fehleingaben kommt die Berechnung durcheinander.
+Bei manchen großen Abweichungen der Daten wird gewarnt,
+es kann aber trotzdem gespeichert werden</source>
+        <translation>Please check all data carefully!
+Wrong entries upset the calculation.
+Some large deviations in the data raise a warning,
+but the record can still be saved</translation>
+    </message>
+    <message>
+        <source>Vivar auswählen</source>
+        <translation>Choose a trip</translation>
+    </message>
+    <message>
+        <source>Tabellen und neue Einträge beziehen sich auf diese Vivar. Für reisefreie Phasen: &quot;Allgemein - Keine Vivar&quot;.</source>
+        <translation>Tables and new entries refer to this trip. For times without a trip: &quot;General - no trip&quot;.</translation>
+    </message>
+    <message>
+        <source>Nachtrag-Modus inaktiv. Aktivieren, um mehrere alte Tankvorgänge ohne wiederholte Datum/Km-Warnungen einzutragen.</source>
+        <translation>Backfill mode inactive. Switch it on to enter several old refuellings without repeated date/km warnings.</translation>
+    </message>
+    <message>
+        <source>Nachtrag-Modus
+aktivieren</source>
+        <translation>Switch on
+backfill mode</translation>
+    </message>
+    <message>
+        <source>Sonderfälle (selten):</source>
+        <translation>Special cases (rare):</translation>
+    </message>
+    <message>
+        <source>Kosten unbekannt</source>
+        <translation>Cost unknown</translation>
+    </message>
+    <message>
+        <source>Tankreihe ab hier neu starten</source>
+        <translation>Restart the refuelling series here</translation>
+    </message>
+    <message>
+        <source>Tankdaten eingeben</source>
+        <translation>Enter refuelling data</translation>
+    </message>
+    <message>
+        <source>* Eingabe in die ersten 4 Felder erforderlich</source>
+        <translation>* The first 4 fields are required</translation>
+    </message>
+    <message>
+        <source>Tankmenge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Was wird getankt ?</source>
+        <translation>What is refuelled?</translation>
+    </message>
+    <message>
+        <source>Volumeneinheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>In Litern</source>
+        <translation>In litres</translation>
+    </message>
+    <message>
+        <source>Gas in Kg</source>
+        <translation>LPG in kg</translation>
+    </message>
+    <message>
+        <source>Voll getankt ?</source>
+        <translation>Full tank?</translation>
+    </message>
+    <message>
+        <source>Wo wird getankt</source>
+        <translation>Where refuelled</translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Hinweis: Falls zusätzlich AdBlue getankt wurde, nach dem Speichern dieses Datensatzes über &quot;Neuer Datensatz&quot; einen weiteren Eintrag mit Kategorie &quot;AdBlue&quot; erfassen (gleiches Datum und Km-Stand sind erlaubt).</source>
+        <translation>Note: if AdBlue was filled as well, save this record, then use &quot;New record&quot; to enter another one with the category &quot;AdBlue&quot; (the same date and odometer reading are allowed).</translation>
+    </message>
+    <message>
+        <source>Datum und Kilometerstand eingeben</source>
+        <translation>Enter date and odometer reading</translation>
+    </message>
+    <message>
+        <source>Datum eingeben</source>
+        <translation>Enter date</translation>
+    </message>
+    <message>
+        <source>Das zuletzt  eingegebene Datum und der Kilometerstand</source>
+        <translation>The date and odometer reading entered last</translation>
+    </message>
+    <message>
+        <source>Das zuletzt eingegebene Datum</source>
+        <translation>The date entered last</translation>
+    </message>
+    <message>
+        <source>* Eingabe in beide Felder erforderlich</source>
+        <translation>* Both fields are required</translation>
+    </message>
+    <message>
+        <source>* Eingabe im Feld Datum erforderlich</source>
+        <translation>* The date field is required</translation>
+    </message>
+    <message>
+        <source>Neues Datum</source>
+        <translation>New date</translation>
+    </message>
+    <message>
+        <source>Neuer Kilometerstand</source>
+        <translation>New odometer reading</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#204a87;&quot;&gt;Ändern eines Datensatzes:&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt;Eintrag in der Tabelle durch Doppelklick auswählen&lt;br/&gt;-&amp;gt; Eintrag erscheint im Eingabefeld&lt;br/&gt;-&amp;gt; dort ändern&lt;br/&gt;und mit &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#204a87;&quot;&gt;&quot;Update - Daten ändern&quot;&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt; speichern&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#204a87;&quot;&gt;Changing a record:&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; color:#204a87;&quot;&gt;Double-click the entry in the table&lt;br/&gt;-&amp;gt; the entry appears in the form&lt;br/&gt;-&amp;gt; change it there&lt;br/&gt;and save with &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#204a87;&quot;&gt;&quot;Update - change data&quot;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Update - Daten ändern</source>
+        <translation>Update - change data</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Löschen eines Datensatzes:&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;Eintrag in der Tabelle durch Doppelklick auswählen&lt;br/&gt;-&amp;gt; mit &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#a40000;&quot;&gt;&quot;Datensatz löschen&quot;&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt; entfernen.&lt;br/&gt;Nur der jüngste Eintrag einer Kraftstoffart kann gelöscht werden&lt;br/&gt;(Gas-Einträge immer).&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Deleting a record:&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;Double-click the entry in the table&lt;br/&gt;-&amp;gt; remove it with &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-style:italic; color:#a40000;&quot;&gt;&quot;Delete record&quot;&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#a40000;&quot;&gt;.&lt;br/&gt;Only the youngest entry of a fuel kind can be deleted&lt;br/&gt;(LPG entries always).&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Datensatz löschen</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <source>Daten absenden</source>
+        <translation>Submit data</translation>
+    </message>
+    <message>
+        <source>Neuer Datensatz</source>
+        <translation>New record</translation>
+    </message>
+    <message>
+        <source>Tabelle (Sprit) aufklappen</source>
+        <translation>Show table (fuel)</translation>
+    </message>
+    <message>
+        <source>Tabelle (AdBlue) aufklappen</source>
+        <translation>Show table (AdBlue)</translation>
+    </message>
+    <message>
+        <source>Tabelle (Gas) aufklappen</source>
+        <translation>Show table (LPG)</translation>
+    </message>
+    <message>
+        <source>Tank-Daten zurücksetzen (Datenverlust!)</source>
+        <translation>Reset refuelling data (data loss!)</translation>
+    </message>
+    <message>
+        <source>Vivar</source>
+        <translation>Trip</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>Km</translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <translation>Litres</translation>
+    </message>
+    <message>
+        <source>Voll</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Kosten-Modul</source>
+        <translation>Cost module</translation>
+    </message>
+    <message>
+        <source>Vorgänger-Km: %1, Nachfolger-Km: %2</source>
+        <translation>Previous km: %1, next km: %2</translation>
+    </message>
+    <message>
+        <source>Nachfolger-Km: %1 (Eingabe wäre erster Eintrag)</source>
+        <translation>Next km: %1 (the entry would be the first one)</translation>
+    </message>
+    <message>
+        <source>ACHTUNG — Tacho-Konsistenz verletzt
+ Der Km-Stand passt nicht zur chronologischen Reihenfolge der bestehenden Einträge.
+ %1
+ Speichern würde die Verbrauchsberechnung inkonsistent machen.
+ Trotzdem speichern?</source>
+        <translation>ATTENTION — odometer chain broken
+ The odometer reading does not fit the chronological order of the existing entries.
+ %1
+ Saving would make the consumption calculation inconsistent.
+ Save anyway?</translation>
+    </message>
+    <message>
+        <source>Bitte Kilometerstand überprüfen
+ Der eingegebene Km-Stand ist deutlich größer als
+ der zuletzt eingetragene Wert
+ Trotzdem speichern?</source>
+        <translation>Please check the odometer reading
+ The reading entered is much higher than
+ the value entered last
+ Save anyway?</translation>
+    </message>
+    <message>
+        <source>Bitte Kilometerstand überprüfen
+ Der eingegebene Km-Stand ist kleiner als
+ der zuletzt eingetragene Wert
+ Trotzdem speichern?</source>
+        <translation>Please check the odometer reading
+ The reading entered is lower than
+ the value entered last
+ Save anyway?</translation>
+    </message>
+    <message>
+        <source>Bitte Kilometerstand überprüfen
+ Der eingegebene Km-Stand ist genauso groß
+ wie der zuletzt eingetragene Wert
+ Trotzdem speichern?</source>
+        <translation>Please check the odometer reading
+ The reading entered is the same
+ as the value entered last
+ Save anyway?</translation>
+    </message>
+    <message>
+        <source>Bitte Datum überprüfen
+ Das eingegebene Datum liegt VOR dem
+ zuletzt eingetragenen Datum
+ Trotzdem speichern?</source>
+        <translation>Please check the date
+ The date entered lies BEFORE
+ the date entered last
+ Save anyway?</translation>
+    </message>
+    <message>
+        <source>Bitte Datum überprüfen
+ Das eingegebene Datum entspricht dem
+ zuletzt eingetragenen Datum
+ Trotzdem speichern?</source>
+        <translation>Please check the date
+ The date entered is the same as
+ the date entered last
+ Save anyway?</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst eine Tankmenge eingeben</source>
+        <translation>Please enter a quantity first</translation>
+    </message>
+    <message>
+        <source>Tabelle (Sprit) zuklappen</source>
+        <translation>Hide table (fuel)</translation>
+    </message>
+    <message>
+        <source>Tabelle (Gas) zuklappen</source>
+        <translation>Hide table (LPG)</translation>
+    </message>
+    <message>
+        <source>Tabelle (AdBlue) zuklappen</source>
+        <translation>Hide table (AdBlue)</translation>
+    </message>
+    <message>
+        <source>Während einer Vivar?
+ Entweder &apos;Nein&apos; anklicken (= Allgemein - Keine Vivar)
+ oder, bei &apos;Ja&apos;, eine Vivar auswählen
+ Falls die Vivar noch nicht hinterlegt ist:
+ Über &apos;Startseite&apos; -&gt; Neue Vivar anlegen&apos; eine neue Vivar eingeben</source>
+        <translation>During a trip?
+ Either click &apos;No&apos; (= General - no trip)
+ or, for &apos;Yes&apos;, choose a trip
+ If the trip has not been entered yet:
+ Enter a new trip via &apos;Start page&apos; -&gt; &apos;Create new trip&apos;</translation>
+    </message>
+    <message>
+        <source>Bitte diese 4 Felder ausfüllen:
+Tankmenge
+Was wird getankt
+Volumeneinheit
+Voll getankt</source>
+        <translation>Please fill in these 4 fields:
+Quantity
+What is refuelled
+Unit
+Full tank</translation>
+    </message>
+    <message>
+        <source>Bitte Betrag UND Währung eingeben
+(oder &apos;Kosten unbekannt&apos; im Sonderfälle-Bereich ankreuzen, wenn keine Kostendaten vorliegen).</source>
+        <translation>Please enter amount AND currency
+(or tick &apos;Cost unknown&apos; under special cases when there are no cost data).</translation>
+    </message>
+    <message>
+        <source>Interner Fehler: Ein Fremdschlüssel konnte nicht
+ermittelt werden (Vivar, Tankdaten oder Kosten).
+Der Datensatz wurde NICHT gespeichert.</source>
+        <translation>Internal error: a foreign key could not
+be determined (trip, refuelling data or cost).
+The record was NOT saved.</translation>
+    </message>
+    <message>
+        <source>Der Datensatz ist schon vorhanden</source>
+        <translation>The record already exists</translation>
+    </message>
+    <message>
+        <source>Der Datensatz konnte NICHT gespeichert werden</source>
+        <translation>The record could NOT be saved</translation>
+    </message>
+    <message>
+        <source>Der Datensatz wurde gespeichert</source>
+        <translation>The record has been saved</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kosten unbekannt — diese Tankung wird in Kostenberechnungen nicht einbezogen.</source>
+        <translation>Cost unknown — this refuelling is left out of cost calculations.</translation>
+    </message>
+    <message>
+        <source>Tankreihe-Neustart — Tankungen vor diesem Eintrag werden in Verbrauchsberechnungen ab hier nicht mehr einbezogen.</source>
+        <translation>Series restart — refuellings before this entry are no longer included in consumption calculations from here on.</translation>
+    </message>
+    <message>
+        <source>Gas-Datensätze können frei bearbeitet oder
+ gelöscht werden (keine Km-Kette wie bei Sprit).</source>
+        <translation>LPG records can be changed or
+ deleted freely (no odometer chain as with fuel).</translation>
+    </message>
+    <message>
+        <source>Dies ist der letzte AdBlue-Datensatz.
+ Alle Felder können verändert oder der Datensatz
+ auch komplett gelöscht werden.</source>
+        <translation>This is the last AdBlue record.
+ All fields can be changed, or the record
+ can be deleted completely.</translation>
+    </message>
+    <message>
+        <source>Dies ist der letzte Datensatz dieser Kategorie.
+ Alle Felder können verändert oder der Datensatz
+ auch komplett gelöscht werden.</source>
+        <translation>This is the last record of this category.
+ All fields can be changed, or the record
+ can be deleted completely.</translation>
+    </message>
+    <message>
+        <source>Eine Änderung von &apos;Vivar&apos;, &apos;Datum&apos;, &apos;Km&apos;,
+ &apos;Tankmenge&apos; und &apos;Betrag&apos; ist NICHT möglich,
+ weil sonst die AdBlue-Verbrauchsberechnung nicht mehr stimmt.
+ Felder wie &apos;Tanken wo&apos;, &apos;Bemerkungen&apos; und
+ &apos;Zahlungsweise&apos; können geändert oder ergänzt werden.</source>
+        <translation>&apos;Trip&apos;, &apos;Date&apos;, &apos;Km&apos;,
+ &apos;Quantity&apos; and &apos;Amount&apos; can NOT be changed,
+ because the AdBlue consumption calculation would no longer be right.
+ Fields such as &apos;Where refuelled&apos;, &apos;Remarks&apos; and
+ &apos;Payment method&apos; can be changed or completed.</translation>
+    </message>
+    <message>
+        <source>Eine Änderung von &apos;Vivar&apos;, &apos;Datum&apos;, &apos;Km&apos;,
+ &apos;Tankmenge&apos; und &apos;Betrag&apos; ist NICHT möglich,
+ weil sonst die Verbrauchsberechnung nicht mehr stimmt.
+ Felder wie &apos;Tanken wo&apos;, &apos;Bemerkungen&apos; und
+ &apos;Zahlungsweise&apos; können geändert oder ergänzt werden.</source>
+        <translation>&apos;Trip&apos;, &apos;Date&apos;, &apos;Km&apos;,
+ &apos;Quantity&apos; and &apos;Amount&apos; can NOT be changed,
+ because the consumption calculation would no longer be right.
+ Fields such as &apos;Where refuelled&apos;, &apos;Remarks&apos; and
+ &apos;Payment method&apos; can be changed or completed.</translation>
     </message>
 </context>
 <context>
@@ -2736,39 +3122,556 @@ unless other records refer to them.</translation>
 <context>
     <name>MainUmrechnung</name>
     <message>
-        <source>Maße - Umrechnung</source>
-        <translation>Measurements — conversion</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Maße - Umrechnung&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Measurements — conversion&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Dieses Fenster ist noch nicht gebaut.</source>
-        <translation>This window has not been built yet.</translation>
-    </message>
-    <message>
         <source>Zurück zur Startseite</source>
         <translation>Back to start page</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Umrechnung US zu Metrisch&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Conversion US to metric&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Einheit wählen</source>
+        <translation>Select unit</translation>
+    </message>
+    <message>
+        <source>Meilen</source>
+        <translation>Miles</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Feet</translation>
+    </message>
+    <message>
+        <source>Yard</source>
+        <translation>Yard</translation>
+    </message>
+    <message>
+        <source>Gallon</source>
+        <translation>Gallon</translation>
+    </message>
+    <message>
+        <source>Fluid Ounce</source>
+        <translation>Fluid ounce</translation>
+    </message>
+    <message>
+        <source>Pint</source>
+        <translation>Pint</translation>
+    </message>
+    <message>
+        <source>Ounce</source>
+        <translation>Ounce</translation>
+    </message>
+    <message>
+        <source>Pound</source>
+        <translation>Pound</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Berechnung starten</source>
+        <translation>Start calculation</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Umrechnung Metrisch zu US&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Conversion metric to US&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>Kilometre</translation>
+    </message>
+    <message>
+        <source>cm zu inch</source>
+        <translation>cm to inch</translation>
+    </message>
+    <message>
+        <source>Meter zu feet</source>
+        <translation>Metres to feet</translation>
+    </message>
+    <message>
+        <source>Meter zu Yard</source>
+        <translation>Metres to yards</translation>
+    </message>
+    <message>
+        <source>Liter zu gallon</source>
+        <translation>Litres to gallons</translation>
+    </message>
+    <message>
+        <source>Liter zu fluid ounce</source>
+        <translation>Litres to fluid ounces</translation>
+    </message>
+    <message>
+        <source>Liter zu pint</source>
+        <translation>Litres to pints</translation>
+    </message>
+    <message>
+        <source>Kilogramm zu ounce</source>
+        <translation>Kilograms to ounces</translation>
+    </message>
+    <message>
+        <source>Kilogramm zu pound</source>
+        <translation>Kilograms to pounds</translation>
+    </message>
+    <message>
+        <source>Celsius zu Fahrenheit</source>
+        <translation>Celsius to Fahrenheit</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Ungefähre Umrechnung von&lt;br/&gt;Fahrenheit zu Celsius&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Approximate conversion from&lt;br/&gt;Fahrenheit to Celsius&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Neue Berechnung</source>
+        <translation>New calculation</translation>
+    </message>
+    <message>
+        <source>Zuerst einen umzurechnenden Wert eingeben
+ und die Einheit auswählen</source>
+        <translation>First enter a value to convert
+ and select the unit</translation>
+    </message>
+    <message>
+        <source>Zuerst einen umzurechnenden Wert eingeben
+ und eine Einheit auswählen</source>
+        <translation>First enter a value to convert
+ and select a unit</translation>
+    </message>
+    <message>
+        <source>~ 30°</source>
+        <translation>~ 30°</translation>
+    </message>
+    <message>
+        <source>0°</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <source>~ 40°</source>
+        <translation>~ 40°</translation>
+    </message>
+    <message>
+        <source>5°</source>
+        <translation>5°</translation>
+    </message>
+    <message>
+        <source>50°</source>
+        <translation>50°</translation>
+    </message>
+    <message>
+        <source>10°</source>
+        <translation>10°</translation>
+    </message>
+    <message>
+        <source>~ 60°</source>
+        <translation>~ 60°</translation>
+    </message>
+    <message>
+        <source>15°</source>
+        <translation>15°</translation>
+    </message>
+    <message>
+        <source>~ 70°</source>
+        <translation>~ 70°</translation>
+    </message>
+    <message>
+        <source>20°</source>
+        <translation>20°</translation>
+    </message>
+    <message>
+        <source>77°</source>
+        <translation>77°</translation>
+    </message>
+    <message>
+        <source>25°</source>
+        <translation>25°</translation>
+    </message>
+    <message>
+        <source>~ 85°</source>
+        <translation>~ 85°</translation>
+    </message>
+    <message>
+        <source>30°</source>
+        <translation>30°</translation>
+    </message>
+    <message>
+        <source>95°</source>
+        <translation>95°</translation>
+    </message>
+    <message>
+        <source>35°</source>
+        <translation>35°</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>miles</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>feet</translation>
+    </message>
+    <message>
+        <source>yard</source>
+        <translation>yard</translation>
+    </message>
+    <message>
+        <source>gallon</source>
+        <translation>gallon</translation>
+    </message>
+    <message>
+        <source>fluid ounce</source>
+        <translation>fluid ounce</translation>
+    </message>
+    <message>
+        <source>pint</source>
+        <translation>pint</translation>
+    </message>
+    <message>
+        <source>ounce</source>
+        <translation>ounce</translation>
+    </message>
+    <message>
+        <source>pound</source>
+        <translation>pound</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
     </message>
 </context>
 <context>
     <name>MainVerbrauch</name>
     <message>
-        <source>Verbrauchsberechnung</source>
-        <translation>Consumption calculation</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Verbrauchsberechnung&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Consumption calculation&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Dieses Fenster ist noch nicht gebaut.</source>
-        <translation>This window has not been built yet.</translation>
-    </message>
-    <message>
         <source>Zurück zur Startseite</source>
         <translation>Back to start page</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Tanken - Verbrauchsberechnung&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Fueling — consumption calculation&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Vivar auswählen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Select trip&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Die Verbrauchsberechnung bezieht sich auf diese Vivar. Für reisefreie Phasen: &quot;Allgemein - Keine Vivar&quot;.</source>
+        <translation>The consumption calculation refers to this trip. For trip-free periods: &quot;General - no trip&quot;.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Zuerst Spritart auswählen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;First select fuel type&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Datum für die Verbrauchsberechnung auswählen (Start - End)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Select date for consumption calculation (start — end)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Startdatum</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Enddatum</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#a40000;&quot;&gt;Es werden nur Daten angezeigt, an denen voll getankt wurde&lt;br/&gt;und der Kilometerstand eingetragen wurde&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#a40000;&quot;&gt;Only data with full fuelings is displayed&lt;br/&gt;and the odometer reading was entered&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Verbrauchsberechnung&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Consumption calculation&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Gefahrene Kilometer&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Kilometres driven&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Gesamtverbrauch&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Total consumption&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Gesamtkosten in Euro&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Total cost in Euros&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Verbrauch auf 100 km&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Consumption per 100 km&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Kosten pro Liter&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Cost per litre&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Berechnung starten</source>
+        <translation>Start calculation</translation>
+    </message>
+    <message>
+        <source>Ergebnis speichern</source>
+        <translation>Save result</translation>
+    </message>
+    <message>
+        <source>Neue Berechnung</source>
+        <translation>New calculation</translation>
+    </message>
+    <message>
+        <source>Frühere Verbrauchsberechnungen anzeigen</source>
+        <translation>Show earlier consumption calculations</translation>
+    </message>
+    <message>
+        <source>Markierte Zeile löschen</source>
+        <translation>Delete marked row</translation>
+    </message>
+    <message>
+        <source>Alle früheren Verbrauchsberechnungen löschen</source>
+        <translation>Delete all previous consumption calculations</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700; color:#a40000;&quot;&gt;Achtung! Alle bisherigen Verbrauchsberechnungen&lt;br/&gt;werden gelöscht&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700; color:#a40000;&quot;&gt;Attention! All previous consumption calculations&lt;br/&gt;will be deleted&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Vivar</source>
+        <translation>Trip</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>Km</translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <translation>Liters</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>Spritart</source>
+        <translation>Fuel type</translation>
+    </message>
+    <message>
+        <source>Bitte Datum überprüfen
+ Das Enddatum liegt VOR dem Startdatum</source>
+        <translation>Please check date
+ The end date is BEFORE the start date</translation>
+    </message>
+    <message>
+        <source>Bitte Datum überprüfen
+ Start- und Enddatum sind identisch –
+ für eine Verbrauchsberechnung sind
+ mindestens zwei Volltankungen nötig</source>
+        <translation>Please check date
+ Start and end date are identical –
+ a consumption calculation requires
+ at least two full fuelings</translation>
+    </message>
+    <message>
+        <source>Keine Tankvorgänge im gewählten Zeitraum
+ für die gewählte Vivar/Kraftstoff-Kombination
+ gefunden</source>
+        <translation>No fuelings found in the selected period
+ for the chosen trip/fuel combination</translation>
+    </message>
+    <message>
+        <source>Nur ein Tankvorgang gefunden –
+ für eine Verbrauchsberechnung sind
+ mindestens zwei Volltankungen nötig</source>
+        <translation>Only one fueling found –
+ a consumption calculation requires
+ at least two full fuelings</translation>
+    </message>
+    <message>
+        <source>Keine Berechnung möglich –
+ nach dem letzten Reihen-Neustart
+ folgt keine Volltankung</source>
+        <translation>Calculation not possible –
+ no full fueling follows
+ the last series restart</translation>
+    </message>
+    <message>
+        <source>Keine Berechnung möglich –
+ in den Datensätzen sind keine
+ Kilometerstände eingetragen</source>
+        <translation>Calculation not possible –
+ no odometer readings are recorded
+ in the data</translation>
+    </message>
+    <message>
+        <source>Keine Berechnung möglich –
+ Start- oder Endkilometer ist Null</source>
+        <translation>Calculation not possible –
+ start or end odometer reading is zero</translation>
+    </message>
+    <message>
+        <source>Keine Berechnung möglich –
+ Kilometer-Differenz ist Null oder
+ negativ. Bitte Kilometerstände prüfen</source>
+        <translation>Calculation not possible –
+ kilometre difference is zero or
+ negative. Please check odometer readings</translation>
+    </message>
+    <message>
+        <source>Tankreihe-Neustart — alle vorherigen Tankungen werden ab hier nicht mehr in die Berechnung einbezogen.</source>
+        <translation>Fueling series restart — from here on, all earlier fuelings are no longer included in the calculation.</translation>
+    </message>
+    <message>
+        <source>Teilbetankung — ihre Liter und Kosten zählen bis zur nächsten Volltankung mit.</source>
+        <translation>Partial fueling — its litres and cost count towards the next full fueling.</translation>
+    </message>
+    <message>
+        <source>Teilbetankung ohne folgende Volltankung im berechneten Abschnitt — ihr Kraftstoff ist noch nicht verbraucht und fließt nicht in die Berechnung ein.</source>
+        <translation>Partial fueling without a following full fueling in the calculated section — its fuel is not used yet and is not included in the calculation.</translation>
+    </message>
+    <message>
+        <source>Datenbank-Fehler beim Laden der Tankvorgänge:
+%1</source>
+        <translation>Database error while loading the fuelings:
+%1</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Verbrauch pro Tag&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Consumption per day&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Hinweis zur Berechnung:
+
+%1</source>
+        <translation>Note on calculation:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst auf &apos;Berechnen&apos; klicken</source>
+        <translation>Please click &apos;Calculate&apos; first</translation>
+    </message>
+    <message>
+        <source>Der Datensatz konnte NICHT gespeichert werden</source>
+        <translation>Record could NOT be saved</translation>
+    </message>
+    <message>
+        <source>Die Verbrauchsberechnung wurde gespeichert</source>
+        <translation>The consumption calculation was saved</translation>
+    </message>
+    <message>
+        <source>Frühere Verbrauchsberechnungen schließen</source>
+        <translation>Close earlier consumption calculations</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Gesamt-Km</source>
+        <translation>Total km</translation>
+    </message>
+    <message>
+        <source>Gesamt-Liter</source>
+        <translation>Total liters</translation>
+    </message>
+    <message>
+        <source>Gesamt-Euro</source>
+        <translation>Total euro</translation>
+    </message>
+    <message>
+        <source>l/100km</source>
+        <translation>l/100km</translation>
+    </message>
+    <message>
+        <source>Euro/l</source>
+        <translation>Euro/l</translation>
+    </message>
+    <message>
+        <source>Zuerst einen Datensatz in der Tabelle
+ auswählen (anklicken)</source>
+        <translation>First select a record from the table
+ (click on it)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700; color:#a40000;&quot;&gt;Achtung! Der markierte Datensatz&lt;br/&gt;wird gelöscht&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; font-weight:700; color:#a40000;&quot;&gt;Attention! The marked record&lt;br/&gt;will be deleted&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Der Datensatz konnte NICHT gelöscht werden</source>
+        <translation>Record could NOT be deleted</translation>
+    </message>
+    <message>
+        <source>Der Datensatz wurde gelöscht</source>
+        <translation>Record deleted</translation>
+    </message>
+    <message>
+        <source>Die Daten konnten NICHT gelöscht werden</source>
+        <translation>The data could NOT be deleted</translation>
+    </message>
+    <message>
+        <source>Alle Daten wurden gelöscht</source>
+        <translation>All data deleted</translation>
     </message>
 </context>
 <context>

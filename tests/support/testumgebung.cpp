@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 QTemporaryDir *TestUmgebung::s_dir = nullptr;
 int TestUmgebung::s_zaehler = 0;
@@ -114,4 +115,21 @@ bool TestUmgebung::sql(const QString &text, const QVariantList &werte)
         return true;
     qWarning() << "Testdaten:" << text << q.lastError().text();
     return false;
+}
+
+QString TestUmgebung::stand(const QStringList &tabellen)
+{
+    QStringList zeilen;
+    for (const QString &tabelle : tabellen) {
+        QSqlQuery q;
+        if (!q.exec(QString("SELECT * FROM %1 ORDER BY 1").arg(tabelle)))
+            return "<fehler: " + tabelle + ">";
+        while (q.next()) {
+            QStringList werte;
+            for (int i = 0; i < q.record().count(); ++i)
+                werte << QString("%1:%2").arg(q.value(i).typeName(), q.value(i).toString());
+            zeilen << tabelle + " " + werte.join("|");
+        }
+    }
+    return zeilen.join('\n');
 }

@@ -38,6 +38,9 @@ public:
     static QVariant wert(const QString &sql, const QVariantList &werte = {});
     // Runs a fixture statement on the default connection; a failure is printed and gives false.
     static bool sql(const QString &text, const QVariantList &werte = {});
+    // Every row of the tables with the stored type of each value, one line a row: compared before and
+    // after an action that must leave the database as it was.
+    static QString stand(const QStringList &tabellen);
 
 private:
     static QTemporaryDir *s_dir;

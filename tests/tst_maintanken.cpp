@@ -1,0 +1,1338 @@
+// The refuelling window: lists and the vehicle profile, the kilometre and date questions, saving with
+// its refusals and duplicate test, the three tables with their marks and loading a record with the
+// youngest-record lock, each checked in the database file.
+#include "dialogantworter.h"
+#include "fahrzeug.h"
+#include "mainkosten.h"
+#include "maintanken.h"
+#include "meldung.h"
+#include "testumgebung.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+QString text(const QString &sql, const QVariantList &werte = {})
+{
+    return TestUmgebung::wert(sql, werte).toString();
+}
+
+int zeilen(const QString &tabelle)
+{
+    return TestUmgebung::wert("SELECT COUNT(*) FROM " + tabelle).toInt();
+}
+
+QString sichtbarerText()
+{
+    return DialogAntworter::sichtbareMeldungsTexte();
+}
+
+// Every row of the tables a refuelling touches.
+QString stand()
+{
+    return TestUmgebung::stand({"tblereignis", "tbltanken", "tblkosten", "tblorte"});
+}
+
+// The quantities row of the newest event: unit, kind, quantity, litres, kilograms, full, flags.
+QString neueTankzeile()
+{
+    return text("SELECT t.volEinh_id_f || '|' || t.tankKat_id_f || '|' || quote(t.tank_menge) || '|' || "
+                "quote(t.tank_mengeLiter) || '|' || quote(t.tank_mengeKg) || '|' || t.tank_voll || '|' || "
+                "t.tank_kostenLuecke || '|' || t.tank_reiheNeustart FROM tblereignis e JOIN tbltanken t ON "
+                "t.tank_id = e.tank_id_f ORDER BY e.erg_id DESC LIMIT 1");
+}
+
+struct Eingabe
+{
+    QString reise = "Norwegen";
+    QString kat = "Diesel";
+    QString menge = "50";
+    QString einheit = "Liter";
+    QString voll = "Ja";
+    QDate datum = QDate(2024, 6, 10);
+    QString km = "12345";
+    QString ort = "Aral Bergen";
+    QString bemerkung = "voll bis oben";
+    QString betrag = "80,50";
+    QString waehrung = "Euro";
+};
+
+// A stored refuelling with its own quantities row, which carries the tank_id of the event.
+struct Satz
+{
+    Satz(int erg, const QString &datum)
+        : erg(erg)
+        , datum(datum)
+    {
+    }
+    int erg;
+    QString datum;
+    int reise = 4;
+    int kat = 1;
+    QVariant km;
+    QVariant menge = 50;
+    int einheit = 1;
+    QVariant liter = 50;
+    QVariant kg = QString("");
+    QString voll = "Ja";
+    QVariant kost;
+    int luecke = 0;
+    int neustart = 0;
+    QString bemerkung;
+    int ort = 1;
+    Satz &mitReise(int w)
+    {
+        reise = w;
+        return *this;
+    }
+    Satz &mitKat(int w)
+    {
+        kat = w;
+        return *this;
+    }
+    Satz &mitKm(const QVariant &w)
+    {
+        km = w;
+        return *this;
+    }
+    Satz &mitMenge(const QVariant &w)
+    {
+        menge = w;
+        return *this;
+    }
+    Satz &mitEinheit(int w)
+    {
+        einheit = w;
+        return *this;
+    }
+    Satz &mitLiter(const QVariant &w)
+    {
+        liter = w;
+        return *this;
+    }
+    Satz &mitKg(const QVariant &w)
+    {
+        kg = w;
+        return *this;
+    }
+    Satz &mitVoll(const QString &w)
+    {
+        voll = w;
+        return *this;
+    }
+    Satz &mitKost(const QVariant &w)
+    {
+        kost = w;
+        return *this;
+    }
+    Satz &mitLuecke(int w)
+    {
+        luecke = w;
+        return *this;
+    }
+    Satz &mitNeustart(int w)
+    {
+        neustart = w;
+        return *this;
+    }
+    Satz &mitBemerkung(const QString &w)
+    {
+        bemerkung = w;
+        return *this;
+    }
+    Satz &mitOrt(int w)
+    {
+        ort = w;
+        return *this;
+    }
+};
+
+bool ablegen(const Satz &s)
+{
+    return TestUmgebung::sql("INSERT INTO tbltanken (tank_id, volEinh_id_f, tankKat_id_f, tank_menge, "
+                             "tank_mengeLiter, tank_mengeKg, tank_voll, tank_bemerkungen, tank_kostenLuecke, "
+                             "tank_reiheNeustart) VALUES (?, ?, ?, ?, ?, ?, ?, 'vom ersten', ?, ?)",
+                             {s.erg, s.einheit, s.kat, s.menge, s.liter, s.kg, s.voll, s.luecke, s.neustart})
+           && TestUmgebung::sql("INSERT INTO tblereignis (erg_id, reise_id_f, ort_id_f, kost_id_f, reisekost_id_f, "
+                                "tank_id_f, erg_dat_von, erg_km, erg_bemerkungen) VALUES (?, ?, ?, ?, 6, ?, ?, ?, ?)",
+                                {s.erg, s.reise, s.ort, s.kost, s.erg, s.datum, s.km, s.bemerkung});
+}
+
+void profil(const QString &kraftstoff, bool adblue, bool gas)
+{
+    TestUmgebung::sql("DELETE FROM tblfahrzeug");
+    if (!kraftstoff.isEmpty())
+        TestUmgebung::sql("INSERT INTO tblfahrzeug (fahrzeug_bez, kraftstoff_haupt, hat_adblue, hat_gas, "
+                          "fahrzeug_aktiv) VALUES ('Womo', ?, ?, ?, 1)",
+                          {kraftstoff, adblue ? 1 : 0, gas ? 1 : 0});
+    Fahrzeug::laden();
+}
+} // namespace
+
+class TestMainTanken : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainTanken> m_f;
+
+    template <typename T>
+    T *w(const QString &name)
+    {
+        // The window's own widget of that name; the cost panel has labels of the same names.
+        for (T *kind : m_f->findChildren<T *>(name)) {
+            QWidget *p = kind->parentWidget();
+            while (p && !qobject_cast<MainKosten *>(p))
+                p = p->parentWidget();
+            if (!p)
+                return kind;
+        }
+        T *kind = m_f->findChild<T *>(name);
+        if (!kind)
+            qWarning() << "fehlt:" << name;
+        return kind;
+    }
+    QComboBox *combo(const QString &name) { return w<QComboBox>(name); }
+    QLineEdit *zeile(const QString &name) { return w<QLineEdit>(name); }
+    QString label(const QString &name) { return w<QLabel>(name)->text(); }
+    QStandardItemModel *modell(const QString &tabelle)
+    {
+        return qobject_cast<QStandardItemModel *>(w<QTableView>(tabelle)->model());
+    }
+    void klick(const QString &knopf) { w<QPushButton>(knopf)->click(); }
+    static QStringList eintraege(const QComboBox *c)
+    {
+        QStringList liste;
+        for (int i = 0; i < c->count(); ++i)
+            liste << c->itemText(i);
+        return liste;
+    }
+
+    void oeffnen()
+    {
+        m_f.reset(new MainTanken(nullptr));
+        m_f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_f.get()));
+    }
+    void waehle(QComboBox *c, const QString &t)
+    {
+        const int i = c->findText(t);
+        QVERIFY2(i >= 0, qPrintable(c->objectName() + ": " + t));
+        c->setCurrentIndex(i);
+    }
+    void betragTippen(const QString &b)
+    {
+        QLineEdit *feld = w<QLineEdit>("lineBetrag");
+        feld->setFocus();
+        feld->selectAll();
+        if (b.isEmpty()) {
+            feld->clear();
+            return;
+        }
+        QTest::keyClicks(feld, b);
+        QTest::keyClick(feld, Qt::Key_Return);
+    }
+    // In the order a user goes: the kind presets the date, so the date comes after it.
+    void erfassen(const Eingabe &e)
+    {
+        if (!e.reise.isEmpty())
+            waehle(combo("comboTankenReise"), e.reise);
+        zeile("lineTankmenge")->setText(e.menge);
+        if (!e.kat.isEmpty())
+            waehle(combo("comboTankenWas"), e.kat);
+        if (!e.einheit.isEmpty())
+            waehle(combo("comboVolumen"), e.einheit);
+        if (!e.voll.isEmpty())
+            waehle(combo("comboVoll"), e.voll);
+        w<QDateEdit>("dateTanken")->setDate(e.datum);
+        zeile("lineKm")->setText(e.km);
+        combo("comboTankenWo")->setEditText(e.ort);
+        w<QTextEdit>("textTankenBem")->setPlainText(e.bemerkung);
+        if (!e.betrag.isEmpty())
+            betragTippen(e.betrag);
+        if (!e.waehrung.isEmpty())
+            waehle(combo("comboWaehrung"), e.waehrung);
+    }
+    void speichern(const Eingabe &e)
+    {
+        erfassen(e);
+        klick("pushSpeichern");
+    }
+    int zeileVon(const QString &tabelle, const QString &ergId)
+    {
+        QStandardItemModel *m = modell(tabelle);
+        for (int i = 0; i < m->rowCount(); ++i) {
+            if (m->index(i, 0).data().toString() == ergId)
+                return i;
+        }
+        return -1;
+    }
+    void doppelklick(const QString &tabelle, const QString &ergId)
+    {
+        const int z = zeileVon(tabelle, ergId);
+        QVERIFY2(z >= 0, qPrintable("Zeile fehlt: " + ergId));
+        QTableView *t = w<QTableView>(tabelle);
+        emit t->doubleClicked(t->model()->index(z, 6));
+    }
+    QString zelle(const QString &tabelle, const QString &ergId, int spalte)
+    {
+        return modell(tabelle)->index(zeileVon(tabelle, ergId), spalte).data().toString();
+    }
+    bool neuModus()
+    {
+        return w<QPushButton>("pushSpeichern")->isEnabled() && w<QPushButton>("pushUpdate")->isHidden()
+               && w<QPushButton>("pushDelete")->isHidden() && w<QPushButton>("pushUpdateAbbrechen")->isHidden()
+               && label("labelErg_id").isEmpty();
+    }
+    bool gesperrt()
+    {
+        return zeile("lineKm")->isReadOnly() && zeile("lineTankmenge")->isReadOnly()
+               && w<QDateEdit>("dateTanken")->isReadOnly() && !combo("comboTankenReise")->isEnabled()
+               && !combo("comboTankenWas")->isEnabled() && !combo("comboVolumen")->isEnabled()
+               && !combo("comboVoll")->isEnabled() && zeile("lineBetrag")->isReadOnly()
+               && !combo("comboWaehrung")->isEnabled();
+    }
+    bool frei()
+    {
+        return !zeile("lineKm")->isReadOnly() && !zeile("lineTankmenge")->isReadOnly()
+               && !w<QDateEdit>("dateTanken")->isReadOnly() && combo("comboTankenReise")->isEnabled()
+               && combo("comboTankenWas")->isEnabled() && !zeile("lineBetrag")->isReadOnly();
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(TestUmgebung::frischeDatenbank());
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblreise (reise_id, reise_bezeichnung) VALUES (4, 'Norwegen'), "
+                                  "(5, 'Spanien')"));
+        profil({}, false, false);
+    }
+    void cleanup() { m_f.reset(); }
+
+    void oeffnetImNeuModus()
+    {
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblorte (ort_id, ort_bezeichnung) VALUES (2, 'Oslo')"));
+        oeffnen();
+        QCOMPARE(m_f->windowTitle(), QString("MainWindow"));
+        QCOMPARE(eintraege(combo("comboTankenReise")),
+                 QStringList({"Allgemein - Keine Vivar", "Norwegen", "Sonstige", "Spanien"}));
+        QCOMPARE(combo("comboTankenReise")->currentIndex(), 0);
+        QCOMPARE(eintraege(combo("comboTankenWas")), QStringList({"", "Diesel", "Benzin", "Gas", "AdBlue"}));
+        QCOMPARE(combo("comboTankenWas")->currentIndex(), 0);
+        QCOMPARE(eintraege(combo("comboVolumen")), QStringList({""}));
+        QCOMPARE(eintraege(combo("comboVoll")), QStringList({"", "Ja", "Nein"}));
+        QCOMPARE(eintraege(combo("comboTankenWo")), QStringList({"", "Oslo"}));
+        QVERIFY(combo("comboTankenWo")->isEditable());
+        QVERIFY(zeile("lineTankmengeLiter")->isReadOnly() && zeile("lineTankmengeKg")->isReadOnly());
+        QCOMPARE(label("labelKmLast"), QString("Das zuletzt  eingegebene Datum und der Kilometerstand"));
+
+        for (const char *name : {"comboVolumen", "comboVoll", "lineTankmengeLiter", "lineTankmengeKg",
+                                 "labelDatumKmGas", "labelKmLastGas", "labelDatumKmGasReq", "labelAdblueHinweis",
+                                 "pushUpdate", "pushUpdateAbbrechen", "pushDelete", "frameTableTanken", "frameTableGas",
+                                 "frameTableAdBlue", "frame_id", "dateTankenLetzter", "lineKmLetzter"})
+            QVERIFY2(w<QWidget>(name)->isHidden(), name);
+        for (const char *name : {"lineKm", "dateTanken", "pushTableGasToggle", "pushTableAdBlueToggle",
+                                 "checkReiheNeustart", "checkKostenLuecke"})
+            QVERIFY2(!w<QWidget>(name)->isHidden(), name);
+        QVERIFY(neuModus());
+        QCOMPARE(w<QDateEdit>("dateTanken")->date(), QDate::currentDate());
+        QVERIFY(!m_f->nachtragModus && !m_f->kostenLuecke && !m_f->reiheNeustart && m_f->nachtragAnkerErgId.isEmpty());
+
+        QTabWidget *tabs = w<QTabWidget>("tabKostenShow");
+        QCOMPARE(tabs->count(), 1);
+        QCOMPARE(tabs->tabText(0), QString("Kosten-Modul"));
+        QVERIFY(qobject_cast<MainKosten *>(tabs->widget(0)));
+        QCOMPARE(modell("tableTanken")->columnCount(), 13);
+        QCOMPARE(modell("tableGas")->columnCount(), 13);
+        QCOMPARE(modell("tableAdBlue")->columnCount(), 12);
+        QVERIFY(!DialogAntworter::sichtbareMeldung());
+
+        // The reading takes digits only.
+        QLineEdit *km = zeile("lineKm");
+        km->setFocus();
+        QTest::keyClicks(km, "12a3-4,5");
+        QCOMPARE(km->text(), QString("12345"));
+        QLineEdit *menge = zeile("lineTankmenge");
+        menge->setFocus();
+        QTest::keyClicks(menge, "4x5,3,7");
+        QCOMPARE(menge->text(), QString("45,37"));
+    }
+
+    // Offered kinds (after the blank entry) and which table buttons show, by vehicle profile.
+    void fahrzeugprofil_data()
+    {
+        QTest::addColumn<QString>("kraftstoff");
+        QTest::addColumn<bool>("adblue");
+        QTest::addColumn<bool>("gas");
+        QTest::addColumn<QStringList>("arten");
+        QTest::addColumn<bool>("knopfAdBlue");
+        QTest::addColumn<bool>("knopfGas");
+        QTest::newRow("ohne Profil") << "" << false << false << QStringList({"Diesel", "Benzin", "Gas", "AdBlue"})
+                                     << true << true;
+        QTest::newRow("Diesel mit allem")
+            << "Diesel" << true << true << QStringList({"Diesel", "AdBlue", "Gas"}) << true << true;
+        QTest::newRow("Diesel nur AdBlue")
+            << "Diesel" << true << false << QStringList({"Diesel", "AdBlue"}) << true << false;
+        QTest::newRow("Diesel ohne") << "Diesel" << false << false << QStringList({"Diesel"}) << false << false;
+        QTest::newRow("Benzin mit AdBlue") << "Benzin" << true << false << QStringList({"Benzin"}) << true << false;
+        QTest::newRow("Benzin mit Gas") << "Benzin" << false << true << QStringList({"Benzin", "Gas"}) << false << true;
+    }
+    void fahrzeugprofil()
+    {
+        QFETCH(QString, kraftstoff);
+        QFETCH(bool, adblue);
+        QFETCH(bool, gas);
+        QFETCH(QStringList, arten);
+        QFETCH(bool, knopfAdBlue);
+        QFETCH(bool, knopfGas);
+        profil(kraftstoff, adblue, gas);
+        QCOMPARE(Fahrzeug::istGeladen(), !kraftstoff.isEmpty());
+        // Gas records from earlier do not bring the gas button back.
+        QVERIFY(ablegen(Satz(1, "2024-01-01").mitKat(3)));
+        oeffnen();
+        QCOMPARE(eintraege(combo("comboTankenWas")), QStringList({""}) + arten);
+        QCOMPARE(!w<QWidget>("pushTableAdBlueToggle")->isHidden(), knopfAdBlue);
+        QCOMPARE(!w<QWidget>("pushTableGasToggle")->isHidden(), knopfGas);
+        // The list looks the same after a clearing.
+        klick("pushDatenNeu");
+        QCOMPARE(eintraege(combo("comboTankenWas")), QStringList({""}) + arten);
+    }
+
+    void einheitenJeKraftstoff_data()
+    {
+        QTest::addColumn<QString>("kat");
+        QTest::addColumn<QStringList>("einheiten");
+        QTest::addColumn<bool>("kg");
+        QTest::newRow("Gas") << "Gas" << QStringList({"", "Liter", "Kilogramm"}) << true;
+        QTest::newRow("Diesel") << "Diesel" << QStringList({"", "Liter", "Gallonen-US", "Gallonen-Imp"}) << false;
+        QTest::newRow("AdBlue") << "AdBlue" << QStringList({"", "Liter", "Gallonen-US", "Gallonen-Imp"}) << false;
+    }
+    void einheitenJeKraftstoff()
+    {
+        QFETCH(QString, kat);
+        QFETCH(QStringList, einheiten);
+        QFETCH(bool, kg);
+        oeffnen();
+        zeile("lineTankmenge")->setText("20");
+        waehle(combo("comboTankenWas"), kat);
+        QCOMPARE(eintraege(combo("comboVolumen")), einheiten);
+        QCOMPARE(combo("comboVolumen")->currentIndex(), 0);
+        QCOMPARE(zeile("lineTankmengeLiter")->text(), QString());
+        QVERIFY(!combo("comboVolumen")->isHidden() && !zeile("lineTankmengeLiter")->isHidden());
+        QCOMPARE(!zeile("lineTankmengeKg")->isHidden(), kg);
+        QCOMPARE(zeile("lineKm")->isHidden(), kg);
+        QCOMPARE(w<QLabel>("labelDatumKmGas")->isHidden(), !kg);
+        QCOMPARE(w<QLabel>("labelDatumKm")->isHidden(), kg);
+        QVERIFY(!DialogAntworter::sichtbareMeldung());
+
+        waehle(combo("comboVolumen"), "Liter");
+        QCOMPARE(zeile("lineTankmengeLiter")->text(), QString("20"));
+        QCOMPARE(zeile("lineTankmengeKg")->text(), kg ? QString("10,8") : QString());
+        // A change of the kind starts the unit and the converted values again.
+        waehle(combo("comboTankenWas"), kat == "Gas" ? "Diesel" : "Gas");
+        QCOMPARE(combo("comboVolumen")->currentIndex(), 0);
+        QCOMPARE(zeile("lineTankmengeLiter")->text(), QString());
+        QCOMPARE(zeile("lineTankmengeKg")->text(), QString());
+    }
+
+    void kraftstoffOhneMengeWarnt()
+    {
+        oeffnen();
+        waehle(combo("comboTankenWas"), "Benzin");
+        QVERIFY2(sichtbarerText().contains("Bitte zuerst eine Tankmenge eingeben"), qPrintable(sichtbarerText()));
+    }
+
+    void adblueHinweis_data()
+    {
+        QTest::addColumn<bool>("adblue");
+        QTest::addColumn<QString>("kat");
+        QTest::addColumn<bool>("hinweis");
+        QTest::newRow("Diesel mit AdBlue") << true << "Diesel" << true;
+        QTest::newRow("Diesel ohne AdBlue") << false << "Diesel" << false;
+        QTest::newRow("AdBlue") << true << "AdBlue" << false;
+        QTest::newRow("Gas") << true << "Gas" << false;
+    }
+    void adblueHinweis()
+    {
+        QFETCH(bool, adblue);
+        QFETCH(QString, kat);
+        QFETCH(bool, hinweis);
+        profil("Diesel", adblue, true);
+        oeffnen();
+        zeile("lineTankmenge")->setText("30");
+        waehle(combo("comboTankenWas"), kat);
+        QCOMPARE(!w<QLabel>("labelAdblueHinweis")->isHidden(), hinweis);
+    }
+
+    void bezugszeileJeFamilie()
+    {
+        // Benzin and Diesel are one chain: the Benzin record is the newest of it.
+        QVERIFY(ablegen(Satz(1, "2024-03-01").mitKat(1).mitKm(1000)));
+        QVERIFY(ablegen(Satz(2, "2024-04-01").mitKat(2).mitKm(1500)));
+        QVERIFY(ablegen(Satz(3, "2024-05-01").mitKat(3)));
+        QVERIFY(ablegen(Satz(4, "2024-02-01").mitKat(4).mitKm(900)));
+        // Same date, entered later: the later entry is the reference.
+        QVERIFY(ablegen(Satz(5, "2024-02-01").mitKat(4).mitKm(950)));
+        oeffnen();
+        QDateEdit *letzter = w<QDateEdit>("dateTankenLetzter");
+        QVERIFY(letzter->isReadOnly() && zeile("lineKmLetzter")->isReadOnly());
+        QCOMPARE(letzter->date(), QDate(2024, 4, 1));
+        QCOMPARE(zeile("lineKmLetzter")->text(), QString("1500"));
+        QCOMPARE(w<QDateEdit>("dateTanken")->date(), QDate(2024, 4, 1));
+
+        zeile("lineTankmenge")->setText("20");
+        waehle(combo("comboTankenWas"), "Gas");
+        QCOMPARE(letzter->date(), QDate(2024, 5, 1));
+        QVERIFY(!letzter->isHidden() && zeile("lineKmLetzter")->isHidden() && w<QLabel>("labelKmLast")->isHidden());
+        QVERIFY(!w<QLabel>("labelKmLastGas")->isHidden());
+        QCOMPARE(w<QDateEdit>("dateTanken")->date(), QDate(2024, 5, 1));
+
+        waehle(combo("comboTankenWas"), "AdBlue");
+        QCOMPARE(letzter->date(), QDate(2024, 2, 1));
+        QCOMPARE(zeile("lineKmLetzter")->text(), QString("950"));
+        QVERIFY(!zeile("lineKmLetzter")->isHidden() && w<QLabel>("labelKmLastGas")->isHidden());
+
+        QVERIFY(TestUmgebung::sql("DELETE FROM tblereignis WHERE erg_id IN (4, 5)"));
+        waehle(combo("comboTankenWas"), "Diesel");
+        waehle(combo("comboTankenWas"), "AdBlue");
+        QVERIFY(letzter->isHidden() && zeile("lineKmLetzter")->isHidden());
+        QCOMPARE(w<QDateEdit>("dateTanken")->date(), QDate::currentDate());
+    }
+
+    // The family's last reading is 50000 (a Benzin record); the record is Diesel, saved a day later.
+    void kilometerFragen_data()
+    {
+        QTest::addColumn<QString>("km");
+        QTest::addColumn<QString>("frage");
+        QTest::newRow("R+1") << "50001"
+                             << "";
+        QTest::newRow("R+2000") << "52000"
+                                << "";
+        QTest::newRow("R+2001") << "52001"
+                                << "deutlich größer";
+        QTest::newRow("R-1") << "49999"
+                             << "ist kleiner als";
+        QTest::newRow("R") << "50000"
+                           << "genauso groß";
+    }
+    void kilometerFragen()
+    {
+        QFETCH(QString, km);
+        QFETCH(QString, frage);
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKat(1).mitKm(49000)));
+        QVERIFY(ablegen(Satz(2, "2024-06-01").mitKat(2).mitKm(50000)));
+        oeffnen();
+        Eingabe e;
+        e.datum = QDate(2024, 6, 2);
+        e.km = km;
+        DialogAntworter antworter;
+        if (!frage.isEmpty())
+            antworter.nein();
+        const QString vorher = stand();
+        speichern(e);
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QCOMPARE(antworter.offen(), 0);
+        if (frage.isEmpty()) {
+            QCOMPARE(zeilen("tblereignis"), 3);
+            return;
+        }
+        QCOMPARE(antworter.protokoll().size(), 1);
+        QVERIFY2(antworter.protokoll().first().contains(frage), qPrintable(antworter.protokoll().first()));
+        QCOMPARE(stand(), vorher);
+        QCOMPARE(zeile("lineKm")->text(), km);
+
+        // "Ja" saves anyway.
+        antworter.ja();
+        klick("pushSpeichern");
+        QCOMPARE(antworter.offen(), 0);
+        QCOMPARE(zeilen("tblereignis"), 3);
+        QCOMPARE(text("SELECT erg_km FROM tblereignis WHERE erg_id = (SELECT MAX(erg_id) FROM tblereignis)"), km);
+    }
+
+    void ersterEintragFragtNichts_data()
+    {
+        QTest::addColumn<QString>("vorher");
+        QTest::newRow("keiner") << "";
+        QTest::newRow("letzter Stand 0") << "0";
+        QTest::newRow("letzter Stand leer") << "null";
+    }
+    void ersterEintragFragtNichts()
+    {
+        QFETCH(QString, vorher);
+        if (!vorher.isEmpty())
+            QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(vorher == "null" ? QVariant() : QVariant(0))));
+        oeffnen();
+        Eingabe e;
+        e.km = "7";
+        DialogAntworter antworter;
+        speichern(e);
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QVERIFY(sichtbarerText().contains("Der Datensatz wurde gespeichert"));
+    }
+
+    void korridor_data()
+    {
+        QTest::addColumn<bool>("mitVorgaenger");
+        QTest::addColumn<bool>("nachtrag");
+        QTest::addColumn<QString>("km");
+        QTest::addColumn<QStringList>("fragen");
+        const QString beide = "Vorgänger-Km: 1000, Nachfolger-Km: 3000";
+        QTest::newRow("darunter") << true << false << "500" << QStringList({beide});
+        QTest::newRow("darueber") << true << false << "3500" << QStringList({beide});
+        QTest::newRow("darunter im Nachtrag") << true << true << "500" << QStringList({beide});
+        QTest::newRow("untere Grenze") << true << false << "1000" << QStringList({"ist kleiner als"});
+        QTest::newRow("obere Grenze") << true << false << "3000" << QStringList({"genauso groß"});
+        QTest::newRow("Grenze im Nachtrag") << true << true << "1000" << QStringList();
+        QTest::newRow("nur spaeterer") << false << false << "3500"
+                                       << QStringList({"Nachfolger-Km: 3000 (Eingabe wäre erster Eintrag)"});
+    }
+    void korridor()
+    {
+        QFETCH(bool, mitVorgaenger);
+        QFETCH(bool, nachtrag);
+        QFETCH(QString, km);
+        QFETCH(QStringList, fragen);
+        if (mitVorgaenger)
+            QVERIFY(ablegen(Satz(1, "2024-03-01").mitKm(1000)));
+        QVERIFY(ablegen(Satz(2, "2024-05-01").mitKm(3000)));
+        // Same date as the new record: no neighbour.
+        QVERIFY(ablegen(Satz(3, "2024-04-01").mitKat(2).mitKm(90000)));
+        oeffnen();
+        m_f->nachtragModus = nachtrag;
+        Eingabe e;
+        e.datum = QDate(2024, 4, 1);
+        e.km = km;
+        DialogAntworter antworter;
+        // Answered "Ja" each, so that no later question hides behind the first.
+        for (int i = 0; i < fragen.size() + (nachtrag ? 0 : 1); ++i)
+            antworter.ja();
+        speichern(e);
+        QVERIFY(antworter.unerwartet().isEmpty());
+        const QStringList protokoll = antworter.protokoll();
+        for (int i = 0; i < fragen.size(); ++i)
+            QVERIFY2(protokoll.value(i).contains(fragen.at(i)), qPrintable(protokoll.join("\n")));
+        if (!fragen.isEmpty() && fragen.first().contains("Km: "))
+            QVERIFY(protokoll.first().contains("ACHTUNG — Tacho-Konsistenz verletzt"));
+        // Outside backfill the record of 2024-05-01 is the last one: the new date lies before it.
+        if (!nachtrag)
+            QVERIFY2(protokoll.last().contains("liegt VOR dem"), qPrintable(protokoll.join("\n")));
+        QCOMPARE(protokoll.size(), fragen.size() + (nachtrag ? 0 : 1));
+        QCOMPARE(zeilen("tblereignis"), mitVorgaenger ? 4 : 3);
+    }
+
+    void leererKmWirdAbgelehnt_data()
+    {
+        QTest::addColumn<bool>("nachtrag");
+        QTest::newRow("normal") << false;
+        QTest::newRow("Nachtrag") << true;
+    }
+    void leererKmWirdAbgelehnt()
+    {
+        QFETCH(bool, nachtrag);
+        oeffnen();
+        m_f->nachtragModus = nachtrag;
+        Eingabe e;
+        e.km.clear();
+        DialogAntworter antworter;
+        speichern(e);
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QVERIFY2(sichtbarerText().contains("Der Kilometerstand ist ein Pflichtfeld"), qPrintable(sichtbarerText()));
+        QCOMPARE(zeilen("tblereignis"), 0);
+        QCOMPARE(zeilen("tbltanken"), 0);
+        QCOMPARE(zeilen("tblorte"), 1);
+    }
+
+    void datumFragen_data()
+    {
+        QTest::addColumn<QString>("kat");
+        QTest::addColumn<QDate>("datum");
+        QTest::addColumn<bool>("nachtrag");
+        QTest::addColumn<QString>("km");
+        QTest::addColumn<QString>("frage");
+        QTest::newRow("gleich") << "Diesel" << QDate(2024, 5, 1) << false << "1500"
+                                << "entspricht dem";
+        QTest::newRow("frueher im Nachtrag") << "Diesel" << QDate(2024, 4, 1) << true << "900"
+                                             << "";
+        QTest::newRow("Gas frueher") << "Gas" << QDate(2024, 4, 1) << false << ""
+                                     << "liegt VOR dem";
+        QTest::newRow("Gas gleich") << "Gas" << QDate(2024, 6, 1) << false << ""
+                                    << "entspricht dem";
+        QTest::newRow("Gas spaeter") << "Gas" << QDate(2024, 6, 2) << false << ""
+                                     << "";
+    }
+    void datumFragen()
+    {
+        QFETCH(QString, kat);
+        QFETCH(QDate, datum);
+        QFETCH(bool, nachtrag);
+        QFETCH(QString, km);
+        QFETCH(QString, frage);
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(1000)));
+        QVERIFY(ablegen(Satz(2, "2024-06-01").mitKat(3)));
+        oeffnen();
+        m_f->nachtragModus = nachtrag;
+        Eingabe e;
+        e.kat = kat;
+        e.datum = datum;
+        e.km = km;
+        DialogAntworter antworter;
+        if (!frage.isEmpty())
+            antworter.nein();
+        speichern(e);
+        QVERIFY(antworter.unerwartet().isEmpty());
+        if (frage.isEmpty()) {
+            QVERIFY2(sichtbarerText().contains("Der Datensatz wurde gespeichert"), qPrintable(sichtbarerText()));
+            return;
+        }
+        QVERIFY2(antworter.protokoll().value(0).contains(frage), qPrintable(antworter.protokoll().join("\n")));
+        QCOMPARE(zeilen("tblereignis"), 2);
+    }
+
+    void speichertDiesel()
+    {
+        oeffnen();
+        Eingabe e;
+        speichern(e);
+        QVERIFY2(sichtbarerText().contains("Der Datensatz wurde gespeichert"), qPrintable(sichtbarerText()));
+        QCOMPARE(neueTankzeile(), QString("1|1|50.0|50.0|''|Ja|0|0"));
+        QCOMPARE(text("SELECT tank_bemerkungen FROM tbltanken"), QString("voll bis oben"));
+        QCOMPARE(text("SELECT e.reise_id_f || '|' || o.ort_bezeichnung || '|' || e.reisekost_id_f || '|' || "
+                      "e.erg_dat_von || '|' || quote(e.erg_km) || '|' || e.erg_bemerkungen || '|' || "
+                      "quote(e.trip_id_f) || '|' || quote(e.foto_id_f) || '|' || quote(e.erg_dat_bis) || '|' || "
+                      "k.kost_betrag || '|' || k.kost_betragEuro || '|' || k.kostWae_id_f FROM tblereignis e JOIN "
+                      "tblorte o ON o.ort_id = e.ort_id_f JOIN tblkosten k ON k.kost_id = e.kost_id_f"),
+                 QString("4|Aral Bergen|6|2024-06-10|12345|voll bis oben|NULL|NULL|NULL|80.5|80.5|1"));
+
+        // The form is empty again, on the trip of the record just saved, and the tables show it.
+        QVERIFY(neuModus());
+        QCOMPARE(combo("comboTankenReise")->currentText(), QString("Norwegen"));
+        QCOMPARE(combo("comboTankenWas")->currentText(), QString());
+        QCOMPARE(zeile("lineTankmenge")->text(), QString());
+        QCOMPARE(zeile("lineKm")->text(), QString());
+        QCOMPARE(combo("comboTankenWo")->currentText(), QString());
+        QCOMPARE(w<QTextEdit>("textTankenBem")->toPlainText(), QString());
+        QCOMPARE(zeile("lineBetrag")->text(), QString());
+        QVERIFY(combo("comboTankenWo")->findText("Aral Bergen") > 0);
+        QCOMPARE(zeile("lineKmLetzter")->text(), QString("12345"));
+        QCOMPARE(w<QDateEdit>("dateTankenLetzter")->date(), QDate(2024, 6, 10));
+        QCOMPARE(modell("tableTanken")->rowCount(), 1);
+        QStringList zellen;
+        for (int i = 5; i < 13; ++i)
+            zellen << modell("tableTanken")->index(0, i).data().toString();
+        QCOMPARE(zellen,
+                 QStringList({"Norwegen", "2024-06-10", "12345", "50", "Ja", "80,5", "Diesel", "voll bis oben"}));
+    }
+
+    // Gas stores no reading, even with digits left from an earlier kind; kilograms and litres follow the unit.
+    void gasMengen_data()
+    {
+        QTest::addColumn<QString>("menge");
+        QTest::addColumn<QString>("einheit");
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("12,5 kg") << "12,5"
+                                 << "Kilogramm"
+                                 << "3|3|12.5|23.1|12.5|Ja|0|0";
+        QTest::newRow("20 L") << "20"
+                              << "Liter"
+                              << "1|3|20.0|20.0|10.8|Ja|0|0";
+    }
+    void gasMengen()
+    {
+        QFETCH(QString, menge);
+        QFETCH(QString, einheit);
+        QFETCH(QString, zeile);
+        oeffnen();
+        Eingabe e;
+        e.kat = "Gas";
+        e.menge = menge;
+        e.einheit = einheit;
+        e.km = "77777";
+        speichern(e);
+        QVERIFY2(sichtbarerText().contains("Der Datensatz wurde gespeichert"), qPrintable(sichtbarerText()));
+        QCOMPARE(neueTankzeile(), zeile);
+        QCOMPARE(text("SELECT quote(erg_km) FROM tblereignis"), QString("NULL"));
+        QCOMPARE(modell("tableGas")->rowCount(), 1);
+        QCOMPARE(modell("tableTanken")->rowCount(), 0);
+    }
+
+    void kostenLueckeOhneBetrag()
+    {
+        oeffnen();
+        m_f->kostenLuecke = true;
+        Eingabe e;
+        e.betrag.clear();
+        e.waehrung.clear();
+        speichern(e);
+        QVERIFY2(sichtbarerText().contains("Der Datensatz wurde gespeichert"), qPrintable(sichtbarerText()));
+        QCOMPARE(text("SELECT quote(kost_id_f) FROM tblereignis"), QString("NULL"));
+        QCOMPARE(neueTankzeile(), QString("1|1|50.0|50.0|''|Ja|1|0"));
+        QCOMPARE(zeilen("tblkosten"), 0);
+        QVERIFY(!m_f->kostenLuecke);
+        QCOMPARE(zelle("tableTanken", "1", 10), QString("—"));
+    }
+
+    void doppelte_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<bool>("zweiterGespeichert");
+        QTest::newRow("gleiche Gas-Tankung") << "gas" << false;
+        QTest::newRow("gleiche Kostenluecke") << "luecke" << false;
+        QTest::newRow("gleich an anderem Ort") << "ort" << false;
+        QTest::newRow("AdBlue neben Diesel") << "adblue" << true;
+        QTest::newRow("anderer Km") << "km" << true;
+    }
+    void doppelte()
+    {
+        QFETCH(QString, fall);
+        QFETCH(bool, zweiterGespeichert);
+        oeffnen();
+        Eingabe e;
+        if (fall == "gas")
+            e.kat = "Gas";
+        m_f->kostenLuecke = fall == "luecke";
+        if (fall == "luecke") {
+            e.betrag.clear();
+            e.waehrung.clear();
+        }
+        speichern(e);
+        QCOMPARE(zeilen("tblereignis"), 1);
+
+        if (fall == "adblue")
+            e.kat = "AdBlue";
+        if (fall == "ort")
+            e.ort = "Shell Oslo";
+        if (fall == "km")
+            e.km = "12400";
+        m_f->kostenLuecke = fall == "luecke";
+        DialogAntworter antworter;
+        // Same date as the record just saved (and for Diesel the same reading): the questions are answered "Ja".
+        const bool gleicheFamilie = fall != "adblue";
+        if (gleicheFamilie && fall != "gas" && fall != "km")
+            antworter.ja(); // "genauso groß"
+        if (gleicheFamilie)
+            antworter.ja(); // "entspricht"
+        const QString vorher = stand();
+        speichern(e);
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QCOMPARE(antworter.offen(), 0);
+        if (zweiterGespeichert) {
+            QVERIFY2(sichtbarerText().contains("Der Datensatz wurde gespeichert"), qPrintable(sichtbarerText()));
+            QCOMPARE(zeilen("tblereignis"), 2);
+            return;
+        }
+        QVERIFY2(sichtbarerText().contains("Der Datensatz ist schon vorhanden"), qPrintable(sichtbarerText()));
+        // Nothing of the refused record stays, not even a place typed for it.
+        QCOMPARE(stand(), vorher);
+        QCOMPARE(combo("comboTankenWo")->currentText(), e.ort);
+    }
+
+    void zweiDieselTeilenMengenzeile()
+    {
+        oeffnen();
+        Eingabe e;
+        e.bemerkung = "erste Tankung";
+        speichern(e);
+        e.datum = QDate(2024, 6, 20);
+        e.km = "13000";
+        e.bemerkung = "zweite Tankung";
+        speichern(e);
+        QCOMPARE(zeilen("tblereignis"), 2);
+        QCOMPARE(zeilen("tbltanken"), 1);
+        QCOMPARE(text("SELECT COUNT(DISTINCT tank_id_f) FROM tblereignis"), QString("1"));
+        QCOMPARE(zelle("tableTanken", "1", 12), QString("erste Tankung"));
+        QCOMPARE(zelle("tableTanken", "2", 12), QString("zweite Tankung"));
+
+        doppelklick("tableTanken", "1");
+        QCOMPARE(w<QTextEdit>("textTankenBem")->toPlainText(), QString("erste Tankung"));
+        doppelklick("tableTanken", "2");
+        QCOMPARE(w<QTextEdit>("textTankenBem")->toPlainText(), QString("zweite Tankung"));
+    }
+
+    void pflichtfelder_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<QString>("meldung");
+        const QString vier = "Bitte diese 4 Felder ausfüllen:";
+        QTest::newRow("keine Vivar") << "reise"
+                                     << "Während einer Vivar?";
+        QTest::newRow("keine Menge") << "menge" << vier;
+        QTest::newRow("unlesbare Menge") << "komma" << vier;
+        QTest::newRow("keine Einheit") << "einheit" << vier;
+        QTest::newRow("kein Voll") << "voll" << vier;
+        QTest::newRow("keine Art") << "art" << vier;
+        QTest::newRow("kein Betrag") << "betrag"
+                                     << "Bitte Betrag UND Währung eingeben";
+        QTest::newRow("keine Waehrung") << "waehrung"
+                                        << "Bitte Betrag UND Währung eingeben";
+    }
+    void pflichtfelder()
+    {
+        QFETCH(QString, fall);
+        QFETCH(QString, meldung);
+        if (fall == "reise")
+            QVERIFY(TestUmgebung::sql("UPDATE tblreise SET reise_bezeichnung = ''"));
+        oeffnen();
+        Eingabe e;
+        if (fall == "reise")
+            e.reise.clear();
+        if (fall == "einheit")
+            e.einheit.clear();
+        if (fall == "voll")
+            e.voll.clear();
+        if (fall == "betrag")
+            e.betrag.clear();
+        if (fall == "waehrung")
+            e.waehrung.clear();
+        if (fall == "art") {
+            e.kat.clear();
+            e.einheit.clear();
+        }
+        erfassen(e);
+        if (fall == "menge")
+            zeile("lineTankmenge")->clear();
+        if (fall == "komma")
+            zeile("lineTankmenge")->setText(",");
+        const QString vorher = stand();
+        DialogAntworter antworter;
+        klick("pushSpeichern");
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QVERIFY2(sichtbarerText().contains(meldung), qPrintable(sichtbarerText()));
+        QCOMPARE(stand(), vorher);
+        QCOMPARE(combo("comboTankenWo")->currentText(), e.ort);
+    }
+
+    // A step of the save fails after rows were made for it: they go again, the form keeps its input.
+    void fehlgeschlagenesSpeichernHinterlaesstNichts_data()
+    {
+        QTest::addColumn<QString>("sperre");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Ereignis") << "INSERT ON tblereignis"
+                                  << "Der Datensatz konnte NICHT gespeichert werden";
+        QTest::newRow("Kosten") << "INSERT ON tblkosten"
+                                << "Interner Fehler: Ein Fremdschlüssel";
+        QTest::newRow("Tankdaten") << "INSERT ON tbltanken"
+                                   << "Interner Fehler: Ein Fremdschlüssel";
+        QTest::newRow("Ort") << "INSERT ON tblorte"
+                             << "Der Datensatz konnte NICHT gespeichert werden";
+    }
+    void fehlgeschlagenesSpeichernHinterlaesstNichts()
+    {
+        QFETCH(QString, sperre);
+        QFETCH(QString, meldung);
+        oeffnen();
+        QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre BEFORE " + sperre
+                                  + " BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+        const QString vorher = stand();
+        Eingabe e;
+        speichern(e);
+        QVERIFY2(sichtbarerText().contains(meldung), qPrintable(sichtbarerText()));
+        QCOMPARE(stand(), vorher);
+        QCOMPARE(combo("comboTankenWo")->currentText(), e.ort);
+        QCOMPARE(zeile("lineTankmenge")->text(), e.menge);
+        QCOMPARE(modell("tableTanken")->rowCount(), 0);
+        QVERIFY(neuModus());
+    }
+
+    void tabellenMitMarken()
+    {
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblkosten (kost_id, kostWae_id_f, bezArt_id_f, kost_betrag, "
+                                  "kost_betragEuro) VALUES (1, 1, 7, 80.50, 80.50)"));
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(1000).mitLiter(45.0).mitKost(1).mitBemerkung("eins")));
+        QVERIFY(ablegen(Satz(2, "2024-05-02").mitKat(2).mitKm(1100).mitKost(1).mitLuecke(1)));
+        QVERIFY(ablegen(Satz(3, "2024-05-03").mitKm(1200).mitKost(1).mitNeustart(1)));
+        QVERIFY(ablegen(Satz(4, "2024-05-04").mitKm(1300).mitLuecke(1).mitNeustart(1)));
+        // No cost row although the flag is 0.
+        QVERIFY(ablegen(Satz(5, "2024-05-05").mitKm(1400)));
+        QVERIFY(ablegen(Satz(6, "2024-05-06").mitKat(3).mitLiter(20).mitKg(10.8).mitKost(1).mitNeustart(1)));
+        QVERIFY(ablegen(Satz(7, "2024-05-07").mitKat(4).mitKm(1500).mitLiter(10).mitNeustart(1)));
+        QVERIFY(ablegen(Satz(8, "2024-05-08").mitReise(5).mitKm(1600)));
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+
+        QStandardItemModel *sprit = modell("tableTanken");
+        const QStringList kopf = {"erg_id", "reise_id_f", "ort_id_f", "kost_id_f", "tank_id_f", "Vivar",      "Datum",
+                                  "Km",     "Liter",      "Voll",     "Euro",      "Kategorie", "Bemerkungen"};
+        QCOMPARE(sprit->columnCount(), kopf.size());
+        for (int i = 0; i < kopf.size(); ++i) {
+            QCOMPARE(sprit->headerData(i, Qt::Horizontal).toString(), kopf.at(i));
+            QCOMPARE(w<QTableView>("tableTanken")->isColumnHidden(i), i < 5);
+        }
+        QCOMPARE(sprit->rowCount(), 5);
+        QStringList erste;
+        for (int i = 0; i < 13; ++i)
+            erste << zelle("tableTanken", "1", i);
+        QCOMPARE(erste, QStringList({"1", "4", "1", "1", "1", "Norwegen", "2024-05-01", "1000", "45", "Ja", "80,5",
+                                     "Diesel", "eins"}));
+        QCOMPARE(zelle("tableTanken", "2", 11), QString("Benzin"));
+        QCOMPARE(w<QTableView>("tableTanken")->editTriggers(), QAbstractItemView::NoEditTriggers);
+        for (const char *tabelle : {"tableTanken", "tableGas", "tableAdBlue"}) {
+            QTableView *t = w<QTableView>(tabelle);
+            QVERIFY(t->alternatingRowColors());
+            QCOMPARE(t->palette().color(QPalette::AlternateBase), QColor(192, 226, 241));
+            QVERIFY(t->font().bold() && t->font().pixelSize() == 16);
+        }
+        QVERIFY(!(sprit->item(0, 8)->flags() & Qt::ItemIsEditable));
+
+        const auto item = [&](const QString &tabelle, const QString &erg, int spalte) {
+            return modell(tabelle)->item(zeileVon(tabelle, erg), spalte);
+        };
+        const QString lueckeTipp = "Kosten unbekannt — diese Tankung wird in Kostenberechnungen nicht einbezogen.";
+        const QString neustartTipp = "Tankreihe-Neustart — Tankungen vor diesem Eintrag werden in "
+                                     "Verbrauchsberechnungen ab hier nicht mehr einbezogen.";
+        for (const char *erg : {"2", "4", "5"}) {
+            QCOMPARE(item("tableTanken", erg, 10)->text(), QString("—"));
+            QCOMPARE(item("tableTanken", erg, 10)->foreground().color(), QColor("#888888"));
+        }
+        QCOMPARE(item("tableTanken", "2", 10)->toolTip(), lueckeTipp);
+        QCOMPARE(item("tableTanken", "5", 10)->toolTip(), lueckeTipp);
+        QCOMPARE(item("tableTanken", "3", 10)->text(), QString("80,5"));
+        for (int i = 0; i < 13; ++i) {
+            QCOMPARE(item("tableTanken", "3", i)->background().color(), QColor("#cfe2f3"));
+            QCOMPARE(item("tableTanken", "4", i)->toolTip(), neustartTipp);
+            QCOMPARE(item("tableTanken", "4", i)->background().color(), QColor("#cfe2f3"));
+        }
+        QCOMPARE(item("tableTanken", "1", 6)->background().style(), Qt::NoBrush);
+
+        QStandardItemModel *gas = modell("tableGas");
+        QCOMPARE(gas->columnCount(), 13);
+        QCOMPARE(gas->rowCount(), 1);
+        QCOMPARE(gas->headerData(9, Qt::Horizontal).toString(), QString("Kg"));
+        QStringList gasZeile;
+        for (int i = 5; i < 13; ++i)
+            gasZeile << zelle("tableGas", "6", i);
+        QCOMPARE(gasZeile, QStringList({"Norwegen", "2024-05-06", "", "20", "10,8", "Ja", "80,5", ""}));
+        for (int i = 0; i < 13; ++i)
+            QCOMPARE(w<QTableView>("tableGas")->isColumnHidden(i), i <= 5 || i == 7);
+        QCOMPARE(item("tableGas", "6", 6)->background().style(), Qt::NoBrush);
+
+        QStandardItemModel *adblue = modell("tableAdBlue");
+        QCOMPARE(adblue->columnCount(), 12);
+        QCOMPARE(adblue->headerData(11, Qt::Horizontal).toString(), QString("Bemerkungen"));
+        QCOMPARE(item("tableAdBlue", "7", 10)->text(), QString("—"));
+        QCOMPARE(item("tableAdBlue", "7", 7)->background().color(), QColor("#cfe2f3"));
+
+        waehle(combo("comboTankenReise"), "Spanien");
+        QCOMPARE(sprit->rowCount(), 1);
+        QCOMPARE(gas->rowCount(), 0);
+        QCOMPARE(sprit->columnCount(), 13);
+        // Without a trip of the shown name every refuelling of every trip is listed.
+        QVERIFY(TestUmgebung::sql("UPDATE tblreise SET reise_bezeichnung = 'Spanien alt' WHERE reise_id = 5"));
+        m_f->tabellen_lesen();
+        QCOMPARE(sprit->rowCount(), 6);
+        QCOMPARE(gas->rowCount(), 1);
+        QCOMPARE(adblue->rowCount(), 1);
+    }
+
+    void tabellenKlappen()
+    {
+        const QString lang = "eine sehr lange Bemerkung, die nicht in eine schmale Spalte passt";
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(1000).mitBemerkung(lang)));
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        QTableView *sprit = w<QTableView>("tableTanken");
+        const int breit = sprit->fontMetrics().horizontalAdvance(lang);
+        // A folded table is fitted to its contents when it is unfolded, and on each load while it is open.
+        QVERIFY(sprit->columnWidth(12) < breit);
+        klick("pushTableTankenToggle");
+        QVERIFY(sprit->columnWidth(12) >= breit);
+        QVERIFY(TestUmgebung::sql("UPDATE tblereignis SET erg_bemerkungen = ? WHERE erg_id = 1", {lang + lang}));
+        m_f->tabellen_lesen();
+        QVERIFY(sprit->columnWidth(12) >= 2 * breit);
+        klick("pushTableTankenToggle");
+
+        QPushButton *knopf = w<QPushButton>("pushTableGasToggle");
+        klick("pushTableGasToggle");
+        QVERIFY(!w<QWidget>("frameTableGas")->isHidden());
+        QCOMPARE(knopf->text(), QString("Tabelle (Gas) zuklappen"));
+        klick("pushTableGasToggle");
+        QVERIFY(w<QWidget>("frameTableGas")->isHidden());
+        QCOMPARE(knopf->text(), QString("Tabelle (Gas) aufklappen"));
+        klick("pushTableTankenToggle");
+        QCOMPARE(w<QPushButton>("pushTableTankenToggle")->text(), QString("Tabelle (Sprit) zuklappen"));
+        QVERIFY(!w<QWidget>("frameTableTanken")->isHidden());
+        klick("pushTableAdBlueToggle");
+        QCOMPARE(w<QPushButton>("pushTableAdBlueToggle")->text(), QString("Tabelle (AdBlue) zuklappen"));
+    }
+
+    void juengsterFreiAeltererGesperrt()
+    {
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblorte (ort_id, ort_bezeichnung) VALUES (2, 'Oslo')"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblkosten (kost_id, kostWae_id_f, bezArt_id_f, kost_betrag, "
+                                  "kost_betragEuro) VALUES (1, 2, 7, 74.5, 80.46)"));
+        QVERIFY(ablegen(Satz(1, "2024-05-01")
+                            .mitKm(1000)
+                            .mitMenge(45.37)
+                            .mitLiter(45.37)
+                            .mitVoll("Nein")
+                            .mitKost(1)
+                            .mitBemerkung("alt")
+                            .mitOrt(2)));
+        QVERIFY(ablegen(Satz(2, "2024-05-10").mitKm(1400).mitKost(1)));
+        // Younger, but Benzin: the Diesel records are judged among themselves.
+        QVERIFY(ablegen(Satz(3, "2024-06-01").mitKat(2).mitKm(1900).mitKost(1)));
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+
+        doppelklick("tableTanken", "1");
+        QCOMPARE(label("labelErg_id"), QString("1"));
+        QCOMPARE(label("labelTank_id_f"), QString("1"));
+        QCOMPARE(label("labelKost_id_f"), QString("1"));
+        QCOMPARE(label("labelOrt_id_f"), QString("2"));
+        QCOMPARE(label("labelReise_id_f"), QString("4"));
+        QCOMPARE(label("labelTableIndex"), QString::number(zeileVon("tableTanken", "1")));
+        QCOMPARE(combo("comboTankenReise")->currentText(), QString("Norwegen"));
+        QCOMPARE(combo("comboTankenWas")->currentText(), QString("Diesel"));
+        QCOMPARE(combo("comboVolumen")->currentText(), QString("Liter"));
+        QCOMPARE(combo("comboVoll")->currentText(), QString("Nein"));
+        QCOMPARE(combo("comboTankenWo")->currentText(), QString("Oslo"));
+        QCOMPARE(zeile("lineTankmenge")->text(), QString("45,37"));
+        QCOMPARE(zeile("lineTankmengeLiter")->text(), QString("45,37"));
+        QCOMPARE(zeile("lineKm")->text(), QString("1000"));
+        QCOMPARE(w<QDateEdit>("dateTanken")->date(), QDate(2024, 5, 1));
+        QCOMPARE(w<QTextEdit>("textTankenBem")->toPlainText(), QString("alt"));
+        QCOMPARE(zeile("lineBetrag")->text(), QString("74,5"));
+        QCOMPARE(combo("comboWaehrung")->currentText(), QString("USD"));
+        // Older than the youngest Diesel: locked, not deletable, its own reference row.
+        QVERIFY(!w<QPushButton>("pushSpeichern")->isEnabled());
+        QVERIFY(!w<QWidget>("pushUpdate")->isHidden() && !w<QWidget>("pushUpdateAbbrechen")->isHidden());
+        QVERIFY(w<QWidget>("pushDelete")->isHidden());
+        QVERIFY(gesperrt());
+        QVERIFY(combo("comboTankenWo")->isEnabled());
+        QVERIFY(!w<QTextEdit>("textTankenBem")->isReadOnly());
+        QCOMPARE(w<QDateEdit>("dateTankenLetzter")->date(), QDate(2024, 5, 1));
+        QCOMPARE(zeile("lineKmLetzter")->text(), QString("1000"));
+        QVERIFY(!zeile("lineKmLetzter")->isHidden());
+        QVERIFY2(sichtbarerText().contains("ist NICHT möglich,\n weil sonst die Verbrauchsberechnung"),
+                 qPrintable(sichtbarerText()));
+        QVERIFY(!sichtbarerText().contains("AdBlue"));
+        QVERIFY(!DialogAntworter::sichtbareMeldung()->isModal());
+
+        doppelklick("tableTanken", "2");
+        QCOMPARE(label("labelErg_id"), QString("2"));
+        QVERIFY(!w<QWidget>("pushDelete")->isHidden());
+        QVERIFY(frei());
+        QVERIFY2(sichtbarerText().contains("Dies ist der letzte Datensatz dieser Kategorie."),
+                 qPrintable(sichtbarerText()));
+        // Edit mode: choosing the kind neither warns nor touches the reference row.
+        zeile("lineTankmenge")->clear();
+        DialogAntworter::sichtbareMeldung()->hide();
+        const QDate bezug = w<QDateEdit>("dateTankenLetzter")->date();
+        waehle(combo("comboTankenWas"), "Benzin");
+        QVERIFY(!DialogAntworter::sichtbareMeldung());
+        QCOMPARE(w<QDateEdit>("dateTankenLetzter")->date(), bezug);
+
+        doppelklick("tableTanken", "3");
+        QVERIFY(!w<QWidget>("pushDelete")->isHidden());
+        QVERIFY(frei());
+
+        // "Neuer Datensatz" leaves edit mode and frees every field.
+        doppelklick("tableTanken", "1");
+        klick("pushDatenNeu");
+        QVERIFY(neuModus());
+        QVERIFY(frei());
+        QCOMPARE(zeile("lineBetrag")->text(), QString());
+        QCOMPARE(zeile("lineKmLetzter")->text(), QString("1900"));
+    }
+
+    void adblueGleicherTag()
+    {
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKat(4).mitKm(1000).mitLiter(10)));
+        QVERIFY(ablegen(Satz(2, "2024-05-01").mitKat(4).mitKm(1000).mitLiter(12)));
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableAdBlue", "1");
+        QVERIFY(w<QWidget>("pushDelete")->isHidden());
+        QVERIFY(gesperrt());
+        QVERIFY(sichtbarerText().contains("AdBlue-Verbrauchsberechnung"));
+        doppelklick("tableAdBlue", "2");
+        QVERIFY(!w<QWidget>("pushDelete")->isHidden());
+        QVERIFY(frei());
+        QVERIFY(sichtbarerText().contains("Dies ist der letzte AdBlue-Datensatz."));
+        QCOMPARE(combo("comboTankenWas")->currentText(), QString("AdBlue"));
+        QVERIFY(w<QLabel>("labelAdblueHinweis")->isHidden());
+    }
+
+    void gasFreiMitSeinerArt()
+    {
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKat(3).mitMenge(12.5).mitEinheit(3).mitLiter(23.1).mitKg(12.5)));
+        QVERIFY(ablegen(Satz(2, "2024-06-01").mitKat(3)));
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        w<QDateEdit>("dateTankenLetzter")->setDate(QDate(2000, 1, 1));
+        doppelklick("tableGas", "1");
+        QCOMPARE(combo("comboTankenWas")->currentText(), QString("Gas"));
+        QVERIFY(!combo("comboTankenWas")->isEnabled());
+        QCOMPARE(combo("comboVolumen")->currentText(), QString("Kilogramm"));
+        QCOMPARE(zeile("lineTankmenge")->text(), QString("12,5"));
+        QCOMPARE(zeile("lineTankmengeLiter")->text(), QString("23,1"));
+        QCOMPARE(zeile("lineTankmengeKg")->text(), QString("12,5"));
+        QVERIFY(!zeile("lineTankmengeKg")->isHidden());
+        QCOMPARE(zeile("lineKm")->text(), QString());
+        QVERIFY(!w<QWidget>("pushDelete")->isHidden());
+        QVERIFY(!zeile("lineTankmenge")->isReadOnly());
+        QVERIFY2(sichtbarerText().contains("Gas-Datensätze können frei bearbeitet"), qPrintable(sichtbarerText()));
+        QCOMPARE(w<QDateEdit>("dateTankenLetzter")->date(), QDate(2000, 1, 1));
+    }
+
+    void kostenLueckeLaden()
+    {
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(1000).mitLuecke(1).mitNeustart(1)));
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableTanken", "1");
+        QVERIFY(m_f->kostenLuecke && m_f->reiheNeustart);
+        QVERIFY(w<QCheckBox>("checkKostenLuecke")->isChecked());
+        QVERIFY(w<QCheckBox>("checkReiheNeustart")->isChecked());
+        QCOMPARE(label("labelKost_id_f"), QString());
+        QCOMPARE(zeile("lineBetrag")->text(), QString());
+        QVERIFY(zeile("lineBetrag")->isReadOnly() && !combo("comboWaehrung")->isEnabled());
+        klick("pushDatenNeu");
+        QVERIFY(!m_f->kostenLuecke && !m_f->reiheNeustart);
+        QVERIFY(!w<QCheckBox>("checkKostenLuecke")->isChecked());
+        QVERIFY(!zeile("lineBetrag")->isReadOnly());
+    }
+
+    // The newest refuelling (by erg_id) is in Spanien; a Norwegen record is loaded while Norwegen is shown.
+    void ladenAusAndererVivar()
+    {
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(1000).mitBemerkung("Norwegen")));
+        QVERIFY(ablegen(Satz(2, "2023-01-01").mitReise(5).mitKm(500)));
+        oeffnen();
+        QCOMPARE(combo("comboTankenReise")->currentText(), QString("Spanien"));
+        waehle(combo("comboTankenReise"), "Norwegen");
+        QCOMPARE(modell("tableTanken")->rowCount(), 1);
+        doppelklick("tableTanken", "1");
+        QCOMPARE(label("labelErg_id"), QString("1"));
+        QCOMPARE(combo("comboTankenReise")->currentText(), QString("Norwegen"));
+        QCOMPARE(w<QTextEdit>("textTankenBem")->toPlainText(), QString("Norwegen"));
+        QCOMPARE(modell("tableTanken")->rowCount(), 1);
+        QCOMPARE(zelle("tableTanken", "1", 0), QString("1"));
+    }
+
+    void nachtragFolgtDemGespeicherten()
+    {
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(5000)));
+        oeffnen();
+        m_f->nachtragModus = true;
+        Eingabe e;
+        e.datum = QDate(2023, 3, 1);
+        e.km = "1000";
+        DialogAntworter antworter;
+        speichern(e);
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QVERIFY(sichtbarerText().contains("Der Datensatz wurde gespeichert"));
+        const QString neu = text("SELECT MAX(erg_id) FROM tblereignis");
+        QCOMPARE(m_f->nachtragAnkerErgId, neu);
+        QVERIFY(m_f->nachtragModus);
+        QCOMPARE(zeile("lineKmLetzter")->text(), QString("1000"));
+        QCOMPARE(w<QDateEdit>("dateTankenLetzter")->date(), QDate(2023, 3, 1));
+        QCOMPARE(w<QDateEdit>("dateTanken")->date(), QDate(2023, 3, 1));
+        // Gas is another family: its reference row is its own youngest, not the anchor.
+        zeile("lineTankmenge")->setText("20");
+        waehle(combo("comboTankenWas"), "Gas");
+        QVERIFY(w<QDateEdit>("dateTankenLetzter")->isHidden());
+    }
+
+    void vorauswahlNachZuletztErfasst()
+    {
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(5000)));
+        // Backfilled last, with an old date.
+        QVERIFY(ablegen(Satz(2, "2020-01-01").mitReise(5).mitKm(100)));
+        // An event of another kind, newer still, does not count.
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblereignis (erg_id, reise_id_f, ort_id_f, reisekost_id_f, erg_dat_von) "
+                                  "VALUES (3, 2, 1, 3, '2024-07-01')"));
+        oeffnen();
+        QCOMPARE(combo("comboTankenReise")->currentText(), QString("Spanien"));
+        QCOMPARE(modell("tableTanken")->rowCount(), 1);
+        QCOMPARE(m_f->reise_aktiveId(), QString("5"));
+    }
+
+    void englischeOberflaeche()
+    {
+        QTranslator englisch;
+        QVERIFY(englisch.load(":/i18n/kavi_en_US"));
+        QCoreApplication::installTranslator(&englisch);
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitReise(2).mitKat(2).mitKm(5000)));
+        QVERIFY(ablegen(Satz(2, "2024-05-02").mitReise(4).mitKm(5100)));
+        oeffnen();
+        waehle(combo("comboTankenReise"), "General - no trip");
+        QCOMPARE(m_f->reise_aktiveId(), QString("2"));
+        QCOMPARE(modell("tableTanken")->rowCount(), 1);
+        QCOMPARE(zelle("tableTanken", "1", 11), QString("Petrol"));
+        QCOMPARE(zelle("tableTanken", "1", 5), QString("General - no trip"));
+        QCOMPARE(eintraege(combo("comboTankenWas")), QStringList({"", "Diesel", "Petrol", "LPG", "AdBlue"}));
+        QCOMPARE(w<QTabWidget>("tabKostenShow")->tabText(0), QString("Cost module"));
+
+        // Petrol and Diesel are still one chain.
+        Eingabe e;
+        e.reise = "General - no trip";
+        e.kat = "Petrol";
+        e.voll = "Yes";
+        e.datum = QDate(2024, 5, 3);
+        e.km = "5050";
+        DialogAntworter antworter;
+        antworter.nein();
+        speichern(e);
+        QVERIFY2(antworter.protokoll().value(0).contains("Please check"), qPrintable(antworter.protokoll().join("|")));
+        e.km = "5200";
+        speichern(e);
+        QVERIFY2(sichtbarerText().contains("The record has been saved"), qPrintable(sichtbarerText()));
+        QCOMPARE(neueTankzeile(), QString("1|2|50.0|50.0|''|Ja|0|0"));
+        m_f.reset();
+        QCoreApplication::removeTranslator(&englisch);
+    }
+
+    void ersteGroesseUndMausrad()
+    {
+        oeffnen();
+        const QSize frei = m_f->screen()->availableGeometry().size();
+        QVERIFY(m_f->height() < frei.height());
+        QVERIFY(m_f->width() <= frei.width());
+
+        zeile("lineTankmenge")->setText("20");
+        for (const char *name : {"comboTankenWas", "comboTankenReise", "comboWaehrung", "dateTanken"}) {
+            QWidget *feld = w<QWidget>(name);
+            w<QTextEdit>("textTankenBem")->setFocus();
+            const auto wert = [feld] {
+                if (auto *d = qobject_cast<QDateEdit *>(feld))
+                    return d->date().toString(Qt::ISODate);
+                return qobject_cast<QComboBox *>(feld)->currentText();
+            };
+            const QString vorher = wert();
+            const QPointF mitte(20, feld->height() / 2.0);
+            QWheelEvent rad(mitte, feld->mapToGlobal(mitte), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                            Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(feld, &rad);
+            QCOMPARE(wert(), vorher);
+        }
+    }
+
+    void zurueckZurStartseite()
+    {
+        QWidget start;
+        start.show();
+        auto *fenster = new MainTanken(&start);
+        fenster->setWindowFlag(Qt::Window);
+        start.hide();
+        fenster->show();
+        fenster->findChild<QPushButton *>("pushBackStart")->click();
+        QVERIFY(!fenster->isVisible());
+        QVERIFY(start.isVisible());
+        QCOMPARE(fenster->parentWidget(), &start);
+    }
+};
+
+KAVI_TEST_MAIN(TestMainTanken)
+#include "tst_maintanken.moc"
