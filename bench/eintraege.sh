@@ -26,6 +26,16 @@ eintrag startseite "Startseite bauen und zeigen (im Prozess)" "-" \
     intern '"$KAVI_BENCH" startseite' \
     intern '"$KAVI_BENCH" leeres_fenster'
 
+# Backup and restore of the journal (database and photos) against cp -a of the same files on the same disk.
+# The worker runs on its own thread behind the progress dialog, as in the backup window.
+eintrag backup "Backup: Datenbank und PDF-Ordner" "1,1" \
+    intern '"$KAVI_BENCH" backup' \
+    intern '"$KAVI_BENCH" backup_cp'
+
+eintrag restore "Restore: bereitlegen, prüfen, tauschen" "1,2" \
+    intern '"$KAVI_BENCH" restore' \
+    intern '"$KAVI_BENCH" restore_cp'
+
 # The query window's day-trip and trip-cost lists of the trip with the most such events, against the same
 # statements read through Qt's SQL (the trip's id is looked up beforehand, untimed).
 eintrag abfrage_trip "Abfragen: Tagestrips der größten Vivar" "3" \

@@ -7,9 +7,12 @@
 // A new case: a function that builds what it needs, times the one thing with a Stoppuhr and returns
 // the nanoseconds (or -1 on failure), and one line in faelle() below. A window case typically creates
 // the window on the journal and times opening and filling its table until it is visible (bisSichtbar).
+#include "backupWorker.h"
 #include "dbmanager.h"
-#include "mainKaviStart.h"
 #include "fahrzeug.h"
+#include "fsutils.h"
+#include "hintergrundthread.h"
+#include "mainKaviStart.h"
 #include "mainabfragen.h"
 #include "mainreisekosten.h"
 #include "maintanken.h"
@@ -20,7 +23,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlError>
@@ -204,6 +211,106 @@ qint64 sqlLesen(const QString &sql)
     return ns;
 }
 
+// One operation of the backup worker as the backup window runs it: on the worker's own thread, behind the
+// progress dialog, until its finished signal has arrived. Also prints how many progress reports reached
+// the window while the copy ran.
+qint64 backupArbeit(const char *slot, const std::function<void(HintergrundThread &)> &starten)
+{
+    QWidget fenster;
+    fenster.show();
+    auto *worker = new BackupWorker;
+    HintergrundThread hintergrund(&fenster, worker);
+    QEventLoop schleife;
+    bool ok = false;
+    int fortschritte = 0;
+    QObject::connect(worker, &BackupWorker::progressUpdate, &fenster, [&] { ++fortschritte; });
+    QObject::connect(worker, &BackupWorker::finished, &fenster, [&](bool erfolg, const QString &text) {
+        ok = erfolg;
+        if (!erfolg)
+            fehler() << "kavi_bench " << slot << ": " << text << '\n';
+        hintergrund.beendet();
+        schleife.quit();
+    });
+    QElapsedTimer uhr;
+    uhr.start();
+    starten(hintergrund);
+    schleife.exec();
+    const qint64 ns = uhr.nsecsElapsed();
+    aus() << "bench_fortschritt " << fortschritte << '\n';
+    return ok ? ns : -1;
+}
+
+// "cp -a" of the given paths into a new folder: the reference for the backup and the restore.
+qint64 cpA(const QStringList &quellen, const QString &ziel)
+{
+    QDir().mkpath(ziel);
+    QElapsedTimer uhr;
+    uhr.start();
+    const int code = QProcess::execute("cp", QStringList{"-a"} + quellen + QStringList{ziel});
+    const qint64 ns = uhr.nsecsElapsed();
+    FsUtils::removeDirRecursive(ziel);
+    return code == 0 ? ns : -1;
+}
+
+const QString kBenchBackup = "kavi_backup_bench";
+
+// The backup button's work: database and document tree into a new backup folder, checked.
+qint64 backup(const QString &)
+{
+    const QString ziel = Pfade::backups() + "/" + kBenchBackup;
+    FsUtils::removeDirRecursive(ziel);
+    const qint64 ns = backupArbeit("doBackup", [&](HintergrundThread &h) {
+        h.starten("Backup", "Backup wird gestartet...", "Abbrechen", "doBackup", Pfade::db(), Pfade::pdfRoot(), ziel,
+                  QString("1.0"), QStringList());
+    });
+    FsUtils::removeDirRecursive(ziel);
+    return ns;
+}
+
+qint64 backupReferenz(const QString &)
+{
+    return cpA({Pfade::db(), Pfade::pdfRoot()}, Pfade::backups() + "/" + kBenchBackup);
+}
+
+// A backup of the journal, made untimed, as the source of a restore.
+QString restoreQuelle()
+{
+    const QString quelle = Pfade::backups() + "/" + kBenchBackup;
+    if (!QFileInfo::exists(quelle + "/kavi_reise.db")
+        && (!QDir().mkpath(quelle) || !FsUtils::copyFile(Pfade::db(), quelle + "/kavi_reise.db")
+            || !FsUtils::copyDirRecursive(Pfade::pdfRoot(), quelle + "/PDF", FsUtils::FailIfExists)))
+        return QString();
+    return quelle;
+}
+
+// A restore of that backup: staged copy, check of its database, swap. The journal is the same afterwards;
+// the data moved aside go again.
+qint64 restore(const QString &)
+{
+    const QString quelle = restoreQuelle();
+    if (quelle.isEmpty())
+        return -1;
+    const QString beiseite = Pfade::preRestore() + "/bench";
+    FsUtils::removeDirRecursive(beiseite);
+    const qint64 ns = backupArbeit("doRestore", [&](HintergrundThread &h) {
+        h.starten("Restore", "Restore wird gestartet...", "Abbrechen", "doRestore", quelle, Pfade::db(),
+                  Pfade::pdfRoot(), beiseite);
+    });
+    FsUtils::removeDirRecursive(beiseite);
+    FsUtils::removeDirRecursive(quelle);
+    return ns;
+}
+
+qint64 restoreReferenz(const QString &)
+{
+    const QString quelle = restoreQuelle();
+    if (quelle.isEmpty())
+        return -1;
+    const qint64 ns = cpA({quelle + "/kavi_reise.db", quelle + "/PDF"}, Pfade::datenWurzel() + "/bench_referenz");
+    FsUtils::removeDirRecursive(quelle);
+    return ns;
+}
+
 // The trip with the most Diesel refuellings and its first and last full-tank date; bench/verbrauch_sqlite.sh
 // picks the same.
 const QString GROESSTE_VIVAR_DIESEL = QStringLiteral(
@@ -332,6 +439,11 @@ const QList<Fall> &faelle()
         {"tanken", "Tankfenster bauen, alle Tankungen aller Vivars in den drei Tabellen, bis sichtbar", tanken},
         {"leeres_fenster", "leeres QWidget zeigen, bis es sichtbar ist (Referenz)", leeresFenster},
         {"sql", "eine SQL-Abfrage (Argument) ausführen und alle Werte lesen (Referenz)", sqlLesen},
+        {"backup", "Backup von Datenbank und PDF-Ordner durch den Backup-Worker, bis finished da ist", backup},
+        {"backup_cp", "cp -a von Datenbank und PDF-Ordner in einen neuen Ordner (Referenz)", backupReferenz},
+        {"restore", "Restore eines Backups durch den Backup-Worker, bis finished da ist", restore},
+        {"restore_cp", "cp -a der Datenbank und des PDF-Ordners eines Backups ins Datenverzeichnis (Referenz)",
+         restoreReferenz},
         {"abfrage_trip", "Abfragen: Tagestrips der größten Vivar laden, bis die Tabelle gezeichnet ist", abfrageTrip},
         {"abfrage_kosten", "Abfragen: Reisekosten der größten Vivar laden, bis die Tabelle gezeichnet ist",
          abfrageKosten},

@@ -12,14 +12,17 @@ LAEUFE=5
 PLATTFORM=offscreen
 NUR=""
 XVFB=0
+FOTOGROESSE=klein
 BAU=build-bench
 
 hilfe() {
     cat <<'TEXT'
-Aufruf: bash bench/run.sh [-n LAEUFE] [--nur NAME] [--xvfb]
+Aufruf: bash bench/run.sh [-n LAEUFE] [--nur NAME] [--xvfb] [--fotogroesse GROESSE]
   -n, --laeufe N  gezählte Läufe je Eintrag und Seite (Standard 5; dazu ein Aufwärmlauf)
   --nur NAME      nur den Eintrag NAME messen
   --xvfb          unter einem X-Server (xvfb-run, Plattform xcb) statt der Plattform offscreen
+  --fotogroesse G Fotos des Beispieljournals: klein (Standard), gross (4000x3000, je etwa 1-3 MB)
+                  oder BREITExHOEHE; jede Größe hat ihr eigenes Journal
 TEXT
 }
 
@@ -28,10 +31,15 @@ while [ $# -gt 0 ]; do
         -n | --laeufe) LAEUFE="${2:-}"; shift 2 || { hilfe >&2; exit 2; } ;;
         --nur) NUR="${2:-}"; shift 2 || { hilfe >&2; exit 2; } ;;
         --xvfb) XVFB=1; shift ;;
+        --fotogroesse) FOTOGROESSE="${2:-}"; shift 2 || { hilfe >&2; exit 2; } ;;
         -h | --help) hilfe; exit 0 ;;
         *) echo "run.sh: unbekannte Option: $1" >&2; hilfe >&2; exit 2 ;;
     esac
 done
+if ! [[ "$FOTOGROESSE" =~ ^(klein|gross|[0-9]+x[0-9]+)$ ]]; then
+    echo "run.sh: --fotogroesse erwartet klein, gross oder BREITExHOEHE" >&2
+    exit 2
+fi
 if ! [[ "$LAEUFE" =~ ^[1-9][0-9]*$ ]]; then
     echo "run.sh: -n erwartet eine positive ganze Zahl" >&2
     exit 2
@@ -52,13 +60,14 @@ cmake --build "$BAU" --target kavi kavi_beispieljournal kavi_bench kavi_bench_le
 
 # ---- The default sample journal, made once per generator and seed ----
 JOURNAL="$BAU/bench-daten/journal"
+[ "$FOTOGROESSE" = klein ] || JOURNAL="$JOURNAL-$FOTOGROESSE"
 stempel="$(sha256sum "$BAU/kavi_beispieljournal" "$BAU/seed/kavi_reise.db" | cut -d' ' -f1 | tr '\n' ' ')"
 if [ ! -f "$JOURNAL.stempel" ] || [ "$(cat "$JOURNAL.stempel")" != "$stempel" ] \
     || [ ! -f "$JOURNAL/Kavi-Vivar/kavi_reise.db" ]; then
     echo "== Beispieljournal wird erzeugt"
     rm -rf "$JOURNAL" "$JOURNAL.stempel" "$JOURNAL.info"
     mkdir -p "$(dirname "$JOURNAL")"
-    "$BAU/kavi_beispieljournal" "$JOURNAL/Kavi-Vivar" | tee "$JOURNAL.info"
+    "$BAU/kavi_beispieljournal" --fotogroesse "$FOTOGROESSE" "$JOURNAL/Kavi-Vivar" | tee "$JOURNAL.info"
     echo "$stempel" >"$JOURNAL.stempel"
 else
     echo "== Beispieljournal aus $JOURNAL"

@@ -1,12 +1,50 @@
 #pragma once
 
-#include <QObject>
+#include "hintergrundworker.h"
 
-// Does the copying of the backup, restore and reset on the window's worker thread, so the window stays responsive.
-class BackupWorker : public QObject
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// Does the copying of the backup, restore and reset on the window's worker thread, so the window stays
+// responsive. All its texts are fixed German texts.
+class BackupWorker : public HintergrundWorker
 {
     Q_OBJECT
 
 public:
     explicit BackupWorker(QObject *parent = nullptr);
+
+    // The database opens, tblfahrzeug has a row and each of the five reference tables has one. Read-only,
+    // on a connection of that name that is removed again.
+    static bool sanityCheck(const QString &dbDatei, const QString &verbindung);
+    // The sanity check, and PRAGMA integrity_check answers "ok".
+    static bool datenbankGesund(const QString &dbDatei, const QString &verbindung);
+    static QString backupInfo(const QDateTime &zeit, const QString &appVersion, qint64 dbGroesse, qint64 pdfGroesse,
+                              int pdfDateien);
+    // Where a restore lays out the backup's copies before the swap: inside the data root, so that the
+    // swap is made of renames.
+    static QString stagingOrdner(const QString &datenWurzel);
+
+public slots:
+    // weitere: further entries of the data root (files or folders), copied under their own names into the
+    // backup folder; the reset's automatic backup holds with them everything that the reset deletes.
+    void doBackup(const QString &dbQuelle, const QString &pdfQuelle, const QString &backupZielPfad,
+                  const QString &appVersion, const QStringList &weitere);
+    void doRestore(const QString &backupQuellPfad, const QString &dbZiel, const QString &pdfZiel,
+                   const QString &preRestoreDir);
+
+signals:
+    void finished(bool success, const QString &message, const QString &pfad);
+
+private:
+    bool copyDirWithProgress(const QString &srcPath, const QString &dstPath, int totalFiles, int &copiedFiles);
+    bool copyEntryWithProgress(const QString &srcPath, const QString &dstPath, int totalFiles, int &copiedFiles);
+    void dateiKopiert(const QString &name, qint64 bytes, int totalFiles, int &copiedFiles);
+    QString verbindungsName() const;
+
+    // The entry that stopped the last copy.
+    QString fehlerPfad;
+    // Bytes copied in the running operation.
+    qint64 kopierteBytes = 0;
 };

@@ -1,6 +1,6 @@
 #include "downloadWorker.h"
 
 DownloadWorker::DownloadWorker(QObject *parent)
-    : QObject(parent)
+    : HintergrundWorker(parent)
 {
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QObject>
+#include "hintergrundworker.h"
 
 // Does the copying of the export of a trip's files on the window's worker thread, so the window stays responsive.
-class DownloadWorker : public QObject
+class DownloadWorker : public HintergrundWorker
 {
     Q_OBJECT
 

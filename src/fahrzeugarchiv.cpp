@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -17,24 +16,6 @@ namespace {
 
 const QFile::Permissions kDateiSchreibbar = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
                                            | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther;
-const QFile::Permissions kOrdnerSchreibbar = kDateiSchreibbar | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup
-                                            | QFile::ExeOther;
-
-// The real path; for a path that does not exist, the real path of its nearest existing folder
-// followed by the rest.
-QString aufloesen(const QString &pfad)
-{
-    QString rest;
-    QString p = QDir::cleanPath(QFileInfo(pfad).absoluteFilePath());
-    while (!QFileInfo::exists(p)) {
-        const int schnitt = p.lastIndexOf('/');
-        if (schnitt <= 0)
-            return QDir::cleanPath(pfad);
-        rest.prepend(p.mid(schnitt));
-        p = p.left(schnitt);
-    }
-    return QFileInfo(p).canonicalFilePath() + rest;
-}
 
 bool unterhalb(const QString &pfad, const QString &ordner)
 {
@@ -54,22 +35,6 @@ int zaehle(QSqlDatabase &db, const QString &tabelle)
 QString zahl(int wert)
 {
     return wert < 0 ? QCoreApplication::translate("MainFahrzeug", "(unbekannt)") : QString::number(wert);
-}
-
-// Every entry below the folder becomes writable again; links are neither followed nor changed,
-// since a permission change would reach their targets.
-void schreibbarMachen(const QString &ordner)
-{
-    QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo fi = it.fileInfo();
-        if (fi.isSymLink())
-            continue;
-        QFile::setPermissions(fi.filePath(), fi.isDir() ? kOrdnerSchreibbar : kDateiSchreibbar);
-    }
-    QFile::setPermissions(ordner, kOrdnerSchreibbar);
 }
 
 } // namespace
@@ -113,9 +78,9 @@ bool FahrzeugArchiv::liegtImArchiv(const QString &archivDbPfad)
     const QString wurzel = QFileInfo(Pfade::archivRoot()).canonicalFilePath();
     if (wurzel.isEmpty())
         return false;
-    const QString db = aufloesen(archivDbPfad);
-    const QString ordner = aufloesen(QFileInfo(archivDbPfad).absolutePath());
-    const QString pdf = aufloesen(archivDbPfadZuPdfPfad(archivDbPfad));
+    const QString db = FsUtils::realPath(archivDbPfad);
+    const QString ordner = FsUtils::realPath(QFileInfo(archivDbPfad).absolutePath());
+    const QString pdf = FsUtils::realPath(archivDbPfadZuPdfPfad(archivDbPfad));
     return unterhalb(ordner, wurzel) && unterhalb(db, wurzel) && unterhalb(pdf, wurzel);
 }
 
@@ -172,7 +137,7 @@ QStringList FahrzeugArchiv::dateienLoeschen(const QString &archivDbPfad, const Q
                  << archivDbPfad;
     const bool pdfDa = !pdfPfad.isEmpty() && QFileInfo(pdfPfad).isDir();
     if (pdfDa)
-        schreibbarMachen(pdfPfad);
+        FsUtils::setDirWritableRecursive(pdfPfad);
 
     if (!dbDa) {
         qDebug() << "arc_loeschen: Archiv-DB existiert nicht (schon weg):" << archivDbPfad;

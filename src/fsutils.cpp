@@ -2,15 +2,25 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const QFile::Permissions kNurLesenDatei = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
 const QFile::Permissions kNurLesenOrdner = kNurLesenDatei | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup
                                            | QFile::ExeOther;
+const QFile::Permissions kDateiSchreibbar = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                                           | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther;
+const QFile::Permissions kOrdnerSchreibbar = kDateiSchreibbar | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup
+                                            | QFile::ExeOther;
 
 // Files and folders including hidden ones, unsorted; broken links and special files are left out.
 QFileInfoList eintraege(const QString &ordner)
@@ -40,9 +50,54 @@ private:
     QSet<QString> m_offen;
 };
 
+bool schreibeAlles(int out, const char *daten, ssize_t anzahl)
+{
+    while (anzahl > 0) {
+        const ssize_t n = ::write(out, daten, size_t(anzahl));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        daten += n;
+        anzahl -= n;
+    }
+    return true;
+}
+
+// Up to the end of the source, whatever size it had when it was opened.
+bool inhaltKopieren(int in, int out)
+{
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
+        if (n > 0)
+            continue;
+        if (n == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        // A file system or kernel without the in-kernel copy: the rest by reading and writing, from where
+        // the copy stopped.
+        if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF)
+            break;
+        return false;
+    }
+    QByteArray puffer(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::read(in, puffer.data(), size_t(puffer.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (!schreibeAlles(out, puffer.constData(), n))
+            return false;
+    }
+}
+
 bool kopiereDatei(const QString &s, const QString &d)
 {
-    if (QFile::copy(s, d))
+    if (FsUtils::copyFile(s, d))
         return true;
     qDebug() << "FsUtils::copyDirRecursive: Kopieren fehlgeschlagen:" << s << "->" << d;
     return false;
@@ -88,6 +143,68 @@ bool kopiereBaum(const QString &src, const QString &dst, FsUtils::CopyMode mode,
     return ok;
 }
 
+struct PruefKopie
+{
+    const std::function<bool()> &weiter;
+    const std::function<void(const QString &, qint64)> &kopiert;
+    QString fehlerPfad;
+    Pfadwaechter waechter;
+
+    bool baum(const QString &src, const QString &dst)
+    {
+        if (!QFileInfo(src).isDir()) {
+            qDebug() << "FsUtils::copyDirChecked: Quelle existiert nicht:" << src;
+            fehlerPfad = src;
+            return false;
+        }
+        if (!QFileInfo(dst).isDir() && !QDir().mkpath(dst)) {
+            qDebug() << "FsUtils::copyDirChecked: mkpath fehlgeschlagen:" << dst;
+            fehlerPfad = dst;
+            return false;
+        }
+        if (!waechter.betreten(src))
+            return true;
+        // Dangling links and special files are listed too: they cannot be copied and must not be
+        // passed over unseen.
+        const QFileInfoList liste = QDir(src).entryInfoList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+        bool ok = true;
+        for (const QFileInfo &fi : liste) {
+            if (!weiter()) {
+                ok = false;
+                break;
+            }
+            const QString s = src + "/" + fi.fileName();
+            const QString d = dst + "/" + fi.fileName();
+            if (fi.isDir())
+                ok = baum(s, d);
+            else
+                ok = datei(fi, s, d);
+            if (!ok)
+                break;
+        }
+        waechter.verlassen(src);
+        return ok;
+    }
+
+    bool datei(const QFileInfo &fi, const QString &s, const QString &d)
+    {
+        if (!fi.isFile()) {
+            qDebug() << "FsUtils::copyDirChecked: weder Datei noch Ordner:" << s;
+            fehlerPfad = s;
+            return false;
+        }
+        qint64 groesse = 0;
+        if (!FsUtils::copyFile(s, d, &groesse)) {
+            qDebug() << "FsUtils::copyDirChecked: Kopieren fehlgeschlagen:" << s << "->" << d;
+            fehlerPfad = s;
+            return false;
+        }
+        kopiert(fi.fileName(), groesse);
+        return true;
+    }
+};
+
 bool markiereBaum(const QString &path, Pfadwaechter &waechter)
 {
     if (!QFileInfo(path).isDir())
@@ -130,10 +247,50 @@ void besucheDateien(const QString &path, Besucher &&besuch, Pfadwaechter &waecht
 
 } // namespace
 
+bool FsUtils::copyFile(const QString &src, const QString &dst, qint64 *groesse)
+{
+    const QByteArray quelle = QFile::encodeName(src);
+    const QByteArray ziel = QFile::encodeName(dst);
+    const int in = ::open(quelle.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat st;
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return false;
+    }
+    // O_EXCL: an existing file, folder or link at the target is never written through or replaced.
+    const int out = ::open(ziel.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    bool ok = inhaltKopieren(in, out);
+    if (ok && groesse)
+        *groesse = ::lseek(out, 0, SEEK_CUR);
+    const struct timespec zeiten[2] = {st.st_atim, st.st_mtim};
+    ok = ok && ::fchmod(out, st.st_mode & 0777) == 0 && ::futimens(out, zeiten) == 0;
+    ok = ::close(out) == 0 && ok;
+    ::close(in);
+    if (!ok)
+        ::unlink(ziel.constData());
+    return ok;
+}
+
 bool FsUtils::copyDirRecursive(const QString &src, const QString &dst, CopyMode mode)
 {
     Pfadwaechter waechter;
     return kopiereBaum(src, dst, mode, waechter);
+}
+
+bool FsUtils::copyDirChecked(const QString &src, const QString &dst, const std::function<bool()> &weiter,
+                             const std::function<void(const QString &, qint64)> &kopiert, QString *fehlerPfad)
+{
+    PruefKopie kopie{weiter, kopiert, {}, {}};
+    const bool ok = kopie.baum(src, dst);
+    if (fehlerPfad)
+        *fehlerPfad = kopie.fehlerPfad;
+    return ok;
 }
 
 bool FsUtils::removeDirRecursive(const QString &path)
@@ -142,6 +299,14 @@ bool FsUtils::removeDirRecursive(const QString &path)
     if (!dir.exists())
         return true;
     return dir.removeRecursively();
+}
+
+bool FsUtils::removeEntry(const QString &path)
+{
+    const QFileInfo fi(path);
+    if (fi.isSymLink() || (fi.exists() && !fi.isDir()))
+        return QFile::remove(path);
+    return removeDirRecursive(path);
 }
 
 bool FsUtils::setFileReadonly(const QString &path)
@@ -155,6 +320,50 @@ bool FsUtils::setDirReadonlyRecursive(const QString &path)
 {
     Pfadwaechter waechter;
     return markiereBaum(path, waechter);
+}
+
+void FsUtils::setDirWritableRecursive(const QString &path)
+{
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo fi = it.fileInfo();
+        // A permission change on a link would reach its target.
+        if (fi.isSymLink())
+            continue;
+        QFile::setPermissions(fi.filePath(), fi.isDir() ? kOrdnerSchreibbar : kDateiSchreibbar);
+    }
+    QFile::setPermissions(path, kOrdnerSchreibbar);
+}
+
+QString FsUtils::realPath(const QString &path)
+{
+    QString rest;
+    QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    while (!QFileInfo::exists(p)) {
+        const int schnitt = p.lastIndexOf('/');
+        if (schnitt <= 0)
+            return QDir::cleanPath(path);
+        rest.prepend(p.mid(schnitt));
+        p = p.left(schnitt);
+    }
+    return QFileInfo(p).canonicalFilePath() + rest;
+}
+
+bool FsUtils::isOccupied(const QString &path)
+{
+    const QFileInfo fi(path);
+    return fi.exists() || fi.isSymLink();
+}
+
+bool FsUtils::isInside(const QString &path, const QString &ordner)
+{
+    const QString p = realPath(path);
+    const QString o = realPath(ordner);
+    if (o.isEmpty())
+        return false;
+    return p == o || p.startsWith(o.endsWith('/') ? o : o + "/");
 }
 
 qint64 FsUtils::dirSizeBytes(const QString &path)
@@ -184,4 +393,12 @@ QString FsUtils::formatBytes(qint64 bytes)
     if (m < 1024.0)
         return QString::number(m, 'f', 1) + " MB";
     return QString::number(m / 1024, 'f', 2) + " GB";
+}
+
+QString FsUtils::freeName(const QString &path)
+{
+    QString name = path;
+    for (int n = 2; FsUtils::isOccupied(name); ++n)
+        name = path + "_" + QString::number(n);
+    return name;
 }

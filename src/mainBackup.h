@@ -1,16 +1,21 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
+#include <QStringList>
 
-class QThread;
 class BackupWorker;
+class HintergrundThread;
+class Meldung;
+class QStandardItemModel;
 
 namespace Ui {
 class MainBackup;
 }
 
-// Backup and restore window, opened from the start page. Each instance owns an idle worker thread from
-// construction until it is destroyed.
+// Backups of the whole journal, restore, deletion of backups and the reset of the data root. The copying
+// runs in a BackupWorker on the window's own thread; each instance owns that thread from construction
+// until it is destroyed.
 class MainBackup : public QMainWindow
 {
     Q_OBJECT
@@ -19,11 +24,85 @@ public:
     explicit MainBackup(QWidget *parent = nullptr);
     ~MainBackup() override;
 
+    // The most normal backups the backup folder keeps.
+    static constexpr int MAX_BACKUPS = 3;
+
+    // The backup folders below pfad (kavi_backup_* and kavi_reset_*), by name descending: reset folders
+    // first, each kind newest first.
+    static QStringList backupOrdner(const QString &pfad);
+    // "kavi_backup_2025-06-01_14-03-22" shows as "2025-06-01 14:03:22"; a reset folder gets " (vor Reset)".
+    static QString anzeigeText(const QString &ordnerName);
+    // The normal backups to remove once neu has succeeded: all but neu and the behalten - 1 newest others.
+    static QStringList rotationsOpfer(const QStringList &ordnerNamen, const QString &neu, int behalten);
+    static bool codewortPasst(const QString &eingabe);
+    static bool sanityCheckBackup(const QString &ordner);
+    // Why a folder cannot be restored (the live data root itself, inside its document tree or the
+    // restore's work folder, or a folder whose tree holds the data root); empty when it can.
+    static QString restoreQuelleAbgelehnt(const QString &quelle, const QString &datenWurzel);
+    // A backup folder inside the live document tree would copy itself without end.
+    static bool backupPfadUnzulaessig(const QString &pfad, const QString &datenWurzel);
+    // The entries of the data root that a reset deletes: all but the backup folder (and, when that is the
+    // data root itself, the backups in it) and "backups".
+    static QStringList resetLoeschliste(const QString &datenWurzel, const QString &backupPfad);
+
+    struct Loeschergebnis
+    {
+        QStringList geloescht;
+        QString fehler; // the entry that could not be removed; empty when all went
+    };
+    // Removes the named entries of the data root, read-only trees included, the database last; stops at
+    // the first entry that cannot be removed.
+    static Loeschergebnis datenverzeichnisLoeschen(const QString &datenWurzel, const QStringList &namen);
+    // What the user is told after a wipe that stopped: only when nothing went are the data still there.
+    static QString wipeFehlerText(const Loeschergebnis &ergebnis, const QString &backupOrdner);
+
+protected:
+    // The window stays while an operation runs.
+    void closeEvent(QCloseEvent *event) override;
+
 private slots:
     void back_start();
+    void pfad_aendern();
+    void pfad_oeffnen();
+    void backup_starten();
+    void restore_starten();
+    void restore_extern();
+    void backup_loeschen();
+    void reset_starten();
+    void onFinished(bool success, const QString &message, const QString &pfad);
+    void refreshUi();
 
 private:
+    void loadBackupPfad();
+    void saveBackupPfad();
+    void design_tabBackups();
+    void backupListe_laden();
+    void backupAusfuehren(const QString &praefix, const QStringList &weitere = {});
+    // The checks both restores make; a refusal is shown and gives false.
+    bool restoreErlaubt(const QString &pfad, const QString &sanityMeldung);
+    void restoreJobStarten(const QString &pfad, const QString &titel, const QString &frage);
+    QString selectedBackupPath() const;
+    // The selected backup, or empty after the warning that none is selected.
+    QString gewaehltesBackup();
+    void melde(const QString &text);
+    bool beschaeftigt() const;
+    // False after the warning when pfad lies in the live document tree.
+    bool backupPfadTauglich(const QString &pfad);
+    void rotieren(const QString &neuerOrdner);
+    void resetAbschliessen(const QString &backupOrdner);
+
     Ui::MainBackup *ui;
-    QThread *workerThread;
+    Meldung *melden;
+    QString message;
+    QStandardItemModel *modelBackups;
     BackupWorker *worker;
+    HintergrundThread *hintergrund;
+    QString backupPfad;
+    bool restoreActive = false;
+    bool resetActive = false;
+    QString aktiveDb;
+    QString aktivesPdf;
+    QString preRestoreDir;
+    // What the running reset deletes once its automatic backup holds it.
+    QStringList resetEintraege;
 };

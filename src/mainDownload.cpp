@@ -2,28 +2,22 @@
 #include "ui_mainDownload.h"
 
 #include "downloadWorker.h"
-
-#include <QThread>
+#include "hintergrundthread.h"
 
 MainDownload::MainDownload(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainDownload)
-    , workerThread(new QThread(this))
     , worker(new DownloadWorker)
+    , hintergrund(new HintergrundThread(this, worker))
 {
     ui->setupUi(this);
     connect(ui->pushBackStart, &QPushButton::clicked, this, &MainDownload::back_start);
-    workerThread->setObjectName("DownloadWorkerThread");
-    worker->moveToThread(workerThread);
-    workerThread->start();
 }
 
 MainDownload::~MainDownload()
 {
-    // The worker may only go once its thread has stopped.
-    workerThread->quit();
-    workerThread->wait();
-    delete worker;
+    // First the thread: a running export ends before anything it reports to goes.
+    delete hintergrund;
     delete ui;
 }
 

@@ -2,8 +2,8 @@
 
 #include <QMainWindow>
 
-class QThread;
 class DownloadWorker;
+class HintergrundThread;
 
 namespace Ui {
 class MainDownload;
@@ -24,6 +24,6 @@ private slots:
 
 private:
     Ui::MainDownload *ui;
-    QThread *workerThread;
     DownloadWorker *worker;
+    HintergrundThread *hintergrund;
 };

@@ -28,6 +28,11 @@ void Neustart::ausloesen()
     s_beender();
 }
 
+void Neustart::beenden()
+{
+    s_beender();
+}
+
 void Neustart::setzeStarter(const Starter &starter)
 {
     s_starter = starter;

@@ -16,6 +16,8 @@ public:
     // Starts the program's own executable with this process's arguments and working directory,
     // then asks the running program to quit.
     static void ausloesen();
+    // Ends the running program without starting a new one (after a restore or a reset of the data root).
+    static void beenden();
 
     static void setzeStarter(const Starter &starter);
     static void setzeBeender(const Beender &beender);

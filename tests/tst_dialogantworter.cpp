@@ -3,7 +3,10 @@
 #include "testumgebung.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QProgressDialog>
 #include <QPushButton>
 
 namespace {
@@ -91,6 +94,55 @@ private slots:
         m.del_warnung();
         QVERIFY(!m.bestaetigt());
         QCOMPARE(antworter.unerwartet().size(), 1);
+    }
+
+    void ordnerdialogGibtDenOrdnerSelbst()
+    {
+        const QString ordner = TestUmgebung::basis() + "/gewaehlt";
+        QVERIFY(QDir().mkpath(ordner + "/darin"));
+        DialogAntworter antworter;
+        antworter.ordner(ordner);
+        QCOMPARE(QFileDialog::getExistingDirectory(nullptr, "Ordner", TestUmgebung::basis(),
+                                                   QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks),
+                 ordner);
+        QVERIFY(antworter.unerwartet().isEmpty());
+    }
+
+    void sichtbareMeldungIstDieZuletztGezeigte()
+    {
+        DialogAntworter antworter;
+        QList<Meldung *> meldungen;
+        for (int i = 0; i < 6; ++i)
+            meldungen << new Meldung(nullptr);
+        // Every order of showing, so that no luck with addresses can pass it.
+        for (int zuletzt = 0; zuletzt < meldungen.size(); ++zuletzt) {
+            for (int i = 0; i < meldungen.size(); ++i) {
+                if (i != zuletzt)
+                    meldungen[i]->show();
+            }
+            meldungen[zuletzt]->show();
+            QCOMPARE(DialogAntworter::sichtbareMeldung(), meldungen[zuletzt]);
+            for (Meldung *m : meldungen)
+                m->hide();
+        }
+        qDeleteAll(meldungen);
+    }
+
+    void fortschrittsdialogBekommtKeineAntwort()
+    {
+        // An answer meant for the message after an operation must not be used up by its progress dialog.
+        QProgressDialog fortschritt("laeuft", "Abbrechen", 0, 100);
+        fortschritt.setWindowModality(Qt::ApplicationModal);
+        fortschritt.show();
+        DialogAntworter antworter;
+        antworter.messageBox(QMessageBox::Ok);
+        QTest::qWait(200);
+        QCOMPARE(antworter.offen(), 1);
+        QVERIFY(fortschritt.isVisible());
+        fortschritt.hide();
+        QMessageBox::information(nullptr, "Fertig", "Text");
+        QCOMPARE(antworter.offen(), 0);
+        QVERIFY(antworter.unerwartet().isEmpty());
     }
 };
 

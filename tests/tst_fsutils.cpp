@@ -1,6 +1,7 @@
 #include "fsutils.h"
 #include "testumgebung.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -164,6 +165,142 @@ private slots:
         QVERIFY(FsUtils::setDirReadonlyRecursive(b));
         for (const char *o : {"", "/unter", "/unter/tief"})
             QFile::setPermissions(b + o, QFile::permissions(b + o) | QFile::WriteOwner);
+    }
+
+    void gepruefteKopie_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("kopiert");
+        QTest::newRow("alles") << "" << true << 4;
+        QTest::newRow("verwaiste Verknuepfung") << "link" << false << -1;
+        QTest::newRow("Ziel belegt") << "ziel" << false << -1;
+        QTest::newRow("Halt nach der ersten Datei") << "halt" << false << 1;
+        QTest::newRow("Schleife") << "schleife" << true << 4;
+    }
+    void gepruefteKopie()
+    {
+        QFETCH(QString, fall);
+        QFETCH(bool, ok);
+        QFETCH(int, kopiert);
+        const QString b = baum("quelle");
+        const QString ziel = m_basis + "/ziel";
+        QString erwarteterFehler;
+        if (fall == "link") {
+            erwarteterFehler = b + "/unter/verwaist";
+            QVERIFY(QFile::link(m_basis + "/nirgends", erwarteterFehler));
+        } else if (fall == "ziel") {
+            erwarteterFehler = b + "/unter/b.txt";
+            TestUmgebung::schreibeDatei(ziel + "/unter/b.txt", "schon da");
+        } else if (fall == "schleife") {
+            QVERIFY(QFile::link(b, b + "/unter/zurueck"));
+        }
+        QStringList namen;
+        QString fehler = "unberuehrt";
+        const bool ergebnis = FsUtils::copyDirChecked(
+            b, ziel, [&] { return fall != "halt" || namen.isEmpty(); }, [&](const QString &n, qint64) { namen << n; }, &fehler);
+        QCOMPARE(ergebnis, ok);
+        if (kopiert >= 0)
+            QCOMPARE(namen.size(), kopiert);
+        QCOMPARE(fehler, erwarteterFehler);
+        if (fall.isEmpty())
+            QCOMPARE(TestUmgebung::baumListe(ziel), TestUmgebung::baumListe(b));
+        if (fall == "ziel")
+            QCOMPARE(TestUmgebung::liesDatei(ziel + "/unter/b.txt"), QByteArray("schon da"));
+    }
+
+    void eintragEntfernenFolgtKeinerVerknuepfung()
+    {
+        const QString b = baum("behalten");
+        QVERIFY(QFile::link(b, m_basis + "/verweis"));
+        QVERIFY(QFile::link(m_basis + "/nirgends", m_basis + "/verwaist"));
+        TestUmgebung::schreibeDatei(m_basis + "/datei", "x");
+        for (const char *name : {"/verweis", "/verwaist", "/datei", "/gibt-es-nicht"}) {
+            QVERIFY2(FsUtils::removeEntry(m_basis + name), name);
+            QVERIFY2(!FsUtils::isOccupied(m_basis + name), name);
+        }
+        QCOMPARE(FsUtils::countFiles(b), 4);
+        QVERIFY(FsUtils::removeEntry(b));
+        QVERIFY(!FsUtils::isOccupied(b));
+    }
+
+    void innerhalb_data()
+    {
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<QString>("ordner");
+        QTest::addColumn<bool>("innen");
+        QTest::newRow("gleich") << "/o" << "/o" << true;
+        QTest::newRow("darunter") << "/o/x/y" << "/o" << true;
+        QTest::newRow("Namensanfang gleich") << "/ober" << "/o" << false;
+        QTest::newRow("darueber") << "/" << "/o" << false;
+        QTest::newRow("ueber eine Verknuepfung") << "/verweis/neu" << "/o" << true;
+        QTest::newRow("mit ..") << "/o/x/../../y" << "/o" << false;
+    }
+    void innerhalb()
+    {
+        QFETCH(QString, pfad);
+        QFETCH(QString, ordner);
+        QFETCH(bool, innen);
+        QDir().mkpath(m_basis + "/o/x");
+        QFile::link(m_basis + "/o/x", m_basis + "/verweis");
+        QCOMPARE(FsUtils::isInside(m_basis + pfad, m_basis + ordner), innen);
+    }
+
+    void dateiKopie_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("neu") << "" << true;
+        QTest::newRow("Ziel ist eine Datei") << "datei" << false;
+        QTest::newRow("Ziel ist eine verwaiste Verknuepfung") << "link" << false;
+        QTest::newRow("Quelle ist ein Ordner") << "ordner" << false;
+        QTest::newRow("Quelle fehlt") << "fehlt" << false;
+    }
+    void dateiKopie()
+    {
+        QFETCH(QString, fall);
+        QFETCH(bool, ok);
+        QByteArray inhalt(3 * 1024 * 1024 + 17, Qt::Uninitialized);
+        for (int i = 0; i < inhalt.size(); ++i)
+            inhalt[i] = char(i * 31 % 251);
+        QString quelle = TestUmgebung::schreibeDatei(m_basis + "/quelle.jpg", inhalt);
+        QVERIFY(QFile::setPermissions(quelle, QFile::ReadOwner | QFile::ReadGroup));
+        QFile q(quelle);
+        QVERIFY(q.open(QIODevice::ReadOnly));
+        QVERIFY(q.setFileTime(QDateTime(QDate(2020, 5, 17), QTime(8, 30)), QFileDevice::FileModificationTime));
+        q.close();
+        const QString ziel = m_basis + "/ziel.jpg";
+        if (fall == "datei")
+            TestUmgebung::schreibeDatei(ziel, "schon da");
+        if (fall == "link")
+            QVERIFY(QFile::link(m_basis + "/nirgends", ziel));
+        if (fall == "ordner")
+            quelle = m_basis;
+        if (fall == "fehlt")
+            quelle = m_basis + "/gibt-es-nicht";
+        const QStringList vorher = TestUmgebung::baumListe(m_basis);
+
+        qint64 groesse = -1;
+        QCOMPARE(FsUtils::copyFile(quelle, ziel, &groesse), ok);
+        if (!ok) {
+            // Nothing written through a link, nothing replaced, nothing half made.
+            QCOMPARE(TestUmgebung::baumListe(m_basis), vorher);
+            QVERIFY(!FsUtils::isOccupied(m_basis + "/nirgends"));
+            return;
+        }
+        QCOMPARE(TestUmgebung::liesDatei(ziel), inhalt);
+        QCOMPARE(groesse, qint64(inhalt.size()));
+        QCOMPARE(QFileInfo(ziel).permissions(), QFileInfo(quelle).permissions());
+        QCOMPARE(QFileInfo(ziel).lastModified(), QDateTime(QDate(2020, 5, 17), QTime(8, 30)));
+    }
+
+    void freierName()
+    {
+        const QString basis = m_basis + "/name";
+        QCOMPARE(FsUtils::freeName(basis), basis);
+        TestUmgebung::schreibeDatei(basis, "");
+        QVERIFY(QFile::link(m_basis + "/nirgends", basis + "_2"));
+        QCOMPARE(FsUtils::freeName(basis), basis + "_3");
     }
 };
 

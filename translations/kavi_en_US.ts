@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>HintergrundThread</name>
+    <message>
+        <source>Abbruch wird durchgefuehrt...</source>
+        <translation>Cancelling...</translation>
+    </message>
+</context>
+<context>
     <name>LoeschSicherung</name>
     <message>
         <source>Sicherungs-Optionen - Vor dem Löschen</source>
@@ -410,16 +417,388 @@ The end date lies BEFORE the start date.</translation>
         <translation>Backup / Restore</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Backup / Restore&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Backup / Restore&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Datenbank-Backup / Restore&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Database backup / restore&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Dieses Fenster ist noch nicht gebaut.</source>
-        <translation>This window has not been built yet.</translation>
+        <source>Zurück</source>
+        <translation>Back</translation>
     </message>
     <message>
-        <source>Zurück zur Startseite</source>
-        <translation>Back to start page</translation>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Hinweis:&lt;/b&gt; Es werden vollständige Backups erstellt (Datenbank + kompletter PDF-Ordner). Bei wachsendem PDF-Bestand kann das viel Platz beanspruchen. &lt;b&gt;Maximal 3 Backups&lt;/b&gt; werden im Verzeichnis behalten — ältere werden bei jedem neuen Backup automatisch gelöscht.&lt;/p&gt;&lt;p&gt;Restore überschreibt die aktive Datenbank. Vor dem Restore wird automatisch ein Pre-Restore-Backup angelegt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Note:&lt;/b&gt; Complete backups are created (database + entire PDF folder). With a growing PDF collection, this can take up a lot of space. &lt;b&gt;Maximum 3 backups&lt;/b&gt; are kept in the directory — older ones are automatically deleted with each new backup.&lt;/p&gt;&lt;p&gt;Restore overwrites the active database. A pre-restore backup is created automatically before restoring.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Backup-Pfad: ...</source>
+        <translation>Backup path: ...</translation>
+    </message>
+    <message>
+        <source>Pfad öffnen</source>
+        <translation>Open path</translation>
+    </message>
+    <message>
+        <source>Pfad ändern...</source>
+        <translation>Change path...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Backup erstellen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Create backup&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Aktuelle DB-Größe: ...</source>
+        <translation>Current DB size: ...</translation>
+    </message>
+    <message>
+        <source>Aktueller PDF-Ordner: ...</source>
+        <translation>Current PDF folder: ...</translation>
+    </message>
+    <message>
+        <source>BACKUP STARTEN</source>
+        <translation>START BACKUP</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Vorhandene Backups / Restore&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Existing backups / restore&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restore aus Auswahl</source>
+        <translation>Restore from selection</translation>
+    </message>
+    <message>
+        <source>Anderes Verzeichnis...</source>
+        <translation>Other directory...</translation>
+    </message>
+    <message>
+        <source>Backup löschen</source>
+        <translation>Delete backup</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Setzt das komplette Datenverzeichnis zurück.&lt;br/&gt;Vor dem Löschen wird automatisch ein Backup angelegt. &lt;br/&gt;Erfordert Codewort-Bestätigung.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Resets the entire data directory.&lt;br/&gt;A backup is created automatically before deletion. &lt;br/&gt;Requires codeword confirmation.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Datenverzeichnis Reset</source>
+        <translation>Data directory reset</translation>
+    </message>
+    <message>
+        <source> (vor Reset)</source>
+        <translation> (before reset)</translation>
+    </message>
+    <message>
+        <source>Dieses Verzeichnis kann nicht wiederhergestellt werden: es ist das aktive Datenverzeichnis selbst, liegt in dessen PDF-Ordner oder enthaelt es.
+%1
+
+Restore wird abgebrochen.</source>
+        <translation>This directory cannot be restored: it is the active data directory itself, lies in its PDF folder or contains it.
+%1
+
+Restore is cancelled.</translation>
+    </message>
+    <message>
+        <source>Das Auto-Backup wurde erfolgreich erstellt, aber das Loeschen des Datenverzeichnisses ist fehlgeschlagen.
+
+Die Daten sind weiterhin vorhanden. Bitte App manuell beenden und das Backup bei Bedarf wiederherstellen.
+
+Backup-Pfad: %1</source>
+        <translation>The auto-backup was created successfully, but deleting the data directory failed.
+
+The data are still there. Please quit the app manually and restore the backup if needed.
+
+Backup path: %1</translation>
+    </message>
+    <message>
+        <source>Das Auto-Backup wurde erfolgreich erstellt, aber das Loeschen des Datenverzeichnisses ist auf halbem Weg stehen geblieben.
+
+Bereits geloescht:
+%1
+
+Nicht geloescht werden konnte:
+%2
+
+Die Datenbank ist noch vorhanden. Alles Geloeschte liegt im Auto-Backup. Bitte App manuell beenden und das Backup wiederherstellen.
+
+Backup-Pfad: %3</source>
+        <translation>The auto-backup was created successfully, but deleting the data directory stopped half way.
+
+Already deleted:
+%1
+
+Could not be deleted:
+%2
+
+The database is still there. Everything deleted is in the auto-backup. Please quit the app manually and restore the backup.
+
+Backup path: %3</translation>
+    </message>
+    <message>
+        <source>Datum / Zeit</source>
+        <translation>Date / time</translation>
+    </message>
+    <message>
+        <source>Gesamtgroesse</source>
+        <translation>Total size</translation>
+    </message>
+    <message>
+        <source>DB-Groesse</source>
+        <translation>DB size</translation>
+    </message>
+    <message>
+        <source>PDF-Groesse</source>
+        <translation>PDF size</translation>
+    </message>
+    <message>
+        <source>Verzeichnis</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <source>Backup-Pfad: %1</source>
+        <translation>Backup path: %1</translation>
+    </message>
+    <message>
+        <source>Das Backup-Verzeichnis darf nicht im PDF-Ordner liegen, sonst wuerde jedes Backup sich selbst kopieren:
+%1</source>
+        <translation>The backup directory must not lie in the PDF folder, or every backup would copy itself:
+%1</translation>
+    </message>
+    <message>
+        <source>Backup-Verzeichnis existiert nicht:
+%1
+
+Bitte Pfad pruefen oder neu setzen.</source>
+        <translation>Backup directory does not exist:
+%1
+
+Please check or reset the path.</translation>
+    </message>
+    <message>
+        <source>Backup-Verzeichnis konnte nicht im Dateimanager geoeffnet werden:
+%1</source>
+        <translation>Backup directory could not be opened in file manager:
+%1</translation>
+    </message>
+    <message>
+        <source>Aktuelle Datenbank nicht gefunden:
+%1</source>
+        <translation>Active database not found:
+%1</translation>
+    </message>
+    <message>
+        <source>Auto-Backup vor Reset</source>
+        <translation>Auto-Backup before reset</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Backup wird gestartet...</source>
+        <translation>Starting backup...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst ein Backup aus der Liste auswaehlen.</source>
+        <translation>Please select a backup from the list first.</translation>
+    </message>
+    <message>
+        <source>Das ausgewaehlte Backup hat den Sanity-Check nicht bestanden:
+%1
+
+Restore wird abgebrochen.</source>
+        <translation>The selected backup did not pass the sanity check:
+%1
+
+Restore is cancelled.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Achtung — die aktive Datenbank und der PDF-Ordner werden durch das Backup ersetzt:
+
+%1
+
+Die aktuelle Datenbank und der PDF-Ordner werden vorher unter %2 gesichert.
+
+Fortfahren?</source>
+        <translation>Attention — the active database and the PDF folder will be replaced by the backup:
+
+%1
+
+The current database and the PDF folder are saved under %2 first.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Das gewaehlte Verzeichnis enthaelt keine kavi_reise.db:
+%1</source>
+        <translation>The chosen directory contains no kavi_reise.db:
+%1</translation>
+    </message>
+    <message>
+        <source>Das ausgewaehlte Verzeichnis hat den Sanity-Check nicht bestanden:
+%1
+
+Restore wird abgebrochen.</source>
+        <translation>The selected directory did not pass the sanity check:
+%1
+
+Restore is cancelled.</translation>
+    </message>
+    <message>
+        <source>Restore (extern)</source>
+        <translation>Restore (external)</translation>
+    </message>
+    <message>
+        <source>Achtung — die aktive Datenbank und der PDF-Ordner werden durch das externe Backup ersetzt:
+
+%1
+
+Die aktuelle Datenbank und der PDF-Ordner werden vorher unter %2 gesichert.
+
+Fortfahren?</source>
+        <translation>Attention — the active database and the PDF folder will be replaced by the external backup:
+
+%1
+
+The current database and the PDF folder are saved under %2 first.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Restore bestaetigen</source>
+        <translation>Confirm restore</translation>
+    </message>
+    <message>
+        <source>Restore wird gestartet...</source>
+        <translation>Starting restore...</translation>
+    </message>
+    <message>
+        <source>Backup loeschen</source>
+        <translation>Delete backup</translation>
+    </message>
+    <message>
+        <source>Backup-Verzeichnis loeschen?
+
+%1</source>
+        <translation>Delete backup directory?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Backup konnte nicht geloescht werden:
+%1</source>
+        <translation>Backup could not be deleted:
+%1</translation>
+    </message>
+    <message>
+        <source>Datenverzeichnis zuruecksetzen</source>
+        <translation>Reset data directory</translation>
+    </message>
+    <message>
+        <source>Achtung - dieser Vorgang loescht das komplette Datenverzeichnis (Datenbank, PDFs, Fotos, Navigation, Archiv, Pre-Restore-Backups).
+
+Vor dem Loeschen wird automatisch ein Backup erstellt, das alles Geloeschte enthaelt, vor der Rotation geschuetzt ist und in der Backup-Liste als &apos;(vor Reset)&apos; markiert wird.
+
+Zur Bestaetigung bitte das Wort LOESCHEN eingeben (in Grossbuchstaben, ohne Anfuehrungszeichen):</source>
+        <translation>Attention - this deletes the entire data directory (database, PDFs, photos, navigation, archive, pre-restore backups).
+
+Before deleting, a backup is created automatically that holds everything deleted, is protected from rotation and is marked &apos;(before reset)&apos; in the backup list.
+
+To confirm, please type the word LOESCHEN (in capital letters, without quotation marks):</translation>
+    </message>
+    <message>
+        <source>Reset abgebrochen</source>
+        <translation>Reset cancelled</translation>
+    </message>
+    <message>
+        <source>Codewort nicht korrekt eingegeben. Datenverzeichnis unveraendert.</source>
+        <translation>Codeword not entered correctly. Data directory unchanged.</translation>
+    </message>
+    <message>
+        <source>Reset endgueltig durchfuehren?</source>
+        <translation>Really carry out the reset?</translation>
+    </message>
+    <message>
+        <source>Folgende Schritte werden jetzt durchgefuehrt:
+
+1. Auto-Backup wird erstellt
+2. Datenverzeichnis wird geloescht (ohne backups/)
+3. App wird beendet
+
+Bei einem Fehler im Auto-Backup wird der Reset abgebrochen und das Datenverzeichnis bleibt unveraendert.
+
+Fortfahren?</source>
+        <translation>The following steps will now be carried out:
+
+1. An auto-backup is created
+2. The data directory is deleted (except backups/)
+3. The app quits
+
+If the auto-backup fails, the reset is cancelled and the data directory stays unchanged.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Reset abgeschlossen</source>
+        <translation>Reset complete</translation>
+    </message>
+    <message>
+        <source>Das Datenverzeichnis wurde zurueckgesetzt.
+
+Auto-Backup gespeichert unter:
+%1
+
+Die App wird jetzt beendet. Beim naechsten Start wird ein frisches Datenverzeichnis angelegt.</source>
+        <translation>The data directory has been reset.
+
+Auto-backup saved under:
+%1
+
+The app will now quit. A fresh data directory is created at the next start.</translation>
+    </message>
+    <message>
+        <source>Reset fehlgeschlagen</source>
+        <translation>Reset failed</translation>
+    </message>
+    <message>
+        <source>Fehler / Abbruch</source>
+        <translation>Error / cancelled</translation>
+    </message>
+    <message>
+        <source>Restore abgeschlossen</source>
+        <translation>Restore complete</translation>
+    </message>
+    <message>
+        <source>
+
+Die App wird jetzt beendet. Bitte neu starten, damit die wiederhergestellte Datenbank geladen wird.</source>
+        <translation>
+
+The app will now quit. Please start it again to load the restored database.</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Aktuelle DB-Groesse: %1</source>
+        <translation>Current DB size: %1</translation>
+    </message>
+    <message>
+        <source>Aktueller PDF-Ordner: %1 (%2 Dateien)</source>
+        <translation>Current PDF folder: %1 (%2 files)</translation>
+    </message>
+    <message>
+        <source>Backup-Verzeichnis auswaehlen</source>
+        <translation>Select backup directory</translation>
+    </message>
+    <message>
+        <source>Auto-Backup vor Reset wird erstellt...</source>
+        <translation>Creating auto-backup before reset...</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QThread>
 
@@ -43,7 +44,9 @@ bool DialogAntworter::eventFilter(QObject *objekt, QEvent *ereignis)
 // this answerer existed is taken as up.
 bool DialogAntworter::istOben(QWidget *dialog) const
 {
-    if (!dialog || !dialog->isVisible() || QApplication::activeModalWidget() != dialog)
+    // A progress dialog asks nothing: it goes when its operation ends.
+    if (!dialog || !dialog->isVisible() || QApplication::activeModalWidget() != dialog
+        || qobject_cast<QProgressDialog *>(dialog))
         return false;
     const auto ebene = m_zeigeEbene.constFind(dialog);
     return ebene == m_zeigeEbene.constEnd() || QThread::currentThread()->loopLevel() <= *ebene + 1;
@@ -217,8 +220,10 @@ void DialogAntworter::beantworte(QWidget *dialog, const Antwort &a)
     case Antwort::Ordner:
         if (auto *fd = qobject_cast<QFileDialog *>(dialog)) {
             if (a.art == Antwort::Ordner) {
+                // A folder dialog with nothing typed answers its current folder.
                 fd->setDirectory(a.wert);
-                fd->selectFile(a.wert);
+                if (auto *edit = fd->findChild<QLineEdit *>("fileNameEdit"))
+                    edit->clear();
             } else {
                 fd->setDirectory(QFileInfo(a.werte.value(0)).absolutePath());
                 QStringList namen;

@@ -4,7 +4,9 @@
 #include "fsutils.h"
 #include "pfade.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -115,6 +117,48 @@ bool TestUmgebung::sql(const QString &text, const QVariantList &werte)
         return true;
     qWarning() << "Testdaten:" << text << q.lastError().text();
     return false;
+}
+
+QStringList TestUmgebung::baumListe(const QString &ordner)
+{
+    QStringList zeilen;
+    QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo fi = it.fileInfo();
+        const QString rel = QDir(ordner).relativeFilePath(fi.filePath());
+        if (fi.isSymLink())
+            zeilen << rel + " -> " + fi.symLinkTarget();
+        else if (fi.isDir())
+            zeilen << rel + "/";
+        else
+            zeilen << QString("%1 %2 %3").arg(rel).arg(fi.size()).arg(QString::fromLatin1(
+                          QCryptographicHash::hash(liesDatei(fi.filePath()), QCryptographicHash::Sha1).toHex()));
+    }
+    zeilen.sort();
+    return zeilen;
+}
+
+bool TestUmgebung::sqlAufDatei(const QString &datei, const QString &text, const QVariantList &werte)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "testumgebung_datei");
+        db.setDatabaseName(datei);
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.prepare(text);
+            for (const QVariant &w : werte)
+                q.addBindValue(w);
+            ok = q.exec();
+            if (!ok)
+                qWarning() << "Testdaten:" << text << q.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("testumgebung_datei");
+    return ok;
 }
 
 QString TestUmgebung::stand(const QStringList &tabellen)

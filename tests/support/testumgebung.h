@@ -32,6 +32,11 @@ public:
     // Small file helpers for fixtures: writing makes missing folders; reading a missing file gives "<fehlt>".
     static QString schreibeDatei(const QString &pfad, const QByteArray &inhalt);
     static QByteArray liesDatei(const QString &pfad);
+    // Every entry below ordner, one line each: relative path and, for a file, size and checksum; a folder
+    // ends in "/", a link shows its target. Sorted, so that two listings compare line by line.
+    static QStringList baumListe(const QString &ordner);
+    // Runs a fixture statement on a database file of its own connection; a failure is printed and gives false.
+    static bool sqlAufDatei(const QString &datei, const QString &text, const QVariantList &werte = {});
 
     // First column of the first row of a query on the default connection, values bound in order;
     // "<keine Zeile: …>" when there is none, so a comparison shows what went wrong.

@@ -1,0 +1,772 @@
+#include "dbmanager.h"
+#include "dialogantworter.h"
+#include "fsutils.h"
+#include "mainBackup.h"
+#include "meldung.h"
+#include "neustart.h"
+#include "pfade.h"
+#include "testumgebung.h"
+#include "urlrecorder.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QTableView>
+#include <QThread>
+
+namespace {
+
+const QString kFahrzeug = "INSERT INTO tblfahrzeug (fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul, kraftstoff_haupt,"
+                          " hat_adblue, hat_gas, fahrzeug_aktiv) VALUES (?, 'FIN', '2020-01-01', 'Diesel', 0, 0, 1)";
+
+// Holds the window's worker thread until loesen(), so that a test can act while an operation waits.
+class Sperre
+{
+public:
+    explicit Sperre(QThread *thread)
+        : anker(new QObject)
+    {
+        anker->moveToThread(thread);
+        QObject::connect(thread, &QThread::finished, anker, &QObject::deleteLater);
+        QMetaObject::invokeMethod(anker, [this] { frei.acquire(); }, Qt::QueuedConnection);
+    }
+    ~Sperre() { loesen(); }
+    void loesen()
+    {
+        if (!geloest)
+            frei.release();
+        geloest = true;
+    }
+
+private:
+    QSemaphore frei;
+    QObject *anker;
+    bool geloest = false;
+};
+
+// The root's entries without the backup folder: what a reset must hold in its backup.
+QStringList ohneBackups(const QStringList &liste)
+{
+    QStringList rest;
+    for (const QString &z : liste) {
+        if (!z.startsWith("backups"))
+            rest << z;
+    }
+    return rest;
+}
+
+} // namespace
+
+class TestMainBackup : public QObject
+{
+    Q_OBJECT
+
+private:
+    int m_beendet = 0;
+    int m_nummer = 0;
+    QString m_unveraenderlich;
+
+    static QString wurzel() { return Pfade::datenWurzel(); }
+
+    static QStringList liveZustand()
+    {
+        return ohneBackups(TestUmgebung::baumListe(wurzel()));
+    }
+
+    static QString backupOrdnerAnlegen(const QString &ordner, const QString &fahrzeug = "Backupmobil")
+    {
+        QDir().mkpath(ordner);
+        QFile::copy(TestUmgebung::gebauterSeed() + "/kavi_reise.db", ordner + "/kavi_reise.db");
+        QFile::setPermissions(ordner + "/kavi_reise.db", QFile::ReadOwner | QFile::WriteOwner);
+        TestUmgebung::sqlAufDatei(ordner + "/kavi_reise.db", kFahrzeug, {fahrzeug});
+        TestUmgebung::schreibeDatei(ordner + "/PDF/Fotos/backup.jpg", "Foto im Backup");
+        return ordner;
+    }
+
+    template <typename T>
+    static T *kind(QWidget &w, const char *name)
+    {
+        T *k = w.findChild<T *>(name);
+        if (!k)
+            qWarning() << "fehlt:" << name;
+        return k;
+    }
+
+    static QAbstractItemModel *liste(MainBackup &f) { return kind<QTableView>(f, "tableBackups")->model(); }
+
+    static QStringList listenTexte(MainBackup &f, int spalte)
+    {
+        QStringList texte;
+        for (int r = 0; r < liste(f)->rowCount(); ++r)
+            texte << liste(f)->index(r, spalte).data().toString();
+        return texte;
+    }
+
+    static bool waehlen(MainBackup &f, const QString &ordnerName)
+    {
+        const int zeile = listenTexte(f, 4).indexOf(ordnerName);
+        if (zeile < 0)
+            return false;
+        kind<QTableView>(f, "tableBackups")->setCurrentIndex(liste(f)->index(zeile, 0));
+        return true;
+    }
+
+    // Every scripted answer given, no dialog left open, the operation's dialog gone.
+    static bool abgeschlossen(MainBackup &f, const DialogAntworter &antworter)
+    {
+        const auto ruhig = [&] {
+            const bool dialogWeg = f.findChildren<QProgressDialog *>().isEmpty()
+                                   || !f.findChildren<QProgressDialog *>().first()->isVisible();
+            return antworter.offen() == 0 && !QApplication::activeModalWidget() && dialogWeg;
+        };
+        if (!QTest::qWaitFor(ruhig, 20000))
+            return false;
+        QCoreApplication::processEvents();
+        return antworter.unerwartet().isEmpty();
+    }
+
+    static QString meldung()
+    {
+        return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
+    }
+
+    static QStringList backups(const QString &praefix)
+    {
+        return QDir(Pfade::backups()).entryList({praefix + "*"}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Neustart::setzeBeender([this] { ++m_beendet; });
+    }
+
+    void init()
+    {
+        QVERIFY(TestUmgebung::frischeDatenbank());
+        QVERIFY(TestUmgebung::sql(kFahrzeug, {"Livemobil"}));
+        TestUmgebung::schreibeDatei(Pfade::pdfFotos() + "a.jpg", "Foto A");
+        TestUmgebung::schreibeDatei(Pfade::pdfNavigation() + "c.gpx", "Track C");
+        QSettings().remove("backup/pfad");
+        m_beendet = 0;
+    }
+
+    void cleanup()
+    {
+        if (!m_unveraenderlich.isEmpty())
+            QProcess::execute("chattr", {"-i", m_unveraenderlich});
+        m_unveraenderlich.clear();
+        // An archive left read-only would keep the next test's root from going.
+        FsUtils::setDirWritableRecursive(wurzel());
+    }
+
+    void anzeigeText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("normal") << "kavi_backup_2025-06-01_14-03-22" << "2025-06-01 14:03:22";
+        QTest::newRow("vor Reset") << "kavi_reset_2025-05-01_09-00-00" << "2025-05-01 09:00:00 (vor Reset)";
+        QTest::newRow("zweites derselben Sekunde") << "kavi_backup_2025-06-01_14-03-22_2" << "2025-06-01 14:03:22 2";
+        QTest::newRow("freier Name") << "kavi_backup_x" << "x";
+    }
+    void anzeigeText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QCOMPARE(MainBackup::anzeigeText(name), text);
+    }
+
+    void listeReihenfolgeUndGroessen()
+    {
+        const QString b = Pfade::backups();
+        TestUmgebung::schreibeDatei(b + "/kavi_backup_2025-06-01_10-00-00/kavi_reise.db", QByteArray(2048, 'd'));
+        TestUmgebung::schreibeDatei(b + "/kavi_backup_2025-06-01_10-00-00/PDF/Fotos/f.jpg", QByteArray(100, 'f'));
+        TestUmgebung::schreibeDatei(b + "/kavi_backup_2025-06-01_10-00-00/backup_info.txt", QByteArray(500, 'i'));
+        QDir().mkpath(b + "/kavi_backup_2025-06-02_10-00-00");
+        QDir().mkpath(b + "/kavi_reset_2025-05-01_09-00-00");
+        QDir().mkpath(b + "/kavi_backup_x");
+        QDir().mkpath(b + "/anderer_ordner");
+        TestUmgebung::schreibeDatei(b + "/kavi_backup_datei", "keine Sicherung");
+
+        MainBackup f;
+        QCOMPARE(listenTexte(f, 0), QStringList({"2025-05-01 09:00:00 (vor Reset)", "x", "2025-06-02 10:00:00",
+                                                 "2025-06-01 10:00:00"}));
+        QCOMPARE(listenTexte(f, 4), QStringList({"kavi_reset_2025-05-01_09-00-00", "kavi_backup_x",
+                                                 "kavi_backup_2025-06-02_10-00-00", "kavi_backup_2025-06-01_10-00-00"}));
+        QCOMPARE(listenTexte(f, 1).last(), QString("2.1 KB"));
+        QCOMPARE(listenTexte(f, 2).last(), QString("2.0 KB"));
+        QCOMPARE(listenTexte(f, 3).last(), QString("100 B"));
+        QCOMPARE(listenTexte(f, 1).at(1), QString("0 B"));
+        QVERIFY(kind<QTableView>(f, "tableBackups")->isColumnHidden(4));
+        QCOMPARE(liste(f)->headerData(0, Qt::Horizontal).toString(), QString("Datum / Zeit"));
+        QCOMPARE(kind<QLabel>(f, "labelQuellePdf")->text(), QString("Aktueller PDF-Ordner: %1 (%2 Dateien)")
+                                                               .arg(FsUtils::formatBytes(FsUtils::dirSizeBytes(Pfade::pdfRoot())))
+                                                               .arg(FsUtils::countFiles(Pfade::pdfRoot())));
+        QCOMPARE(kind<QLabel>(f, "labelPfadAktuell")->text(), "Backup-Pfad: " + b);
+    }
+
+    void rotationsOpfer_data()
+    {
+        QTest::addColumn<QStringList>("vorhanden");
+        QTest::addColumn<QString>("neu");
+        QTest::addColumn<QStringList>("opfer");
+        const QStringList vier = {"kavi_backup_2025-01-01_10-00-00", "kavi_backup_2025-01-02_10-00-00",
+                                  "kavi_backup_2025-01-03_10-00-00", "kavi_backup_2025-01-04_10-00-00",
+                                  "kavi_reset_2024-01-01_10-00-00"};
+        QTest::newRow("vier und ein neues") << (QStringList(vier) << "kavi_backup_2025-02-01_10-00-00")
+                                           << "kavi_backup_2025-02-01_10-00-00"
+                                           << QStringList({"kavi_backup_2025-01-02_10-00-00",
+                                                           "kavi_backup_2025-01-01_10-00-00"});
+        QTest::newRow("neues mit aelterem Namen bleibt") << (QStringList(vier) << "kavi_backup_2024-12-31_10-00-00")
+                                                         << "kavi_backup_2024-12-31_10-00-00"
+                                                         << QStringList({"kavi_backup_2025-01-02_10-00-00",
+                                                                         "kavi_backup_2025-01-01_10-00-00"});
+        QTest::newRow("zwei und ein neues") << QStringList({vier.at(0), vier.at(1), "kavi_backup_2025-02-01_10-00-00"})
+                                           << "kavi_backup_2025-02-01_10-00-00" << QStringList();
+        QTest::newRow("nur Reset-Ordner") << QStringList({"kavi_reset_1", "kavi_reset_2", "kavi_reset_3", "kavi_reset_4"})
+                                         << "kavi_reset_5" << QStringList();
+    }
+    void rotationsOpfer()
+    {
+        QFETCH(QStringList, vorhanden);
+        QFETCH(QString, neu);
+        QFETCH(QStringList, opfer);
+        QCOMPARE(MainBackup::rotationsOpfer(vorhanden, neu, MainBackup::MAX_BACKUPS), opfer);
+    }
+
+    void rotationNurNachErfolg_data()
+    {
+        QTest::addColumn<bool>("erfolg");
+        QTest::newRow("Backup gelingt") << true;
+        QTest::newRow("Backup scheitert") << false;
+    }
+    void rotationNurNachErfolg()
+    {
+        QFETCH(bool, erfolg);
+        const QStringList alt = {"kavi_backup_2020-01-01_10-00-00", "kavi_backup_2020-01-02_10-00-00",
+                                 "kavi_backup_2020-01-03_10-00-00", "kavi_backup_2020-01-04_10-00-00"};
+        for (const QString &name : alt)
+            TestUmgebung::schreibeDatei(Pfade::backups() + "/" + name + "/kavi_reise.db", "alt");
+        QDir().mkpath(Pfade::backups() + "/kavi_reset_2019-01-01_10-00-00");
+        if (!erfolg)
+            QVERIFY(QFile::link(wurzel() + "/nirgends", Pfade::pdfFotos() + "verwaist.jpg"));
+
+        MainBackup f;
+        f.show();
+        DialogAntworter antworter;
+        antworter.messageBox(QMessageBox::Ok);
+        kind<QPushButton>(f, "pushBackupStarten")->click();
+        QVERIFY(abgeschlossen(f, antworter));
+        QVERIFY(antworter.protokoll().value(0).contains(erfolg ? "| Fertig |" : "| Fehler / Abbruch |"));
+        QCOMPARE(backups("kavi_reset_"), QStringList("kavi_reset_2019-01-01_10-00-00"));
+        const QStringList normal = backups("kavi_backup_");
+        if (erfolg) {
+            QCOMPARE(normal.size(), 3);
+            QCOMPARE(normal.mid(0, 2), alt.mid(2));
+            QCOMPARE(listenTexte(f, 4).size(), 4);
+        } else {
+            QCOMPARE(normal, alt);
+        }
+    }
+
+    void backupImFenster()
+    {
+        MainBackup f;
+        f.show();
+        DialogAntworter antworter;
+        antworter.messageBox(QMessageBox::Ok);
+        kind<QPushButton>(f, "pushBackupStarten")->click();
+        QProgressDialog *dlg = f.findChild<QProgressDialog *>();
+        QVERIFY(dlg);
+        QCOMPARE(dlg->windowTitle(), QString("Backup"));
+        QCOMPARE(dlg->windowModality(), Qt::WindowModal);
+        QVERIFY(abgeschlossen(f, antworter));
+        const QStringList neu = backups("kavi_backup_");
+        QCOMPARE(neu.size(), 1);
+        const QString ordner = Pfade::backups() + "/" + neu.first();
+        QVERIFY(antworter.protokoll().value(0).endsWith("| Fertig | Backup erfolgreich erstellt:\n" + ordner));
+        QCOMPARE(TestUmgebung::baumListe(ordner + "/PDF"), TestUmgebung::baumListe(Pfade::pdfRoot()));
+        QCOMPARE(listenTexte(f, 4), neu);
+        QVERIFY(MainBackup::sanityCheckBackup(ordner));
+    }
+
+    void backupOrdnerImPdfAusDenEinstellungen()
+    {
+        const QString imPdf = Pfade::pdfRoot() + "/Sicherungen";
+        QSettings().setValue("backup/pfad", imPdf);
+        MainBackup f;
+        f.show();
+        const int vorher = FsUtils::countFiles(Pfade::pdfRoot());
+        kind<QPushButton>(f, "pushBackupStarten")->click();
+        QVERIFY(meldung().contains("darf nicht im PDF-Ordner liegen"));
+        QVERIFY(f.findChildren<QProgressDialog *>().isEmpty());
+        QCOMPARE(QDir(imPdf).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(FsUtils::countFiles(Pfade::pdfRoot()), vorher);
+    }
+
+    void sanityCheckBackup_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<bool>("gut");
+        QTest::newRow("gut") << "" << true;
+        QTest::newRow("kein Fahrzeug") << "DELETE FROM tblfahrzeug" << false;
+        QTest::newRow("leere Referenztabelle") << "DELETE FROM tblkostenwaehrung" << false;
+        QTest::newRow("keine Datenbank") << "x" << false;
+        QTest::newRow("Datei fehlt") << "fehlt" << false;
+    }
+    void sanityCheckBackup()
+    {
+        QFETCH(QString, fall);
+        QFETCH(bool, gut);
+        const QString ordner = backupOrdnerAnlegen(Pfade::backups() + "/kavi_backup_2025-01-01_10-00-00");
+        if (fall == "x")
+            TestUmgebung::schreibeDatei(ordner + "/kavi_reise.db", "keine Datenbank");
+        else if (fall == "fehlt")
+            QVERIFY(QFile::remove(ordner + "/kavi_reise.db"));
+        else if (!fall.isEmpty())
+            QVERIFY(TestUmgebung::sqlAufDatei(ordner + "/kavi_reise.db", fall));
+        QCOMPARE(MainBackup::sanityCheckBackup(ordner), gut);
+        if (gut)
+            return;
+
+        // The list's restore refuses it before asking anything.
+        const QStringList vorher = liveZustand();
+        MainBackup f;
+        f.show();
+        DialogAntworter antworter;
+        QVERIFY(waehlen(f, "kavi_backup_2025-01-01_10-00-00"));
+        kind<QPushButton>(f, "pushRestoreStarten")->click();
+        QCOMPARE(meldung(), "Warnung!\nDas ausgewaehlte Backup hat den Sanity-Check nicht bestanden:\n" + ordner
+                                + "\n\nRestore wird abgebrochen.");
+        QVERIFY(antworter.protokoll().isEmpty());
+        QCOMPARE(liveZustand(), vorher);
+        QVERIFY(!FsUtils::isOccupied(Pfade::preRestore() + "/x") && QDir(Pfade::preRestore()).isEmpty());
+    }
+
+    void restoreAusDerListe()
+    {
+        const QString ordner = backupOrdnerAnlegen(Pfade::backups() + "/kavi_backup_2025-01-01_10-00-00");
+        const QByteArray alteDb = TestUmgebung::liesDatei(Pfade::db());
+        MainBackup f;
+        f.show();
+        DialogAntworter antworter;
+        antworter.messageBox(QMessageBox::Yes).messageBox(QMessageBox::Ok);
+        QVERIFY(waehlen(f, "kavi_backup_2025-01-01_10-00-00"));
+        kind<QPushButton>(f, "pushRestoreStarten")->click();
+        QVERIFY(abgeschlossen(f, antworter));
+        QTRY_COMPARE(m_beendet, 1);
+        QVERIFY(antworter.protokoll().value(0).contains("| Restore bestaetigen | Achtung — die aktive Datenbank und "
+                                                         "der PDF-Ordner werden durch das Backup ersetzt:\n\n" + ordner));
+        QVERIFY(antworter.protokoll().value(1).contains("| Restore abgeschlossen | Restore erfolgreich abgeschlossen."));
+        QVERIFY(antworter.protokoll().value(1).endsWith("Bitte neu starten, damit die wiederhergestellte Datenbank "
+                                                        "geladen wird."));
+        // The connection is closed before the end; the next start opens the restored database.
+        QVERIFY(!QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)));
+        QCOMPARE(TestUmgebung::liesDatei(Pfade::db()), TestUmgebung::liesDatei(ordner + "/kavi_reise.db"));
+        QCOMPARE(TestUmgebung::baumListe(Pfade::pdfRoot()), TestUmgebung::baumListe(ordner + "/PDF"));
+        const QString alt = Pfade::preRestore() + "/" + QDir(Pfade::preRestore()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0);
+        QCOMPARE(TestUmgebung::liesDatei(alt + "/kavi_reise.db"), alteDb);
+        QVERIFY(antworter.protokoll().value(1).contains(alt));
+    }
+
+    void restoreAusAnderemVerzeichnis_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<QString>("warnung");
+        QTest::newRow("ohne Datenbank") << "leer" << "Das gewaehlte Verzeichnis enthaelt keine kavi_reise.db:";
+        QTest::newRow("Datenverzeichnis selbst") << "wurzel" << "Dieses Verzeichnis kann nicht wiederhergestellt werden";
+        QTest::newRow("im PDF-Ordner") << "pdf" << "Dieses Verzeichnis kann nicht wiederhergestellt werden";
+        QTest::newRow("Sanity-Check") << "kaputt" << "Das ausgewaehlte Verzeichnis hat den Sanity-Check nicht bestanden";
+        QTest::newRow("Dialog abgebrochen") << "abbrechen" << "";
+        QTest::newRow("Frage verneint") << "nein" << "";
+        QTest::newRow("gelingt") << "gut" << "";
+    }
+    void restoreAusAnderemVerzeichnis()
+    {
+        QFETCH(QString, fall);
+        QFETCH(QString, warnung);
+        QString ordner = TestUmgebung::basis() + "/extern" + QString::number(++m_nummer);
+        if (fall == "leer")
+            QDir().mkpath(ordner);
+        else if (fall == "wurzel")
+            ordner = wurzel();
+        else if (fall == "pdf")
+            ordner = backupOrdnerAnlegen(Pfade::pdfRoot() + "/Sicherung");
+        else
+            backupOrdnerAnlegen(ordner);
+        if (fall == "kaputt")
+            TestUmgebung::schreibeDatei(ordner + "/kavi_reise.db", "keine Datenbank");
+        const QStringList vorher = liveZustand();
+
+        MainBackup f;
+        f.show();
+        DialogAntworter antworter;
+        if (fall == "abbrechen")
+            antworter.abbrechen();
+        else
+            antworter.ordner(ordner);
+        if (fall == "nein")
+            antworter.messageBox(QMessageBox::No);
+        if (fall == "gut")
+            antworter.messageBox(QMessageBox::Yes).messageBox(QMessageBox::Ok);
+        kind<QPushButton>(f, "pushRestoreExtern")->click();
+        QVERIFY(abgeschlossen(f, antworter));
+        if (fall == "gut") {
+            QTRY_COMPARE(m_beendet, 1);
+            QVERIFY(antworter.protokoll().value(1).contains("durch das externe Backup ersetzt:\n\n" + ordner));
+            QCOMPARE(TestUmgebung::liesDatei(Pfade::db()), TestUmgebung::liesDatei(ordner + "/kavi_reise.db"));
+            return;
+        }
+        QCOMPARE(m_beendet, 0);
+        QCOMPARE(liveZustand(), vorher);
+        if (warnung.isEmpty())
+            QVERIFY(!DialogAntworter::sichtbareMeldung());
+        else
+            QVERIFY2(meldung().contains(warnung), qPrintable(meldung()));
+    }
+
+    void backupLoeschen_data()
+    {
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<bool>("geloescht");
+        QTest::newRow("ja") << "ja" << true;
+        QTest::newRow("nein") << "nein" << false;
+        QTest::newRow("nichts gewaehlt") << "" << false;
+    }
+    void backupLoeschen()
+    {
+        QFETCH(QString, antwort);
+        QFETCH(bool, geloescht);
+        const QString ordner = backupOrdnerAnlegen(Pfade::backups() + "/kavi_reset_2025-01-01_10-00-00");
+        MainBackup f;
+        f.show();
+        DialogAntworter antworter;
+        if (!antwort.isEmpty()) {
+            QVERIFY(waehlen(f, "kavi_reset_2025-01-01_10-00-00"));
+            antworter.messageBox(antwort == "ja" ? QMessageBox::Yes : QMessageBox::No);
+        }
+        kind<QPushButton>(f, "pushBackupLoeschen")->click();
+        QVERIFY(abgeschlossen(f, antworter));
+        QCOMPARE(!FsUtils::isOccupied(ordner), geloescht);
+        QCOMPARE(liste(f)->rowCount(), geloescht ? 0 : 1);
+        if (antwort.isEmpty())
+            QCOMPARE(meldung(), QString("Warnung!\nBitte zuerst ein Backup aus der Liste auswaehlen."));
+        else
+            QCOMPARE(antworter.protokoll().value(0), "QMessageBox | Backup loeschen | Backup-Verzeichnis loeschen?\n\n" + ordner);
+    }
+
+    void codewort_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<bool>("abgebrochen");
+        QTest::newRow("klein") << "loeschen" << false;
+        QTest::newRow("Blank davor") << " LOESCHEN" << false;
+        QTest::newRow("Blank danach") << "LOESCHEN " << false;
+        QTest::newRow("leer") << "" << false;
+        QTest::newRow("Eingabe abgebrochen") << "" << true;
+    }
+    void codewort()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(bool, abgebrochen);
+        QVERIFY(MainBackup::codewortPasst("LOESCHEN"));
+        QCOMPARE(MainBackup::codewortPasst(eingabe), false);
+        const QStringList vorher = liveZustand();
+        MainBackup f;
+        f.show();
+        DialogAntworter antworter;
+        if (abgebrochen)
+            antworter.abbrechen();
+        else
+            antworter.text(eingabe).messageBox(QMessageBox::Ok);
+        kind<QPushButton>(f, "pushReset")->click();
+        QVERIFY(abgeschlossen(f, antworter));
+        QCOMPARE(antworter.protokoll().size(), abgebrochen ? 1 : 2);
+        if (!abgebrochen)
+            QCOMPARE(antworter.protokoll().value(1), QString("QMessageBox | Reset abgebrochen | Codewort nicht korrekt "
+                                                             "eingegeben. Datenverzeichnis unveraendert."));
+        QCOMPARE(liveZustand(), vorher);
+        QVERIFY(backups("kavi_").isEmpty());
+    }
+
+    void resetSichertAllesUndRestoreBringtEsZurueck()
+    {
+        TestUmgebung::schreibeDatei(Pfade::archivDbFuer("alt_2024"), "Archiv-Datenbank");
+        TestUmgebung::schreibeDatei(Pfade::archivPdfFuer("alt_2024") + "/Fotos/x.jpg", "Archivfoto");
+        QVERIFY(FsUtils::setDirReadonlyRecursive(Pfade::archivFuer("alt_2024")));
+        TestUmgebung::schreibeDatei(Pfade::preRestore() + "/2024-01-01_10-00-00/kavi_reise.db", "fruehere Sicherung");
+        TestUmgebung::schreibeDatei(Pfade::db() + ".bak_pre_wechsel_2024-01-01", "Sicherheitskopie");
+        const QStringList vorher = liveZustand();
+        const QByteArray liveDb = TestUmgebung::liesDatei(Pfade::db());
+
+        {
+            MainBackup f;
+            f.show();
+            DialogAntworter antworter;
+            antworter.text("LOESCHEN").messageBox(QMessageBox::Yes).messageBox(QMessageBox::Ok);
+            kind<QPushButton>(f, "pushReset")->click();
+            QVERIFY(abgeschlossen(f, antworter));
+            QTRY_COMPARE(m_beendet, 1);
+            const QStringList reset = backups("kavi_reset_");
+            QCOMPARE(reset.size(), 1);
+            const QString ordner = Pfade::backups() + "/" + reset.first();
+            QVERIFY(antworter.protokoll().value(2).contains("| Reset abgeschlossen | Das Datenverzeichnis wurde "
+                                                             "zurueckgesetzt.\n\nAuto-Backup gespeichert unter:\n" + ordner));
+            // Only the backups are left, and the automatic backup holds everything that went.
+            QCOMPARE(QDir(wurzel()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                     QStringList("backups"));
+            QCOMPARE(TestUmgebung::baumListe(ordner).filter(QRegularExpression("^(?!backup_info\\.txt)")), vorher);
+            QVERIFY(!QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)));
+        }
+
+        // The next start seeds a fresh root beside the backups; restoring the reset backup brings all back.
+        QVERIFY(Pfade::init());
+        DbManager().db_open();
+        m_beendet = 0;
+        MainBackup f;
+        f.show();
+        DialogAntworter antworter;
+        antworter.messageBox(QMessageBox::Yes).messageBox(QMessageBox::Ok);
+        QVERIFY(waehlen(f, backups("kavi_reset_").value(0)));
+        kind<QPushButton>(f, "pushRestoreStarten")->click();
+        QVERIFY(abgeschlossen(f, antworter));
+        QTRY_COMPARE(m_beendet, 1);
+        QCOMPARE(TestUmgebung::liesDatei(Pfade::db()), liveDb);
+        QCOMPARE(TestUmgebung::liesDatei(Pfade::archivPdfFuer("alt_2024") + "/Fotos/x.jpg"), QByteArray("Archivfoto"));
+        QVERIFY(!(QFileInfo(Pfade::archivDbFuer("alt_2024")).permissions() & QFile::WriteOwner));
+    }
+
+    void abgebrochenesAutoBackupLoeschtNichts()
+    {
+        TestUmgebung::schreibeDatei(Pfade::archivDbFuer("alt_2024"), "Archiv-Datenbank");
+        QVERIFY(FsUtils::setDirReadonlyRecursive(Pfade::archivFuer("alt_2024")));
+        const QStringList vorher = liveZustand();
+        MainBackup f;
+        f.show();
+        Sperre sperre(f.findChild<QThread *>());
+        DialogAntworter antworter;
+        antworter.text("LOESCHEN").messageBox(QMessageBox::Yes);
+        kind<QPushButton>(f, "pushReset")->click();
+        QTRY_COMPARE(antworter.offen(), 0);
+        QProgressDialog *dlg = f.findChild<QProgressDialog *>();
+        QVERIFY(dlg);
+        QTRY_VERIFY(dlg->isVisible());
+        QCOMPARE(dlg->windowTitle(), QString("Auto-Backup vor Reset"));
+
+        // Cancel, by button and by Escape: the dialog stays until the worker has stopped.
+        dlg->findChild<QPushButton *>()->click();
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(dlg->labelText(), QString("Abbruch wird durchgefuehrt..."));
+        QTest::keyClick(dlg, Qt::Key_Escape);
+        QVERIFY(dlg->isVisible());
+        // Nothing else starts, and the window does not go, before the worker's end.
+        for (const char *knopf : {"pushBackupStarten", "pushRestoreStarten", "pushReset", "pushBackupLoeschen",
+                                  "pushBackStart"})
+            kind<QPushButton>(f, knopf)->click();
+        f.close();
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.findChildren<QProgressDialog *>().size(), 1);
+        QCOMPARE(antworter.protokoll().size(), 2);
+
+        antworter.messageBox(QMessageBox::Ok);
+        sperre.loesen();
+        QVERIFY(abgeschlossen(f, antworter));
+        QCOMPARE(antworter.protokoll().value(2), QString("QMessageBox | Fehler / Abbruch | Backup abgebrochen."));
+        QCOMPARE(liveZustand(), vorher);
+        QVERIFY(backups("kavi_").isEmpty());
+        QCOMPARE(m_beendet, 0);
+        QVERIFY(QSqlDatabase::database().isOpen());
+        QVERIFY(f.isVisible());
+    }
+
+    void resetOhneDatenbankBleibtEinfachesBackup()
+    {
+        MainBackup f;
+        f.show();
+        TestUmgebung::datenbankSchliessen();
+        const QString beiseite = TestUmgebung::basis() + "/db-beiseite" + QString::number(++m_nummer);
+        QVERIFY(QFile::rename(Pfade::db(), beiseite));
+        DialogAntworter antworter;
+        antworter.text("LOESCHEN").messageBox(QMessageBox::Yes);
+        kind<QPushButton>(f, "pushReset")->click();
+        QVERIFY(abgeschlossen(f, antworter));
+        QCOMPARE(meldung(), "Warnung!\nAktuelle Datenbank nicht gefunden:\n" + Pfade::db());
+        QVERIFY(f.findChildren<QProgressDialog *>().isEmpty());
+
+        // The refused reset leaves nothing pending: the next backup is an ordinary one.
+        QVERIFY(QFile::rename(beiseite, Pfade::db()));
+        const QStringList vorher = liveZustand();
+        antworter.messageBox(QMessageBox::Ok);
+        kind<QPushButton>(f, "pushBackupStarten")->click();
+        QVERIFY(abgeschlossen(f, antworter));
+        QVERIFY(antworter.protokoll().last().contains("| Fertig |"));
+        QCOMPARE(backups("kavi_backup_").size(), 1);
+        QVERIFY(backups("kavi_reset_").isEmpty());
+        QCOMPARE(liveZustand(), vorher);
+        QCOMPARE(m_beendet, 0);
+    }
+
+    void resetLoeschliste_data()
+    {
+        QTest::addColumn<QString>("backupPfad");
+        QTest::addColumn<QStringList>("behalten");
+        QTest::newRow("Standardordner") << "backups" << QStringList({"backups"});
+        QTest::newRow("anderer Ordner in der Wurzel") << "eigene/tief" << QStringList({"backups", "eigene"});
+        QTest::newRow("die Wurzel selbst") << "" << QStringList({"backups", "kavi_backup_2025-01-01_10-00-00"});
+        QTest::newRow("ausserhalb") << "/ausserhalb" << QStringList({"backups"});
+    }
+    void resetLoeschliste()
+    {
+        QFETCH(QString, backupPfad);
+        QFETCH(QStringList, behalten);
+        QDir().mkpath(wurzel() + "/eigene/tief");
+        QDir().mkpath(wurzel() + "/kavi_backup_2025-01-01_10-00-00");
+        TestUmgebung::schreibeDatei(wurzel() + "/.seeding", "");
+        const QString pfad = backupPfad.startsWith('/') ? TestUmgebung::basis() + backupPfad
+                                                        : (backupPfad.isEmpty() ? wurzel() : wurzel() + "/" + backupPfad);
+        const QStringList loeschen = MainBackup::resetLoeschliste(wurzel(), pfad);
+        QStringList alle = QDir(wurzel()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                    QDir::Name);
+        for (const QString &b : behalten)
+            QVERIFY2(alle.removeAll(b) == 1, qPrintable(b));
+        QCOMPARE(loeschen, alle);
+        QVERIFY(loeschen.contains(".seeding") && loeschen.contains("kavi_reise.db") && loeschen.contains("archive"));
+    }
+
+    void wipeEntferntVerweiseNurAlsVerweise()
+    {
+        // A link in the root goes as a link; what it points to stays.
+        const QString fremd = TestUmgebung::schreibeDatei(TestUmgebung::basis() + "/fremd/behalten.txt", "fremd");
+        QVERIFY(QFile::link(QFileInfo(fremd).absolutePath(), wurzel() + "/verweis"));
+        TestUmgebung::datenbankSchliessen();
+        const MainBackup::Loeschergebnis e =
+            MainBackup::datenverzeichnisLoeschen(wurzel(), {"kavi_reise.db", "verweis", "PDF"});
+        QCOMPARE(e.geloescht, QStringList({"verweis", "PDF", "kavi_reise.db"}));
+        QVERIFY(e.fehler.isEmpty());
+        QVERIFY(!FsUtils::isOccupied(Pfade::db()) && !FsUtils::isOccupied(wurzel() + "/verweis"));
+        QCOMPARE(TestUmgebung::liesDatei(fremd), QByteArray("fremd"));
+    }
+
+    void wipeOhneWurzelLoeschtNichts_data()
+    {
+        QTest::addColumn<QString>("wurzel");
+        QTest::newRow("leer") << "";
+        QTest::newRow("fehlt") << "/gibt/es/nicht";
+    }
+    void wipeOhneWurzelLoeschtNichts()
+    {
+        QFETCH(QString, wurzel);
+        const QString opfer = TestUmgebung::schreibeDatei(TestUmgebung::basis() + "/opfer", "bleibt");
+        const MainBackup::Loeschergebnis e =
+            MainBackup::datenverzeichnisLoeschen(wurzel, {opfer.mid(1), "kavi_reise.db"});
+        QVERIFY(!e.fehler.isEmpty());
+        QVERIFY(e.geloescht.isEmpty());
+        QCOMPARE(TestUmgebung::liesDatei(opfer), QByteArray("bleibt"));
+    }
+
+    void wipeFehlerText_data()
+    {
+        QTest::addColumn<QStringList>("geloescht");
+        QTest::addColumn<bool>("datenDa");
+        QTest::newRow("nichts geloescht") << QStringList() << true;
+        QTest::newRow("halb geloescht") << QStringList({"PDF", "archive"}) << false;
+    }
+    void wipeFehlerText()
+    {
+        QFETCH(QStringList, geloescht);
+        QFETCH(bool, datenDa);
+        const QString text = MainBackup::wipeFehlerText({geloescht, "/w/pre_restore_backups"}, "/b/kavi_reset_1");
+        QCOMPARE(text.contains("Die Daten sind weiterhin vorhanden."), datenDa);
+        QVERIFY(text.endsWith("Backup-Pfad: /b/kavi_reset_1"));
+        if (!datenDa)
+            QVERIFY(text.contains("Bereits geloescht:\nPDF\narchive\n\nNicht geloescht werden konnte:\n"
+                                  "/w/pre_restore_backups"));
+    }
+
+    void resetDerStehenBleibtSagtWasWeg()
+    {
+        // Root may delete anything but a file marked immutable.
+        const QString fest = TestUmgebung::schreibeDatei(Pfade::preRestore() + "/alt/kavi_reise.db", "fest");
+        if (QProcess::execute("chattr", {"+i", fest}) != 0)
+            QSKIP("chattr +i geht auf diesem Dateisystem nicht");
+        m_unveraenderlich = fest;
+        MainBackup f;
+        f.show();
+        DialogAntworter antworter;
+        antworter.text("LOESCHEN").messageBox(QMessageBox::Yes).messageBox(QMessageBox::Ok);
+        kind<QPushButton>(f, "pushReset")->click();
+        QVERIFY(abgeschlossen(f, antworter));
+        const QString text = antworter.protokoll().value(2);
+        QVERIFY2(text.startsWith("QMessageBox | Reset fehlgeschlagen |"), qPrintable(text));
+        QVERIFY(!text.contains("Die Daten sind weiterhin vorhanden"));
+        QVERIFY(text.contains("Nicht geloescht werden konnte:\n" + Pfade::preRestore()));
+        QVERIFY(text.contains("Backup-Pfad: " + Pfade::backups() + "/kavi_reset_"));
+        // The database goes last, so it is still there; the program stays open.
+        QVERIFY(QFileInfo(Pfade::db()).isFile());
+        QVERIFY(!FsUtils::isOccupied(Pfade::pdfRoot()));
+        QCOMPARE(m_beendet, 0);
+        QVERIFY(f.isVisible());
+    }
+
+    void pfadOeffnen()
+    {
+        UrlRecorder recorder;
+        MainBackup f;
+        f.show();
+        kind<QPushButton>(f, "pushPfadOeffnen")->click();
+        QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(Pfade::backups())});
+        QVERIFY(FsUtils::removeDirRecursive(Pfade::backups()));
+        kind<QPushButton>(f, "pushPfadOeffnen")->click();
+        QCOMPARE(recorder.urls.size(), 1);
+        QCOMPARE(meldung(), "Warnung!\nBackup-Verzeichnis existiert nicht:\n" + Pfade::backups()
+                                + "\n\nBitte Pfad pruefen oder neu setzen.");
+    }
+
+    void pfadAendern_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::newRow("neuer Ordner") << "neu";
+        QTest::newRow("im PDF-Ordner") << "pdf";
+        QTest::newRow("abgebrochen") << "abbrechen";
+    }
+    void pfadAendern()
+    {
+        QFETCH(QString, fall);
+        const QString neu = fall == "pdf" ? Pfade::pdfRoot() + "/Sicherungen"
+                                          : TestUmgebung::basis() + "/sicherungen" + QString::number(++m_nummer);
+        QDir().mkpath(neu);
+        backupOrdnerAnlegen(neu + "/kavi_backup_2025-01-01_10-00-00");
+        MainBackup f;
+        f.show();
+        DialogAntworter antworter;
+        if (fall == "abbrechen")
+            antworter.abbrechen();
+        else
+            antworter.ordner(neu);
+        kind<QPushButton>(f, "pushPfadAendern")->click();
+        QVERIFY(abgeschlossen(f, antworter));
+        QVERIFY(antworter.protokoll().value(0).contains("| Backup-Verzeichnis auswaehlen |"));
+        const bool gewechselt = fall == "neu";
+        QCOMPARE(QSettings().value("backup/pfad").toString(), gewechselt ? neu : QString());
+        QCOMPARE(kind<QLabel>(f, "labelPfadAktuell")->text(), "Backup-Pfad: " + (gewechselt ? neu : Pfade::backups()));
+        QCOMPARE(liste(f)->rowCount(), gewechselt ? 1 : 0);
+        if (fall == "pdf")
+            QVERIFY(meldung().contains("darf nicht im PDF-Ordner liegen"));
+        if (gewechselt) {
+            MainBackup zweites;
+            QCOMPARE(kind<QLabel>(zweites, "labelPfadAktuell")->text(), "Backup-Pfad: " + neu);
+        }
+    }
+};
+
+KAVI_TEST_MAIN(TestMainBackup)
+#include "tst_mainbackup.moc"
