@@ -1,5 +1,6 @@
 #include "pfade.h"
 
+#include "backupWorker.h"
 #include "fsutils.h"
 
 #include <QCoreApplication>
@@ -10,12 +11,34 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace {
+
+// A restore that ended between moving the live database aside and moving the backup's one in leaves
+// no live database, while the backup's tree is live already and its checked database still lies in
+// the staging folder. Finishing that last move gives the state of a finished restore (the previous
+// data lie in pre_restore_backups); seeding would start an empty journal instead.
+void unterbrochenenRestoreAbschliessen()
+{
+    const QString staging = BackupWorker::stagingOrdner(Pfade::datenWurzel());
+    const QString stagingDb = staging + "/kavi_reise.db";
+    // Only the swap moves the staged tree away; before it the staged database may be unchecked.
+    const bool tauschBegonnen = !FsUtils::isOccupied(staging + "/PDF") && QFileInfo(Pfade::pdfRoot()).isDir();
+    if (FsUtils::isOccupied(Pfade::db()) || !QFileInfo(stagingDb).isFile() || !tauschBegonnen)
+        return;
+    qDebug() << "Pfade::init: unterbrochener Restore erkannt, Datenbank des Backups wird eingesetzt";
+    if (!QFile::rename(stagingDb, Pfade::db()))
+        qDebug() << "Pfade::init: Abschluss des Restores fehlgeschlagen:" << stagingDb;
+}
+
+} // namespace
+
 QString Pfade::s_wurzel;
 
 bool Pfade::init()
 {
     s_wurzel = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Kavi-Vivar";
     unterbrochenenWechselZuruecknehmen();
+    unterbrochenenRestoreAbschliessen();
     if (!seedWennNoetig()) {
         qDebug() << "Pfade::init: Seed fehlgeschlagen";
         return false;

@@ -134,6 +134,32 @@ private slots:
         QCOMPARE(TestUmgebung::liesDatei(wurzel + "/PDF/Fotos/urlaub.jpg"), QByteArray("FOTO"));
     }
 
+    void unterbrochenerRestoreWirdAbgeschlossen_data()
+    {
+        QTest::addColumn<bool>("tauschBegonnen");
+        QTest::newRow("zwischen den Umbenennungen der Datenbank") << true;
+        QTest::newRow("Tausch nicht begonnen") << false;
+    }
+    void unterbrochenerRestoreWirdAbgeschlossen()
+    {
+        // The swap stopped with the previous database moved aside and the backup's still staged.
+        QFETCH(bool, tauschBegonnen);
+        const QString wurzel = TestUmgebung::neueDatenwurzel();
+        QVERIFY(Pfade::init());
+        const QString staging = wurzel + "/restore_staging";
+        QVERIFY(QDir().mkpath(staging));
+        QVERIFY(QFile::copy(wurzel + "/kavi_reise.db", staging + "/kavi_reise.db"));
+        reiseHinzufuegen(staging + "/kavi_reise.db", "Nordkap");
+        if (!tauschBegonnen)
+            QVERIFY(QDir().mkpath(staging + "/PDF"));
+        QVERIFY(QDir().mkpath(wurzel + "/pre_restore_backups/2026-01-01_10-00-00"));
+        QVERIFY(QFile::rename(wurzel + "/kavi_reise.db", wurzel + "/pre_restore_backups/2026-01-01_10-00-00/kavi_reise.db"));
+        QVERIFY(Pfade::init());
+        QCOMPARE(anzahlReisen(wurzel + "/kavi_reise.db"), tauschBegonnen ? 4 : 3);
+        QCOMPARE(QFileInfo::exists(staging + "/kavi_reise.db"), !tauschBegonnen);
+        QCOMPARE(anzahlReisen(wurzel + "/pre_restore_backups/2026-01-01_10-00-00/kavi_reise.db"), 3);
+    }
+
     void oldsaveNebenLebenderDatenbankBleibtLiegen()
     {
         // With a live database the copies are no sign of an interrupted change and are left alone.
