@@ -299,6 +299,13 @@ bool MainBackup::beschaeftigt() const
 
 bool MainBackup::backupPfadTauglich(const QString &pfad)
 {
+    // Every restore starts by emptying its work folder: backups there would go with it.
+    if (FsUtils::isInside(pfad, BackupWorker::stagingOrdner(Pfade::datenWurzel()))) {
+        melde(tr("Das Backup-Verzeichnis darf nicht im Arbeitsordner des Restores liegen, jeder Restore leert "
+                 "ihn:\n%1")
+                  .arg(pfad));
+        return false;
+    }
     if (!backupPfadUnzulaessig(pfad, Pfade::datenWurzel()))
         return true;
     melde(tr("Das Backup-Verzeichnis darf nicht im PDF-Ordner liegen, sonst wuerde jedes Backup sich selbst "

@@ -736,13 +736,15 @@ private slots:
         QTest::addColumn<QString>("fall");
         QTest::newRow("neuer Ordner") << "neu";
         QTest::newRow("im PDF-Ordner") << "pdf";
+        QTest::newRow("im Arbeitsordner des Restores") << "staging";
         QTest::newRow("abgebrochen") << "abbrechen";
     }
     void pfadAendern()
     {
         QFETCH(QString, fall);
-        const QString neu = fall == "pdf" ? Pfade::pdfRoot() + "/Sicherungen"
-                                          : TestUmgebung::basis() + "/sicherungen" + QString::number(++m_nummer);
+        const QString neu = fall == "pdf"       ? Pfade::pdfRoot() + "/Sicherungen"
+                            : fall == "staging" ? wurzel() + "/restore_staging/Sicherungen"
+                                                : TestUmgebung::basis() + "/sicherungen" + QString::number(++m_nummer);
         QDir().mkpath(neu);
         backupOrdnerAnlegen(neu + "/kavi_backup_2025-01-01_10-00-00");
         MainBackup f;
@@ -761,6 +763,8 @@ private slots:
         QCOMPARE(liste(f)->rowCount(), gewechselt ? 1 : 0);
         if (fall == "pdf")
             QVERIFY(meldung().contains("darf nicht im PDF-Ordner liegen"));
+        if (fall == "staging")
+            QVERIFY(meldung().contains("darf nicht im Arbeitsordner des Restores liegen"));
         if (gewechselt) {
             MainBackup zweites;
             QCOMPARE(kind<QLabel>(zweites, "labelPfadAktuell")->text(), "Backup-Pfad: " + neu);

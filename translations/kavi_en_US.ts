@@ -800,6 +800,12 @@ The app will now quit. Please start it again to load the restored database.</tra
         <source>Auto-Backup vor Reset wird erstellt...</source>
         <translation>Creating auto-backup before reset...</translation>
     </message>
+    <message>
+        <source>Das Backup-Verzeichnis darf nicht im Arbeitsordner des Restores liegen, jeder Restore leert ihn:
+%1</source>
+        <translation>The backup directory must not lie inside the restore's work folder, as every restore empties it:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainDownload</name>
