@@ -36,39 +36,16 @@ eintrag restore "Restore: bereitlegen, prüfen, tauschen" "1,2" \
     intern '"$KAVI_BENCH" restore' \
     intern '"$KAVI_BENCH" restore_cp'
 
-# The query window's day-trip and trip-cost lists of the trip with the most such events, against the same
-# statements read through Qt's SQL (the trip's id is looked up beforehand, untimed).
-eintrag abfrage_trip "Abfragen: Tagestrips der größten Vivar" "3" \
-    intern '"$KAVI_BENCH" abfrage_trip' \
-    intern 'id=$(sqlite3 "$KAVI_DB" "SELECT e.reise_id_f FROM tblereignis e JOIN tblreise r ON r.reise_id = e.reise_id_f
-            WHERE r.reise_bezeichnung NOT IN ('"''"', '"'Allgemein - Keine Vivar'"', '"'Sonstige'"') AND e.trip_id_f IS NOT NULL
-            GROUP BY e.reise_id_f ORDER BY COUNT(*) DESC, e.reise_id_f LIMIT 1") &&
-        "$KAVI_BENCH" sql "SELECT tblereignis.erg_id, tblereignis.reise_id_f, tblereignis.ort_id_f, tblereignis.trip_id_f,
-            tblereignis.foto_id_f, tblreise.reise_bezeichnung, tblereignis.erg_dat_von, tblreisetagestrip.*,
-            tblorte.ort_bezeichnung, tblorte.ort_lat, tblorte.ort_lon, tblorte.ort_hoehe, tblorte.ort_navDatei,
-            tblfotos.foto_liste, tblfotos.foto_texte
-            FROM tblereignis INNER JOIN tblreise ON tblreise.reise_id = tblereignis.reise_id_f
-            INNER JOIN tblreisetagestrip ON tblreisetagestrip.trip_id = tblereignis.trip_id_f
-            LEFT JOIN tblorte ON tblorte.ort_id = tblereignis.ort_id_f
-            LEFT JOIN tblfotos ON tblfotos.foto_id = tblereignis.foto_id_f
-            WHERE tblereignis.reise_id_f = $id ORDER BY tblereignis.erg_dat_von, tblereignis.erg_id"'
+# The windows' tables against the sqlite3 shell: `kavi_bench --sql FALL` notes the statements that filled
+# the case's timed tables (with the bound values written in), and the shell runs exactly these on the same
+# file, timed by its own timer like a case (without its start and opening the file).
+eintrag reisekosten "Reisekostenfenster, größte Vivar" "3" \
+    intern '"$KAVI_BENCH" reisekosten' \
+    intern '"$KAVI_BENCH" --sql reisekosten | bash bench/sqlite3_messen.sh "$KAVI_DB"'
 
-eintrag abfrage_kosten "Abfragen: Reisekosten der größten Vivar" "3" \
-    intern '"$KAVI_BENCH" abfrage_kosten' \
-    intern 'id=$(sqlite3 "$KAVI_DB" "SELECT e.reise_id_f FROM tblereignis e JOIN tblreise r ON r.reise_id = e.reise_id_f
-            WHERE r.reise_bezeichnung NOT IN ('"''"', '"'Allgemein - Keine Vivar'"', '"'Sonstige'"')
-            AND e.kost_id_f IS NOT NULL AND e.reisekost_id_f != 6
-            GROUP BY e.reise_id_f ORDER BY COUNT(*) DESC, e.reise_id_f LIMIT 1") &&
-        "$KAVI_BENCH" sql "SELECT tblereignis.erg_id, tblereignis.reise_id_f, tblereignis.ort_id_f, tblereignis.kost_id_f,
-            tblereignis.reisekost_id_f, tblreise.reise_bezeichnung, tblereignis.erg_dat_von, tblereignis.erg_km,
-            tblreisekosten.reisekost_bezeichnung, tblkosten.kost_betrag, tblkosten.kost_betragEuro,
-            tblorte.ort_bezeichnung, tblereignis.erg_bemerkungen
-            FROM tblereignis INNER JOIN tblreise ON tblreise.reise_id = tblereignis.reise_id_f
-            INNER JOIN tblkosten ON tblkosten.kost_id = tblereignis.kost_id_f
-            INNER JOIN tblreisekosten ON tblreisekosten.reisekost_id = tblereignis.reisekost_id_f
-            LEFT JOIN tblorte ON tblorte.ort_id = tblereignis.ort_id_f
-            WHERE tblereignis.reise_id_f = $id AND tblereignis.reisekost_id_f != 6
-            ORDER BY tblereignis.erg_dat_von, tblereignis.erg_id"'
+eintrag abfragen "Abfragen Tagestrips+Kosten, größte Vivar" "3" \
+    intern '"$KAVI_BENCH" abfragen' \
+    intern '"$KAVI_BENCH" --sql abfragen | bash bench/sqlite3_messen.sh "$KAVI_DB"'
 
 # The reference reads the rows of the day-trip table, photo and text lists included, of the same trip.
 eintrag tagestrip "Tagestrip-Fenster: größte Vivar samt Tabelle" "3" \
@@ -106,18 +83,3 @@ tbltanken.tank_kostenLuecke, tbltanken.tank_reiheNeustart $KAVI_TANKEN_JOINS WHE
 eintrag tanken "Tankfenster mit allen Vivars öffnen" "3" \
     intern '"$KAVI_BENCH" tanken' \
     intern 'a=$EPOCHREALTIME; sqlite3 "$KAVI_DB" "$KAVI_TANKEN_SQL" >/dev/null || exit 1; b=$EPOCHREALTIME; echo "bench_ns $(( (${b/./} - ${a/./}) * 1000 ))"'
-
-# The reference reads the rows of the trip-cost table of the same trip with the window's own query.
-eintrag reisekosten "Reisekostenfenster: größte Vivar samt Tabelle" "3" \
-    prozess '"$KAVI_BENCH" reisekosten' \
-    prozess 'sqlite3 "$KAVI_DB" "SELECT tblereignis.erg_id, tblereignis.reise_id_f, tblereignis.ort_id_f,
-        tblereignis.kost_id_f, tblereignis.reisekost_id_f, tblreise.reise_bezeichnung, tblereignis.erg_dat_von,
-        tblereignis.erg_km, tblreisekosten.reisekost_bezeichnung, tblkosten.kost_betrag, tblkosten.kost_betragEuro,
-        tblorte.ort_bezeichnung, tblereignis.erg_bemerkungen FROM tblereignis
-        INNER JOIN tblreise ON tblreise.reise_id = tblereignis.reise_id_f
-        LEFT JOIN tblorte ON tblorte.ort_id = tblereignis.ort_id_f
-        INNER JOIN tblkosten ON tblkosten.kost_id = tblereignis.kost_id_f
-        INNER JOIN tblreisekosten ON tblreisekosten.reisekost_id = tblereignis.reisekost_id_f
-        WHERE tblereignis.reisekost_id_f != 6 AND tblereignis.reise_id_f = (SELECT reise_id_f FROM tblereignis
-        WHERE kost_id_f IS NOT NULL AND reisekost_id_f != 6 GROUP BY reise_id_f ORDER BY COUNT(*) DESC, reise_id_f
-        LIMIT 1) ORDER BY tblereignis.erg_dat_von, tblereignis.erg_id"'

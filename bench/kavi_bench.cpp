@@ -1,8 +1,11 @@
 // Benchmark cases on a data root. Each case times one thing inside this process and prints
 // "bench_ns <nanoseconds>" on standard output; bench/run.sh runs it as an "intern" entry.
 //
-//   kavi_bench FALL [ARGUMENT]    the data root is found like the program finds it (XDG_DATA_HOME)
-//   kavi_bench --liste            the cases with what each one times
+//   kavi_bench FALL [ARGUMENT]        the data root is found like the program finds it (XDG_DATA_HOME)
+//   kavi_bench --sql FALL [ARGUMENT]  runs the case untimed and prints, one a line, the statements that
+//                                     filled its timed tables, bound values written in (for the sqlite3
+//                                     shell as reference, bench/sqlite3_messen.sh)
+//   kavi_bench --liste                the cases with what each one times
 //
 // A new case: a function that builds what it needs, times the one thing with a Stoppuhr and returns
 // the nanoseconds (or -1 on failure), and one line in faelle() below. A window case typically creates
@@ -30,6 +33,9 @@
 #include <QProcess>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -37,6 +43,8 @@
 #include <QTextStream>
 #include <QWidget>
 #include <QWindow>
+
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -54,21 +62,39 @@ QTextStream &fehler()
     return s;
 }
 
-// Notes the first expose of a window; the expose paints the window before the event loop goes on.
-class ExposeMerker : public QObject
+// Notes the first event of one type: the first expose of a window (it paints the window before the event
+// loop goes on), or the first paint of a widget.
+class Merker : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit Merker(QEvent::Type art)
+        : art(art)
+    {
+    }
+    const QEvent::Type art;
     bool gesehen = false;
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override
     {
-        if (ereignis->type() == QEvent::Expose && static_cast<QWindow *>(objekt)->isExposed())
+        if (ereignis->type() == art
+            && (art != QEvent::Expose || static_cast<QWindow *>(objekt)->isExposed()))
             gesehen = true;
         return false;
     }
 };
+
+// Runs the event loop until the merker has seen its event, at most ten seconds.
+bool warten(QObject *objekt, Merker &merker)
+{
+    objekt->installEventFilter(&merker);
+    QElapsedTimer gesamt;
+    gesamt.start();
+    while (!merker.gesehen && gesamt.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    objekt->removeEventFilter(&merker);
+    return merker.gesehen;
+}
 
 // Shows the widget and runs the event loop until its window has been exposed and painted.
 bool bisSichtbar(QWidget *fenster)
@@ -76,14 +102,130 @@ bool bisSichtbar(QWidget *fenster)
     fenster->show();
     if (!fenster->windowHandle())
         return false;
-    ExposeMerker merker;
-    fenster->windowHandle()->installEventFilter(&merker);
-    QElapsedTimer gesamt;
-    gesamt.start();
-    while (!merker.gesehen && gesamt.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    fenster->windowHandle()->removeEventFilter(&merker);
-    return merker.gesehen;
+    Merker merker(QEvent::Expose);
+    return warten(fenster->windowHandle(), merker);
+}
+
+// Runs the event loop until the table of a shown window has been painted with what it holds now; when
+// this returns, the painted window has also been handed to the screen. A table outside the window's
+// visible part is never painted and counts as a failure.
+bool bisGemalt(QTableView *tabelle)
+{
+    QWidget *flaeche = tabelle->viewport();
+    if (flaeche->visibleRegion().isEmpty()) {
+        fehler() << "kavi_bench: Tabelle " << tabelle->objectName() << " liegt nicht im sichtbaren Teil\n";
+        return false;
+    }
+    Merker merker(QEvent::Paint);
+    flaeche->update();
+    return warten(flaeche, merker);
+}
+
+// Scrolls a table of a tall form into view, as the user does to see it, and waits until it is painted.
+bool insBild(QTableView *tabelle)
+{
+    for (QWidget *w = tabelle->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *flaeche = qobject_cast<QScrollArea *>(w)) {
+            flaeche->ensureWidgetVisible(tabelle);
+            break;
+        }
+    }
+    return bisGemalt(tabelle);
+}
+
+// ---- the statements behind a timed table, for the sqlite3 shell as reference ----
+
+// Each statement run is noted with the rows it returned; a case hands over the one that filled its table.
+struct Mitschnitt
+{
+    bool aktiv = false;
+    sqlite3_stmt *anweisung = nullptr;
+    QString text; // bound values written in
+    qint64 zeilen = 0;
+    QStringList tabellen;
+};
+
+Mitschnitt &mitschnitt()
+{
+    static Mitschnitt m;
+    return m;
+}
+
+int spur(unsigned art, void *, void *p, void *x)
+{
+    Mitschnitt &m = mitschnitt();
+    auto *anweisung = static_cast<sqlite3_stmt *>(p);
+    if (art == SQLITE_TRACE_STMT) {
+        // A trigger's statements come with a comment as text; they are part of the statement before.
+        if (qstrncmp(static_cast<const char *>(x), "--", 2) == 0)
+            return 0;
+        char *text = sqlite3_expanded_sql(anweisung);
+        m.anweisung = anweisung;
+        m.text = QString::fromUtf8(text);
+        m.zeilen = 0;
+        sqlite3_free(text);
+    } else if (art == SQLITE_TRACE_ROW && anweisung == m.anweisung) {
+        ++m.zeilen;
+    }
+    return 0;
+}
+
+bool mitschnittStarten()
+{
+    const QVariant handle = QSqlDatabase::database().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3 *db = *static_cast<sqlite3 *const *>(handle.constData());
+    if (!db || sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW, spur, nullptr) != SQLITE_OK)
+        return false;
+    mitschnitt().aktiv = true;
+    return true;
+}
+
+// Called once a timed table is filled: its statement is the one run last, and it must have returned as
+// many rows as the table shows (otherwise the window filled the table some other way).
+bool tabelleGefuellt(const QTableView *tabelle)
+{
+    Mitschnitt &m = mitschnitt();
+    if (!m.aktiv)
+        return true;
+    const int zeilen = tabelle->model() ? tabelle->model()->rowCount() : -1;
+    if (m.text.isEmpty() || m.zeilen != zeilen) {
+        fehler() << "kavi_bench --sql: letzte Anweisung lieferte " << m.zeilen << " Zeilen, die Tabelle zeigt "
+                 << zeilen << ": " << m.text << '\n';
+        return false;
+    }
+    m.tabellen << m.text;
+    return true;
+}
+
+// ---- the journal ----
+
+// The trip with the most events among those every trip list offers (the catch-all trips are left out), as
+// the lists show it.
+QString groessteReise()
+{
+    QSqlQuery q;
+    if (!q.exec("SELECT reise_bezeichnung FROM tblreise JOIN tblereignis ON tblereignis.reise_id_f = tblreise.reise_id "
+                "WHERE reise_bezeichnung NOT IN ('', 'Allgemein - Keine Vivar', 'Sonstige') "
+                "GROUP BY reise_id ORDER BY COUNT(*) DESC, reise_id LIMIT 1")
+        || !q.next()) {
+        fehler() << "kavi_bench: keine Vivar mit Ereignissen: " << q.lastError().text() << '\n';
+        return {};
+    }
+    return Stammdaten::anzeige(q.value(0).toString());
+}
+
+// Chooses the trip in a list as a click does.
+bool waehlen(QComboBox *liste, const QString &reise)
+{
+    const int i = liste ? liste->findText(reise) : -1;
+    if (i < 0) {
+        fehler() << "kavi_bench: Vivar nicht in der Liste: " << reise << '\n';
+        return false;
+    }
+    liste->setCurrentIndex(i);
+    return liste->currentIndex() == i;
 }
 
 // The start page as the program shows it after start-up, until it is visible.
@@ -140,40 +282,6 @@ qint64 tanken(const QString &)
     if (auto *reise = fenster->findChild<QComboBox *>("comboTankenReise"))
         reise->clear();
     const bool ok = bisSichtbar(fenster);
-    const qint64 ns = uhr.nsecsElapsed();
-    delete fenster;
-    return ok ? ns : -1;
-}
-
-// The trip with the most trip costs, as its name is shown; empty when there is none.
-QString groessteReisekostenReise()
-{
-    QSqlQuery q;
-    q.prepare("SELECT r.reise_bezeichnung FROM tblereignis e JOIN tblreise r ON r.reise_id = e.reise_id_f "
-              "WHERE e.kost_id_f IS NOT NULL AND e.reisekost_id_f != ? "
-              "GROUP BY r.reise_id ORDER BY COUNT(*) DESC, r.reise_id LIMIT 1");
-    q.addBindValue(MainTanken::REISEKOST_ID_TANKEN);
-    if (!q.exec() || !q.next())
-        return {};
-    return Stammdaten::anzeige(q.value(0).toString());
-}
-
-// The trip-cost window opened, the trip with the most trip costs chosen and its table filled, until the
-// window is visible.
-qint64 reisekosten(const QString &)
-{
-    const QString reise = groessteReisekostenReise();
-    if (reise.isEmpty()) {
-        fehler() << "kavi_bench reisekosten: keine Reisekosten\n";
-        return -1;
-    }
-    QElapsedTimer uhr;
-    uhr.start();
-    auto *fenster = new MainReisekosten(nullptr);
-    auto *reisen = fenster->findChild<QComboBox *>("comboReiseAuswahl");
-    reisen->setCurrentText(reise);
-    const bool ok = bisSichtbar(fenster) && reisen->currentText() == reise
-                    && fenster->findChild<QTableView *>("tableReisekosten")->model()->rowCount() > 0;
     const qint64 ns = uhr.nsecsElapsed();
     delete fenster;
     return ok ? ns : -1;
@@ -376,53 +484,84 @@ qint64 verbrauch(const QString &)
     return ns;
 }
 
-// The real trip with the most events that meet bedingung, as the query window's trip list shows it.
-QString groessteReise(const QString &bedingung)
+// The trip-cost window opened as the start page opens it, then the largest trip chosen: the wait from
+// creating the window until it is visible, and the wait from choosing the trip until its costs are
+// painted in the table. The user's scrolling down to the table in between is not timed.
+qint64 reisekosten(const QString &)
 {
-    QSqlQuery q;
-    if (!q.exec("SELECT tblreise.reise_bezeichnung FROM tblereignis INNER JOIN tblreise ON tblreise.reise_id = "
-                "tblereignis.reise_id_f WHERE tblreise.reise_bezeichnung NOT IN ('', 'Allgemein - Keine Vivar', "
-                "'Sonstige') AND " + bedingung + " GROUP BY tblereignis.reise_id_f ORDER BY COUNT(*) DESC, "
-                "tblereignis.reise_id_f LIMIT 1")
-        || !q.next()) {
-        fehler() << "kavi_bench: keine Vivar gefunden: " << q.lastError().text() << '\n';
-        return {};
-    }
-    return Stammdaten::anzeige(q.value(0).toString());
-}
-
-// The query window is open on one frame; timed is the choice of the trip until its table is filled and
-// painted (date lists, query, table, sum).
-qint64 abfrageLaden(const char *menueKnopf, const char *reiseListe, const QString &reise)
-{
+    const QString reise = groessteReise();
     if (reise.isEmpty())
         return -1;
-    MainAbfragen fenster;
-    if (!bisSichtbar(&fenster))
-        return -1;
-    auto *knopf = fenster.findChild<QPushButton *>(menueKnopf);
-    auto *liste = fenster.findChild<QComboBox *>(reiseListe);
-    const int eintrag = liste ? liste->findText(reise) : -1;
-    if (!knopf || eintrag < 0)
-        return -1;
-    knopf->click();
-    QCoreApplication::processEvents();
     QElapsedTimer uhr;
     uhr.start();
-    liste->setCurrentIndex(eintrag);
-    QCoreApplication::processEvents();
-    return uhr.nsecsElapsed();
+    auto *fenster = new MainReisekosten(nullptr);
+    const bool sichtbar = bisSichtbar(fenster);
+    const qint64 oeffnen = uhr.nsecsElapsed();
+    auto *tabelle = kind<QTableView>(*fenster, "tableReisekosten");
+    auto *auswahl = kind<QComboBox>(*fenster, "comboReiseAuswahl");
+    bool ok = sichtbar && tabelle && auswahl && insBild(tabelle);
+    qint64 fuellen = 0;
+    if (ok) {
+        uhr.restart();
+        ok = waehlen(auswahl, reise) && bisGemalt(tabelle);
+        fuellen = uhr.nsecsElapsed();
+    }
+    ok = ok && tabelleGefuellt(tabelle);
+    delete fenster;
+    return ok ? oeffnen + fuellen : -1;
 }
 
-qint64 abfrageTrip(const QString &)
+// One frame of the query window: opened from the menu, then the trip chosen; timed from the choice until
+// the frame's table is painted. Back to the menu afterwards.
+qint64 abfrageFrame(QWidget *fenster, const char *knopf, const char *liste, const char *tabelleName,
+                    const char *zurueck, const QString &reise)
 {
-    return abfrageLaden("pushTagestrip", "comboTripReise", groessteReise("tblereignis.trip_id_f IS NOT NULL"));
+    auto *oeffnen = kind<QPushButton>(*fenster, knopf);
+    auto *auswahl = kind<QComboBox>(*fenster, liste);
+    auto *tabelle = kind<QTableView>(*fenster, tabelleName);
+    auto *menue = kind<QPushButton>(*fenster, zurueck);
+    if (!oeffnen || !auswahl || !tabelle || !menue)
+        return -1;
+    oeffnen->click();
+    if (!insBild(tabelle))
+        return -1;
+    QElapsedTimer uhr;
+    uhr.start();
+    const bool ok = waehlen(auswahl, reise) && bisGemalt(tabelle);
+    const qint64 ns = uhr.nsecsElapsed();
+    if (!ok || !tabelleGefuellt(tabelle))
+        return -1;
+    menue->click();
+    return ns;
 }
 
-qint64 abfrageKosten(const QString &)
+// The query window's day-trip and trip-cost queries of the largest trip: the two waits, added up. With
+// the argument "tagestrips" or "reisekosten" only that frame is timed.
+qint64 abfragen(const QString &nur)
 {
-    return abfrageLaden("pushReisekosten", "comboKostenReise",
-                        groessteReise("tblereignis.kost_id_f IS NOT NULL AND tblereignis.reisekost_id_f != 6"));
+    if (!nur.isEmpty() && nur != "tagestrips" && nur != "reisekosten") {
+        fehler() << "kavi_bench abfragen: tagestrips, reisekosten oder nichts erwartet\n";
+        return -1;
+    }
+    const QString reise = groessteReise();
+    if (reise.isEmpty())
+        return -1;
+    auto *fenster = new MainAbfragen(nullptr);
+    bool ok = bisSichtbar(fenster);
+    qint64 ns = 0;
+    if (ok && nur != "reisekosten") {
+        const qint64 trips = abfrageFrame(fenster, "pushTagestrip", "comboTripReise", "tableTrip", "pushBackTrip", reise);
+        ok = trips >= 0;
+        ns += trips;
+    }
+    if (ok && nur != "tagestrips") {
+        const qint64 kosten = abfrageFrame(fenster, "pushReisekosten", "comboKostenReise", "tableReisekosten",
+                                           "pushBackKosten", reise);
+        ok = kosten >= 0;
+        ns += kosten;
+    }
+    delete fenster;
+    return ok ? ns : -1;
 }
 
 struct Fall
@@ -444,14 +583,12 @@ const QList<Fall> &faelle()
         {"restore", "Restore eines Backups durch den Backup-Worker, bis finished da ist", restore},
         {"restore_cp", "cp -a der Datenbank und des PDF-Ordners eines Backups ins Datenverzeichnis (Referenz)",
          restoreReferenz},
-        {"abfrage_trip", "Abfragen: Tagestrips der größten Vivar laden, bis die Tabelle gezeichnet ist", abfrageTrip},
-        {"abfrage_kosten", "Abfragen: Reisekosten der größten Vivar laden, bis die Tabelle gezeichnet ist",
-         abfrageKosten},
+        {"reisekosten", "Reisekostenfenster öffnen, größte Vivar wählen, bis ihre Tabelle gemalt ist", reisekosten},
+        {"abfragen", "Abfragefenster: größte Vivar in Tagestrips und Reisekosten wählen, bis jede Tabelle "
+                     "gemalt ist (Summe; Argument tagestrips oder reisekosten: nur dieser Teil)", abfragen},
         {"tagestrip", "Tagestrip-Fenster auf der Vivar mit den meisten Etappen, Tabelle aufgeklappt, bis sichtbar",
          tagestrip},
         {"verbrauch", "Verbrauch über alle Diesel-Tankungen der größten Vivar rechnen und zeigen", verbrauch},
-        {"reisekosten", "Reisekostenfenster auf der Vivar mit den meisten Reisekosten, Tabelle gefüllt, bis sichtbar",
-         reisekosten},
     };
     return liste;
 }
@@ -472,13 +609,15 @@ int main(int argc, char **argv)
             aus() << f.name << "\t" << f.was << '\n';
         return 0;
     }
+    const bool nurSql = args.size() >= 2 && args.at(1) == "--sql";
+    const int nr = nurSql ? 2 : 1;
     const Fall *fall = nullptr;
     for (const Fall &f : faelle()) {
-        if (args.size() >= 2 && args.at(1) == QLatin1String(f.name))
+        if (args.size() > nr && args.at(nr) == QLatin1String(f.name))
             fall = &f;
     }
     if (!fall) {
-        fehler() << "Aufruf: kavi_bench FALL [ARGUMENT] | --liste\n";
+        fehler() << "Aufruf: kavi_bench [--sql] FALL [ARGUMENT] | --liste\n";
         return 2;
     }
     // The same start as the program: data root, database with its upkeep, vehicle profile.
@@ -489,12 +628,25 @@ int main(int argc, char **argv)
     DbManager db;
     db.db_open();
     Fahrzeug::laden();
-    const qint64 ns = fall->messen(args.value(2));
+    if (nurSql && !mitschnittStarten()) {
+        fehler() << "kavi_bench --sql: die Verbindung ist keine SQLite-Verbindung dieser Bibliothek\n";
+        return 1;
+    }
+    const qint64 ns = fall->messen(args.value(nr + 1));
     db.db_close();
     if (ns < 0) {
         fehler() << "kavi_bench: Fall " << fall->name << " fehlgeschlagen\n";
         return 1;
     }
-    aus() << "bench_ns " << ns << '\n';
+    if (!nurSql) {
+        aus() << "bench_ns " << ns << '\n';
+        return 0;
+    }
+    if (mitschnitt().tabellen.isEmpty()) {
+        fehler() << "kavi_bench --sql: Fall " << fall->name << " füllt keine gemessene Tabelle\n";
+        return 1;
+    }
+    for (const QString &anweisung : mitschnitt().tabellen)
+        aus() << anweisung << ";\n";
     return 0;
 }

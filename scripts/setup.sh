@@ -8,7 +8,7 @@ PAKETE=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
   qt6-positioning-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-translations-l10n
-  libgl-dev
+  libgl-dev libfontconfig-dev
   qt6-qpa-plugins
   desktop-file-utils
   fonts-dejavu-core

@@ -10,8 +10,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+// The message dialog is built only when opening fails: at every start it would cost the time of a
+// whole dialog with its fonts before the first window.
 DbManager::DbManager()
-    : melden(new Meldung(nullptr))
+    : melden(nullptr)
 {
 }
 
@@ -29,6 +31,8 @@ void DbManager::db_open()
         return;
     }
     qDebug() << "Datenbank nicht offen:" << Pfade::db();
+    if (!melden)
+        melden = new Meldung(nullptr);
     melden->zeigen(Meldung::Art::Kritisch,
                    QCoreApplication::translate("QObject", "WARNUNG! Die Datenbank konnte nicht geöffnet werden\n%1")
                        .arg(Pfade::db()));

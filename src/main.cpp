@@ -5,6 +5,7 @@
 #include "mainfahrzeug.h"
 #include "meldung.h"
 #include "pfade.h"
+#include "schriftenvorlauf.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -13,9 +14,12 @@
 #include <QLocale>
 #include <QSettings>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
+
+#include <utility>
 
 // Only for automated tests that run the program as a process: when KAVI_TEST_MODAL_SCHLIESSEN is set,
 // each modal start-up message is reported on the debug output, with the windows visible at that
@@ -109,11 +113,57 @@ static void fuerMessungBeenden(QWidget *fenster)
         fenster->windowHandle()->installEventFilter(new BeiSichtbarkeitBeenden(fenster->windowHandle()));
 }
 
+// Qt's raster engine hands tall fills (the scroll bar, long frame lines) to the global thread pool in
+// slices. For the start page's first paint, starting a thread for each slice and waiting for it costs
+// more than the fills, so the pool keeps one thread until that paint is done (or the window is gone)
+// and has its own size again afterwards.
+class ErsteMalungMitEinemThread : public QObject
+{
+public:
+    explicit ErsteMalungMitEinemThread(QWindow *fenster)
+        : QObject(fenster)
+        , m_groesse(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        fenster->installEventFilter(this);
+    }
+    ~ErsteMalungMitEinemThread() override { zurueck(); }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        // The expose paints the window right after its filters; the timer runs after that paint.
+        if (ereignis->type() == QEvent::Expose && static_cast<QWindow *>(objekt)->isExposed())
+            QTimer::singleShot(0, this, [this] {
+                zurueck();
+                deleteLater();
+            });
+        return false;
+    }
+
+private:
+    void zurueck()
+    {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        if (m_groesse > 0 && pool)
+            pool->setMaxThreadCount(std::exchange(m_groesse, 0));
+    }
+
+    int m_groesse;
+};
+
+static void ersteMalungMitEinemThread(QWidget *fenster)
+{
+    if (fenster->windowHandle() && QThreadPool::globalInstance()->maxThreadCount() > 1)
+        new ErsteMalungMitEinemThread(fenster->windowHandle());
+}
+
 static void zeigeStartseite()
 {
     auto *start = new MainKaviStart(nullptr);
     start->setAttribute(Qt::WA_DeleteOnClose);
     start->show();
+    ersteMalungMitEinemThread(start); // the first paint follows in the event loop
     fuerMessungBeenden(start);
 }
 
@@ -149,6 +199,7 @@ static void zeigeErstesFenster(QApplication &app)
 
 int main(int argc, char **argv)
 {
+    Schriftenvorlauf schriften;
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
     QApplication::setOrganizationName("ve-dask");
@@ -172,6 +223,7 @@ int main(int argc, char **argv)
     DbManager db;
     db.db_open();
 
+    schriften.abwarten();
     zeigeErstesFenster(app);
     return app.exec();
 }

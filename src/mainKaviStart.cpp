@@ -55,8 +55,8 @@ MainKaviStart::MainKaviStart(QWidget *parent)
     connect(ui->actionSprache, &QAction::triggered, this, &MainKaviStart::sprache_zeigen);
     connect(ui->pushBeenden, &QPushButton::clicked, this, &MainKaviStart::prog_beenden);
     connect(ui->actionBeenden, &QAction::triggered, this, &MainKaviStart::prog_beenden);
-    ui->frameHilfe->hide();
-    ui->frameLizenz->hide();
+    // frameHilfe and frameLizenz start hidden in the form itself: hidden before the first layout, the
+    // long licence text is neither measured nor laid out until its page is shown.
 }
 
 MainKaviStart::~MainKaviStart()

@@ -10,9 +10,18 @@
 #include "meldung.h"
 #include "stammdaten.h"
 #include "tabellenlader.h"
+#include "wertzeilen.h"
 #include "zahlen.h"
 
+#include <QDateTime>
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QTextDocument>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSqlQuery>
@@ -244,15 +253,23 @@ MainTanken::MainTanken(QWidget *parent)
     tanken_hide();
 
     // Hosts rely on this order: the cost panel clears before the window; a change of the kind shows the
-    // kind's fields before anything else reacts to it. Changing, deleting, backfill, the special-case
-    // boxes and the reset join here, each at its place in this order.
+    // kind's fields before anything else reacts to it.
     connect(ui->pushBackStart, &QPushButton::clicked, this, &MainTanken::back_start);
     connect(ui->pushDatenNeu, &QPushButton::clicked, kosten, &MainKosten::kosten_clear);
     connect(ui->pushDatenNeu, &QPushButton::clicked, this, &MainTanken::tanken_clear);
     connect(ui->pushSpeichern, &QPushButton::clicked, this, &MainTanken::db_speichern);
+    connect(ui->pushUpdate, &QPushButton::clicked, this, &MainTanken::db_update);
+    connect(ui->pushUpdateAbbrechen, &QPushButton::clicked, this, &MainTanken::tanken_abbrechen);
+    connect(ui->pushDelete, &QPushButton::clicked, this, &MainTanken::erg_del);
+    connect(ui->pushTabelleReset, &QPushButton::clicked, this, &MainTanken::tabelle_reset);
+    connect(ui->pushNachtragToggle, &QPushButton::clicked, this, &MainTanken::nachtrag_toggle);
+    // clicked, not toggled: a box set by the program asks nothing.
+    connect(ui->checkKostenLuecke, &QCheckBox::clicked, this, &MainTanken::kostenLuecke_toggle);
+    connect(ui->checkReiheNeustart, &QCheckBox::clicked, this, &MainTanken::reiheNeustart_toggle);
     connect(ui->pushTableTankenToggle, &QPushButton::clicked, this, &MainTanken::tableTanken_toggle);
     connect(ui->pushTableGasToggle, &QPushButton::clicked, this, &MainTanken::tableGas_toggle);
     connect(ui->comboTankenWas, &QComboBox::currentTextChanged, this, &MainTanken::tanken_zeigen);
+    connect(ui->comboTankenWas, &QComboBox::currentTextChanged, this, &MainTanken::sonderfaelle_anpassen);
     connect(ui->comboVolumen, &QComboBox::currentTextChanged, this, &MainTanken::menge_liter);
     connect(ui->lineTankmenge, &QLineEdit::editingFinished, this, &MainTanken::menge_liter);
     connect(ui->tableTanken, &QTableView::doubleClicked, this, &MainTanken::tableTank_edit);
@@ -290,6 +307,8 @@ MainTanken::MainTanken(QWidget *parent)
     if (ui->comboTankenReise->currentText() == vorher)
         reise_geaendert();
     km_last(QString());
+    sonderfaelle_anpassen();
+    nachtragZeigen();
 
     Bildschirm::anpassen(this);
     for (QWidget *feld :
@@ -852,6 +871,29 @@ MainTanken::Ausgang MainTanken::speichern(QString &ergId)
     return Ausgang::Gespeichert;
 }
 
+bool MainTanken::pflichtfelderPruefen()
+{
+    const QString kat = ui->comboTankenWas->currentText();
+    if (ui->comboTankenReise->currentText().isEmpty()) {
+        melde(true, tr("Während einer Vivar?\n Entweder 'Nein' anklicken (= Allgemein - Keine Vivar)\n oder, bei "
+                       "'Ja', eine Vivar auswählen\n Falls die Vivar noch nicht hinterlegt ist:\n Über 'Startseite' "
+                       "-> Neue Vivar anlegen' eine neue Vivar eingeben"));
+        return false;
+    }
+    if (!Zahlen::lesbar(ui->lineTankmenge->text()) || kat.isEmpty() || ui->comboVolumen->currentText().isEmpty()
+        || ui->comboVoll->currentText().isEmpty()) {
+        melde(true, tr("Bitte diese 4 Felder ausfüllen:\nTankmenge\nWas wird getankt\nVolumeneinheit\nVoll getankt"));
+        return false;
+    }
+    const MainKosten::Felder k = kosten->kosten_auslesen();
+    if (!kostenLuecke && (k[0].isEmpty() || k[1].isEmpty())) {
+        melde(true, tr("Bitte Betrag UND Währung eingeben\n(oder 'Kosten unbekannt' im Sonderfälle-Bereich "
+                       "ankreuzen, wenn keine Kostendaten vorliegen)."));
+        return false;
+    }
+    return true;
+}
+
 void MainTanken::db_speichern()
 {
     const QString kat = ui->comboTankenWas->currentText();
@@ -861,23 +903,8 @@ void MainTanken::db_speichern()
     if (!check_date())
         return;
 
-    if (ui->comboTankenReise->currentText().isEmpty()) {
-        melde(true, tr("Während einer Vivar?\n Entweder 'Nein' anklicken (= Allgemein - Keine Vivar)\n oder, bei "
-                       "'Ja', eine Vivar auswählen\n Falls die Vivar noch nicht hinterlegt ist:\n Über 'Startseite' "
-                       "-> Neue Vivar anlegen' eine neue Vivar eingeben"));
+    if (!pflichtfelderPruefen())
         return;
-    }
-    if (!Zahlen::lesbar(ui->lineTankmenge->text()) || kat.isEmpty() || ui->comboVolumen->currentText().isEmpty()
-        || ui->comboVoll->currentText().isEmpty()) {
-        melde(true, tr("Bitte diese 4 Felder ausfüllen:\nTankmenge\nWas wird getankt\nVolumeneinheit\nVoll getankt"));
-        return;
-    }
-    const MainKosten::Felder k = kosten->kosten_auslesen();
-    if (!kostenLuecke && (k[0].isEmpty() || k[1].isEmpty())) {
-        melde(true, tr("Bitte Betrag UND Währung eingeben\n(oder 'Kosten unbekannt' im Sonderfälle-Bereich "
-                       "ankreuzen, wenn keine Kostendaten vorliegen)."));
-        return;
-    }
     // Litres and kilograms follow from quantity and unit, also when the quantity was changed last.
     menge_liter();
 
@@ -1216,4 +1243,516 @@ void MainTanken::satzLaden(Tabelle art, const QModelIndex &index)
                        : tr("Eine Änderung von 'Vivar', 'Datum', 'Km',\n 'Tankmenge' und 'Betrag' ist NICHT möglich,\n "
                             "weil sonst die Verbrauchsberechnung nicht mehr stimmt.\n Felder wie 'Tanken wo', "
                             "'Bemerkungen' und\n 'Zahlungsweise' können geändert oder ergänzt werden."));
+}
+
+// ==================================================================== changing and deleting
+
+QString MainTanken::tanken_upd(const QString &ergId, const Tankaenderung &a)
+{
+    const Wertzeilen::Verweis ereignis = Wertzeilen::verweise(Wertzeilen::Art::Tanken).first();
+    const QString neueId
+        = Wertzeilen::aendern(Wertzeilen::Art::Tanken, ereignis, ergId, a[A_TANK],
+                              tankSuche({a[A_EINHEIT], a[A_KAT], a[A_MENGE], a[A_VOLL], a[A_LUECKE], a[A_NEUSTART]}));
+    if (neueId.isEmpty())
+        return QString("");
+    // Litres, kilograms and remarks are not part of what makes rows equal: they are written only into a
+    // row this record has to itself.
+    if (Wertzeilen::nutzer(Wertzeilen::Art::Tanken, neueId) != 1)
+        return neueId;
+    QSqlQuery q;
+    if (!DbHelfer::ausfuehren(q,
+                              "UPDATE tbltanken SET tank_mengeLiter = ?, tank_mengeKg = ?, tank_bemerkungen = ? "
+                              "WHERE tank_id = ?",
+                              {a[A_LITER], a[A_KG], a[A_BEMERKUNG], neueId}, "MainTanken::tanken_upd"))
+        return QString("");
+    return neueId;
+}
+
+bool MainTanken::tanken_del(const QString &id)
+{
+    return Wertzeilen::freigeben(Wertzeilen::Art::Tanken, id) != Wertzeilen::Freigabe::Fehler;
+}
+
+bool MainTanken::aendern()
+{
+    Transaktion transaktion("MainTanken::aendern");
+    if (!transaktion.offen())
+        return false;
+    const QString kat = ui->comboTankenWas->currentText();
+    const bool gas = Stammdaten::kanon(kat) == KAT_BEZ_GAS;
+    const QString ergId = ui->labelErg_id->text();
+    const QString alterKostId = ui->labelKost_id_f->text();
+
+    const QString ortId = nav->ort_speich(ui->comboTankenWo->currentText());
+    const QString reiseId = reise_sel(ui->comboTankenReise->currentText());
+    const QString einheitId = volEinh_sel(ui->comboVolumen->currentText());
+    const QString katId = kat_sel(kat);
+    if (ortId.isEmpty() || reiseId.isEmpty() || einheitId.isEmpty() || katId.isEmpty())
+        return false;
+
+    QString neueKostId;
+    if (!kostenLuecke) {
+        // The cost component says itself what is missing.
+        neueKostId = alterKostId.isEmpty() ? kosten->kost_sel() : kosten->kost_updSel(ergId);
+        if (neueKostId.isEmpty())
+            return false;
+    }
+
+    Tankaenderung t;
+    t[A_EINHEIT] = einheitId;
+    t[A_KAT] = katId;
+    t[A_MENGE] = text(Zahlen::zuDb(ui->lineTankmenge->text()));
+    t[A_LITER] = text(Zahlen::zuDb(ui->lineTankmengeLiter->text()));
+    t[A_VOLL] = text(Stammdaten::kanon(ui->comboVoll->currentText()));
+    t[A_BEMERKUNG] = text(ui->textTankenBem->toPlainText());
+    t[A_KG] = gas ? text(Zahlen::zuDb(ui->lineTankmengeKg->text())) : QString("");
+    t[A_TANK] = ui->labelTank_id_f->text();
+    t[A_LUECKE] = kostenLuecke ? "1" : "0";
+    t[A_NEUSTART] = reiheNeustart ? "1" : "0";
+    const QString tankId = tanken_upd(ergId, t);
+    if (tankId.isEmpty())
+        return false;
+
+    // The remarks shown are the event's own, so they change with it.
+    QSqlQuery q;
+    if (!DbHelfer::ausfuehren(q,
+                              "UPDATE tblereignis SET reise_id_f = ?, ort_id_f = ?, kost_id_f = ?, tank_id_f = ?, "
+                              "erg_dat_von = ?, erg_km = ?, erg_bemerkungen = ? WHERE erg_id = ?",
+                              {reiseId, ortId, Zahlen::leerAlsNull(neueKostId), tankId,
+                               Zahlen::datumZuDb(ui->dateTanken->date()),
+                               Zahlen::leerAlsNull(gas ? QString() : ui->lineKm->text()), t[A_BEMERKUNG], ergId},
+                              "MainTanken::aendern")
+        || q.numRowsAffected() != 1)
+        return false;
+    if (kostenLuecke && !alterKostId.isEmpty() && !kosten->kosten_del(alterKostId))
+        return false;
+    return transaktion.abschliessen();
+}
+
+void MainTanken::db_update()
+{
+    if (!melden->frageUpdate()) {
+        tanken_clear();
+        return;
+    }
+    const bool gas = Stammdaten::kanon(ui->comboTankenWas->currentText()) == KAT_BEZ_GAS;
+    if (!gas && ui->lineKm->text().isEmpty()) {
+        melde(true, tr("Bitte korrektes Datum und Kilometerstand eingeben!"));
+        return;
+    }
+    if (!pflichtfelderPruefen())
+        return;
+    if (!aendern()) {
+        if (!nav->speicherFehler)
+            melde(true, tr("Das Update war NICHT erfolgreich"));
+        return;
+    }
+    melde(false, tr("Das Update war erfolgreich"));
+    tanken_clear();
+    tabellen_lesen();
+}
+
+void MainTanken::tanken_abbrechen()
+{
+    tanken_clear();
+}
+
+bool MainTanken::loeschen()
+{
+    Transaktion transaktion("MainTanken::loeschen");
+    if (!transaktion.offen())
+        return false;
+    QSqlQuery q;
+    if (!DbHelfer::ausfuehren(q, "DELETE FROM tblereignis WHERE erg_id = ?", {ui->labelErg_id->text()},
+                              "MainTanken::loeschen")
+        || q.numRowsAffected() != 1)
+        return false;
+    // Rows still named by other events stay; the place row always stays.
+    return tanken_del(ui->labelTank_id_f->text()) && kosten->kosten_del(ui->labelKost_id_f->text())
+           && transaktion.abschliessen();
+}
+
+void MainTanken::erg_del()
+{
+    if (!melden->frageLoeschen()) {
+        tanken_clear();
+        return;
+    }
+    if (!loeschen()) {
+        melde(true, tr("Der Datensatz konnte nicht gelöscht werden"));
+        return;
+    }
+    melde(false, tr("Der Datensatz wurde gelöscht"));
+    tanken_clear();
+    tabellen_lesen();
+}
+
+// ==================================================================== backfill, cost gap, series restart
+
+namespace {
+const QString kNachtragAus = QStringLiteral("background-color: #e8e8e8");
+const QString kNachtragAn = QStringLiteral("background-color: #f5d76e");
+} // namespace
+
+QString MainTanken::nachtragText(bool aktiv)
+{
+    if (aktiv)
+        return tr("<p style=\"font-size:14pt; font-weight:700; color:#a40000;\">⚠ Nachtrag-Modus aktiv</p>"
+                  "<p style=\"font-size:12pt; color:#a40000;\">Plausibilitäts-Warnungen für Datum/Km vor dem letzten "
+                  "Eintrag werden deaktiviert. Bitte trotzdem auf chronologische Reihenfolge der Einträge achten — "
+                  "Datum und Km müssen monoton wachsen, sonst wird die Verbrauchsberechnung inkonsistent. "
+                  "Korridor-Prüfung (Tacho-Konsistenz) bleibt aktiv. Endet beim Schließen des Moduls.</p>");
+    return tr("<p style=\"font-size:13pt;\">Nachtrag-Modus inaktiv. Aktivieren, um mehrere alte Tankvorgänge ohne "
+              "wiederholte Datum/Km-Warnungen einzutragen.</p>");
+}
+
+void MainTanken::nachtragZeigen()
+{
+    ui->frameNachtrag->setStyleSheet(nachtragModus ? kNachtragAn : kNachtragAus);
+    ui->labelNachtragInfo->setText(nachtragText(nachtragModus));
+    ui->pushNachtragToggle->setText(nachtragModus ? tr("Nachtrag-Modus\ndeaktivieren")
+                                                  : tr("Nachtrag-Modus\naktivieren"));
+}
+
+void MainTanken::nachtrag_toggle()
+{
+    nachtragModus = !nachtragModus;
+    nachtragZeigen();
+    if (nachtragModus)
+        return; // the anchor follows the next save
+    nachtragAnkerErgId.clear();
+    km_last(ui->comboTankenWas->currentText());
+}
+
+void MainTanken::sonderfaelle_anpassen()
+{
+    const bool gas = Stammdaten::kanon(ui->comboTankenWas->currentText()) == KAT_BEZ_GAS;
+    ui->checkKostenLuecke->show();
+    ui->checkReiheNeustart->setVisible(!gas);
+    if (gas && ui->checkReiheNeustart->isChecked()) {
+        const QSignalBlocker still(ui->checkReiheNeustart);
+        ui->checkReiheNeustart->setChecked(false);
+        reiheNeustart = false;
+    }
+}
+
+void MainTanken::kostenLuecke_toggle(bool checked)
+{
+    QString frageText;
+    if (checked) {
+        const bool hatBestehendeKosten = !ui->pushUpdate->isHidden() && !ui->labelKost_id_f->text().isEmpty();
+        // These two stay German in every language.
+        frageText = hatBestehendeKosten
+                        ? QStringLiteral("Tankung als 'Kosten unbekannt' markieren?\n\nDie bestehenden Kostendaten "
+                                         "werden\nbeim Speichern GELÖSCHT.\n\nDie Tankung wird nicht mehr in\n"
+                                         "Kostenberechnungen einbezogen.\nIn Liter-Berechnungen bleibt sie\nnormal "
+                                         "enthalten.")
+                        : QStringLiteral("Tankung als 'Kosten unbekannt' markieren?\n\nDie Kosten-Felder werden "
+                                         "gesperrt.\n\nDie Tankung wird nicht mehr in\nKostenberechnungen "
+                                         "einbezogen.\nIn Liter-Berechnungen bleibt sie\nnormal enthalten.");
+    } else {
+        frageText = tr("'Kosten unbekannt'-Markierung aufheben?\n\nDie Kosten-Felder werden freigegeben.\nBitte "
+                       "Betrag und Währung eingeben —\nsonst schlägt das Speichern fehl.");
+    }
+    const bool ja = frage(frageText);
+    melden->warnung_hide();
+    if (!ja) {
+        const QSignalBlocker still(ui->checkKostenLuecke);
+        ui->checkKostenLuecke->setChecked(!checked);
+        return;
+    }
+    kosten->setKostenLuecke(checked);
+    kostenLuecke = checked;
+}
+
+int MainTanken::verbrauchAlteCountInZeitraum(const QString &reise_id, const QString &kat_id,
+                                             const QString &datumGrenze)
+{
+    if (reise_id.isEmpty() || kat_id.isEmpty() || datumGrenze.isEmpty())
+        return 0;
+    QSqlQuery q;
+    if (!DbHelfer::ausfuehren(q,
+                              "SELECT COUNT(*) FROM tblverbrauch WHERE reise_id_f = ? AND tankKat_id_f = ? AND "
+                              "verb_von < ? AND ? <= verb_bis",
+                              {reise_id, kat_id, datumGrenze, datumGrenze}, "MainTanken::verbrauchAlteCountInZeitraum")
+        || !q.next())
+        return 0;
+    return q.value(0).toInt();
+}
+
+void MainTanken::reiheNeustart_toggle(bool checked)
+{
+    QString frageText;
+    if (checked) {
+        const QString kat = Stammdaten::kanon(ui->comboTankenWas->currentText());
+        const QString katId = kat == KAT_BEZ_DIESEL   ? KAT_ID_DIESEL
+                              : kat == KAT_BEZ_BENZIN ? KAT_ID_BENZIN
+                              : kat == KAT_BEZ_ADBLUE ? KAT_ID_ADBLUE
+                                                      : QString();
+        const int nVerb = verbrauchAlteCountInZeitraum(reise_aktiveId(), katId,
+                                                       Zahlen::datumZuDb(ui->dateTanken->date()));
+        frageText = tr("Tankreihe ab hier neu starten?\n\nBei künftigen Verbrauchsberechnungen\nwerden die vor dieser "
+                       "Tankung liegenden\nTankungen (gleiche Vivar/Tankart)\nals getrennte Reihe behandelt.\n\n"
+                       "Sinnvoll, wenn dazwischen Tankungen\nvergessen wurden und nicht nachgetragen\nwerden können.");
+        if (nVerb > 0)
+            frageText += tr("\n\nHinweis: %1 gespeicherte Verbrauchs-\nberechnung(en) liegen im Zeitraum und\nkönnten "
+                            "veraltet sein — ggf. neu rechnen.")
+                             .arg(nVerb);
+    } else {
+        // Stays German in every language.
+        frageText = QStringLiteral("Reihen-Neustart-Marker aufheben?\n\nDie Tankreihe wird wieder "
+                                   "zusammengeführt\nmit den vorherigen Tankungen.\n\nBestehende "
+                                   "Verbrauchsberechnungen\nkönnten veraltet sein — ggf. neu rechnen.");
+    }
+    const bool ja = frage(frageText);
+    melden->warnung_hide();
+    if (!ja) {
+        const QSignalBlocker still(ui->checkReiheNeustart);
+        ui->checkReiheNeustart->setChecked(!checked);
+        return;
+    }
+    reiheNeustart = checked;
+}
+
+// ==================================================================== reset
+
+namespace {
+// The refuelling events of the scope and the events a reset keeps; with a trip both bind its id once.
+QString resetUmfang(bool eineReise)
+{
+    return eineReise ? QStringLiteral("tank_id_f IS NOT NULL AND reise_id_f = ?")
+                     : QStringLiteral("tank_id_f IS NOT NULL");
+}
+QString resetBleibt(bool eineReise)
+{
+    return eineReise ? QStringLiteral("(tank_id_f IS NULL OR reise_id_f IS NULL OR reise_id_f != ?)")
+                     : QStringLiteral("tank_id_f IS NULL");
+}
+// Rows named by a refuelling of the scope and by no kept event; counting and deleting use the same.
+QString resetZeilen(const QString &idSpalte, const QString &verweis, bool eineReise)
+{
+    return idSpalte + " IN (SELECT " + verweis + " FROM tblereignis WHERE " + resetUmfang(eineReise) + ") AND "
+           + idSpalte + " NOT IN (SELECT " + verweis + " FROM tblereignis WHERE " + verweis + " IS NOT NULL AND "
+           + resetBleibt(eineReise) + ")";
+}
+QVariantList resetWerte(const QString &reise_id)
+{
+    return reise_id.isEmpty() ? QVariantList() : QVariantList{reise_id, reise_id};
+}
+
+struct Loeschung
+{
+    QString tabelle;
+    QString sql;
+    QVariantList werte;
+};
+// In the order they run: with one trip the rows are chosen through its events, so those go last.
+QList<Loeschung> resetLoeschungen(const QString &reise_id)
+{
+    const bool eine = !reise_id.isEmpty();
+    const Loeschung kosten{"tblkosten", "DELETE FROM tblkosten WHERE " + resetZeilen("kost_id", "kost_id_f", eine),
+                           resetWerte(reise_id)};
+    if (!eine)
+        return {kosten,
+                {"tblereignis", "DELETE FROM tblereignis WHERE tank_id_f IS NOT NULL", {}},
+                {"tbltanken", "DELETE FROM tbltanken", {}}};
+    return {kosten,
+            {"tbltanken", "DELETE FROM tbltanken WHERE " + resetZeilen("tank_id", "tank_id_f", true),
+             resetWerte(reise_id)},
+            {"tblereignis", "DELETE FROM tblereignis WHERE tank_id_f IS NOT NULL AND reise_id_f = ?", {reise_id}}};
+}
+
+int anzahl(const QString &sql, const QVariantList &werte)
+{
+    QSqlQuery q;
+    if (!DbHelfer::ausfuehren(q, sql, werte, "MainTanken::reset_zaehlen") || !q.next())
+        return 0;
+    return q.value(0).toInt();
+}
+} // namespace
+
+void MainTanken::reset_zaehlen(const QString &reise_id, int &nTanken, int &nEreignisse, int &nKosten)
+{
+    const bool eine = !reise_id.isEmpty();
+    nTanken = eine ? anzahl("SELECT COUNT(*) FROM tbltanken WHERE " + resetZeilen("tank_id", "tank_id_f", true),
+                            resetWerte(reise_id))
+                   : anzahl("SELECT COUNT(*) FROM tbltanken", {});
+    nEreignisse = eine ? anzahl("SELECT COUNT(*) FROM tblereignis WHERE " + resetUmfang(true), {reise_id})
+                       : anzahl("SELECT COUNT(*) FROM tblereignis WHERE " + resetUmfang(false), {});
+    nKosten = anzahl("SELECT COUNT(*) FROM tblkosten WHERE " + resetZeilen("kost_id", "kost_id_f", eine),
+                     resetWerte(reise_id));
+}
+
+bool MainTanken::sicherungGeprueft(const QString &original, const QString &kopie)
+{
+    if (!QFileInfo::exists(kopie) || QFileInfo(kopie).size() != QFileInfo(original).size())
+        return false;
+    const QString name = QStringLiteral("kavi_tankreset_pruefung");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(kopie);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (db.open()) {
+            QSqlQuery q(db);
+            ok = q.exec("PRAGMA integrity_check") && q.next() && q.value(0).toString() == "ok";
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+MainTanken::ResetFehler MainTanken::resetLoeschen(const QString &reise_id, QString &fehlerStelle)
+{
+    Transaktion transaktion("MainTanken::reset_ausfuehren");
+    if (!transaktion.offen())
+        return ResetFehler::Transaktion;
+    for (const Loeschung &l : resetLoeschungen(reise_id)) {
+        QSqlQuery q;
+        if (!DbHelfer::ausfuehren(q, l.sql, l.werte, "MainTanken::reset_ausfuehren")) {
+            fehlerStelle = l.tabelle + ": " + q.lastError().driverText();
+            return ResetFehler::Loeschen; // rolled back here
+        }
+    }
+    return transaktion.abschliessen() ? ResetFehler::Keiner : ResetFehler::Commit;
+}
+
+bool MainTanken::reset_ausfuehren(const QString &reise_id, QString &backupPfad)
+{
+    backupPfad.clear();
+    QSqlDatabase db = QSqlDatabase::database();
+    const QString dbPfad = db.databaseName();
+    if (dbPfad.isEmpty() || !QFileInfo::exists(dbPfad)) {
+        QMessageBox::critical(this, tr("Reset fehlgeschlagen"),
+                              tr("Datenbank-Pfad konnte nicht ermittelt werden.\nReset abgebrochen."));
+        return false;
+    }
+    const QFileInfo info(dbPfad);
+    const QString stempel = QDateTime::currentDateTime().toString("yyyy-MM-dd_HHmmss");
+    backupPfad = info.absolutePath() + "/" + info.fileName() + ".backup_pre_tankreset_" + stempel;
+    // QFile::copy refuses an existing file; a copy that is not whole is no safety.
+    if (!QFile::copy(dbPfad, backupPfad) || !sicherungGeprueft(dbPfad, backupPfad)) {
+        QMessageBox::critical(this, tr("Backup fehlgeschlagen"),
+                              tr("Backup-Datei konnte nicht erstellt werden.\nPfad: %1\n\nReset abgebrochen — "
+                                 "Datenbank unverändert.")
+                                  .arg(backupPfad));
+        backupPfad.clear();
+        return false;
+    }
+    QString fehlerStelle;
+    switch (resetLoeschen(reise_id, fehlerStelle)) {
+    case ResetFehler::Keiner:
+        return true;
+    case ResetFehler::Transaktion:
+        QMessageBox::critical(this, tr("Transaktion fehlgeschlagen"),
+                              tr("Datenbank-Transaktion konnte nicht gestartet werden.\nReset abgebrochen — "
+                                 "Datenbank unverändert.\n\nBackup wurde trotzdem angelegt unter:\n%1")
+                                  .arg(backupPfad));
+        break;
+    case ResetFehler::Loeschen:
+        QMessageBox::critical(this, tr("Reset fehlgeschlagen"),
+                              tr("Beim Löschen ist ein Fehler aufgetreten:\n%1\n\nDatenbank unverändert "
+                                 "(Rollback).\nBackup unter:\n%2")
+                                  .arg(fehlerStelle, backupPfad));
+        break;
+    case ResetFehler::Commit:
+        QMessageBox::critical(this, tr("Commit fehlgeschlagen"),
+                              tr("Transaktion konnte nicht abgeschlossen werden.\nDatenbank unverändert "
+                                 "(Rollback).\n\nBackup unter:\n%1")
+                                  .arg(backupPfad));
+        break;
+    }
+    return false;
+}
+
+void MainTanken::tabelle_reset()
+{
+    const QString aktuelleReise = ui->comboTankenReise->currentText();
+    const QString aktuelleReiseId = aktuelleReise.isEmpty() ? QString() : reise_sel(aktuelleReise);
+    const bool mitReise = !aktuelleReise.isEmpty() && !aktuelleReiseId.isEmpty();
+
+    // The informative text and the captions of this box stay German in every language.
+    QMessageBox umfang(QMessageBox::Warning, tr("Tank-Daten zurücksetzen"),
+                       tr("<b>Welche Tank-Daten sollen gelöscht werden?</b>"), QMessageBox::NoButton, this);
+    // The trip's name is shown as typed, never read as markup.
+    umfang.setInformativeText(
+        (mitReise ? "Aktuell gewählte Vivar: <b>" + aktuelleReise.toHtmlEscaped() + "</b><br><br>" : QString())
+        + "Reisen, Trips und andere Module bleiben unangetastet.");
+    QPushButton *nurReise = nullptr;
+    if (mitReise) {
+        nurReise = umfang.addButton("Nur \"" + QString(aktuelleReise).replace('&', "&&") + "\"",
+                                    QMessageBox::ActionRole);
+        nurReise->setObjectName("pushResetReise");
+    }
+    QPushButton *alle = umfang.addButton("Alle Reisen (Komplett-Reset)", QMessageBox::DestructiveRole);
+    alle->setObjectName("pushResetAlle");
+    QPushButton *abbrechen = umfang.addButton("Abbrechen", QMessageBox::RejectRole);
+    abbrechen->setObjectName("pushResetAbbrechen");
+    umfang.setDefaultButton(abbrechen);
+    umfang.setEscapeButton(abbrechen);
+    umfang.exec();
+    QString resetReiseId;
+    if (umfang.clickedButton() == alle)
+        resetReiseId.clear();
+    else if (nurReise && umfang.clickedButton() == nurReise)
+        resetReiseId = aktuelleReiseId;
+    else
+        return;
+
+    int nTanken = 0, nEreignisse = 0, nKosten = 0;
+    reset_zaehlen(resetReiseId, nTanken, nEreignisse, nKosten);
+    if (nTanken == 0 && nEreignisse == 0 && nKosten == 0) {
+        QMessageBox::information(this, tr("Nichts zu löschen"),
+                                 tr("Es gibt keine Tank-Datensätze, die dem gewählten Filter entsprechen. "
+                                    "Datenbank unverändert."));
+        return;
+    }
+
+    const QString scope = resetReiseId.isEmpty() ? tr("ALLE Reisen") : tr("Vivar \"%1\"").arg(aktuelleReise);
+    QMessageBox bestaetigung(QMessageBox::Warning, tr("Bestätigung erforderlich"),
+                             tr("<b>Möchten Sie wirklich fortfahren?</b>"), QMessageBox::NoButton, this);
+    // As plain text made safe for the rich-text label: a name with "<" or "&" shows as typed.
+    bestaetigung.setInformativeText(Qt::convertFromPlainText(
+        tr("Scope: %1\n\nTank-Datensätze: %2\nEreignis-Datensätze: %3\nKosten-Datensätze: %4\n\nVor dem Löschen wird "
+           "automatisch ein Backup der Datenbank erstellt.\n\nDatenverlust ist NICHT umkehrbar (außer über das "
+           "Backup).")
+            .arg(scope, QString::number(nTanken), QString::number(nEreignisse), QString::number(nKosten))));
+    QPushButton *weiter = bestaetigung.addButton(tr("Weiter"), QMessageBox::DestructiveRole);
+    weiter->setObjectName("pushResetWeiter");
+    QPushButton *nein = bestaetigung.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+    nein->setObjectName("pushResetAbbrechen");
+    bestaetigung.setDefaultButton(nein);
+    bestaetigung.setEscapeButton(nein);
+    bestaetigung.exec();
+    if (bestaetigung.clickedButton() != weiter)
+        return;
+
+    bool ok = false;
+    const QString codewort = QInputDialog::getText(
+        this, tr("Letzte Sicherheitsabfrage"),
+        tr("Zur Bestätigung bitte das Wort <b>LOESCHEN</b> eingeben (in Großbuchstaben, ohne Anführungszeichen):"),
+        QLineEdit::Normal, QString(), &ok);
+    if (!ok)
+        return;
+    if (codewort != QLatin1String("LOESCHEN")) {
+        QMessageBox::information(this, tr("Reset abgebrochen"),
+                                 tr("Codewort nicht korrekt eingegeben. Datenbank unverändert."));
+        return;
+    }
+
+    QString backupPfad;
+    if (!reset_ausfuehren(resetReiseId, backupPfad))
+        return;
+    QMessageBox::information(this, tr("Reset durchgeführt"),
+                             tr("Tank-Daten wurden gelöscht.\n\nGelöscht:\n  Tank-Datensätze: %1\n  "
+                                "Ereignis-Datensätze: %2\n  Kosten-Datensätze: %3\n\nBackup gespeichert unter:\n%4")
+                                 .arg(QString::number(nTanken), QString::number(nEreignisse),
+                                      QString::number(nKosten), backupPfad));
+    nachtragModus = false;
+    nachtragAnkerErgId.clear();
+    nachtragZeigen();
+    tanken_clear();
+    tabellen_lesen();
 }

@@ -84,6 +84,22 @@ public:
     bool kostenLuecke = false;
     bool reiheNeustart = false;
 
+    // Shows the series-restart box for every kind but gas; choosing gas clears it without a question.
+    void sonderfaelle_anpassen();
+    // Stored consumption results of the trip and fuel kind whose period a restart on datumGrenze changes:
+    // it falls after the period's first day and not after its last. 0 when a text is empty.
+    int verbrauchAlteCountInZeitraum(const QString &reise_id, const QString &kat_id, const QString &datumGrenze);
+
+    // ---- reset of one trip's (reise_id) or all trips' (empty) refuelling data
+
+    // The rows the reset deletes; a count whose query fails stays 0.
+    void reset_zaehlen(const QString &reise_id, int &nTanken, int &nEreignisse, int &nKosten);
+    // Safety copy beside the database, checked, then the deletions in one transaction. True after the
+    // commit; every failure has been reported. backupPfad receives the copy's path.
+    bool reset_ausfuehren(const QString &reise_id, QString &backupPfad);
+    // The copy is whole: as large as the original and a database that passes its integrity check.
+    static bool sicherungGeprueft(const QString &original, const QString &kopie);
+
     // ---- lists of the form
 
     void reise_combo();
@@ -135,6 +151,19 @@ public:
     void editFelderSperren();
     void editFelderEntsperren();
 
+    // ---- changing and deleting the loaded record
+
+    // Unit id, kind id, quantity, litres, full flag, remarks, kilograms, tank id, cost-gap flag,
+    // series-restart flag.
+    using Tankaenderung = std::array<QString, 10>;
+    enum TankaenderungFeld { A_EINHEIT, A_KAT, A_MENGE, A_LITER, A_VOLL, A_BEMERKUNG, A_KG, A_TANK, A_LUECKE, A_NEUSTART };
+    // Gives the event ergId the quantities row with the new values, copy-on-write: a row other events
+    // share keeps its values for them. Returns the tank_id the event now names; empty on failure.
+    QString tanken_upd(const QString &ergId, const Tankaenderung &arr);
+    // Releases the quantities row once no event names it any more; false when the delete failed.
+    bool tanken_del(const QString &id);
+    void erg_del();
+
 private slots:
     void back_start();
     void menge_liter();
@@ -150,6 +179,12 @@ private slots:
     bool check_km();
     bool check_date();
     void reise_geaendert();
+    void db_update();
+    void tanken_abbrechen();
+    void tabelle_reset();
+    void nachtrag_toggle();
+    void kostenLuecke_toggle(bool checked);
+    void reiheNeustart_toggle(bool checked);
 
 private:
     // Date and reading of the family's last record, over all trips.
@@ -163,13 +198,22 @@ private:
     void bezugZeigen(const Bezug &bezug, bool gas);
 
     void felderFreigeben(bool frei);
+    static QString nachtragText(bool aktiv);
+    void nachtragZeigen();
+    enum class ResetFehler { Keiner, Transaktion, Loeschen, Commit };
+    ResetFehler resetLoeschen(const QString &reise_id, QString &fehlerStelle);
     void melde(bool fehler, const QString &text);
     bool frage(const QString &text);
     bool editModus() const;
+    // Trip, quantity, kind, unit, full flag and, without a cost gap, amount and currency; says what is missing.
+    bool pflichtfelderPruefen();
 
     // Outcome of a save that passed the form checks.
     enum class Ausgang { Gespeichert, Fremdschluessel, Doppelt, Fehler };
     Ausgang speichern(QString &ergId);
+    // The change and the deletion of the loaded record, each in one transaction.
+    bool aendern();
+    bool loeschen();
 
     // Which table a record is loaded from; they differ in columns and in the youngest-record rule.
     enum class Tabelle { Sprit, Gas, AdBlue };

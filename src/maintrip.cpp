@@ -122,19 +122,13 @@ MainTrip::MainTrip(QWidget *parent)
     ui->setupUi(this);
     Bildschirm::anpassen(this);
 
+    // Each goes into its tab widget when its panel is first opened (komponenteEinsetzen).
     wetter = new MainWetter(nullptr);
     nav = new MainNav(nullptr);
     foto = new MainFoto(nullptr);
 
     ui->dateTrip->calendarWidget()->setMinimumWidth(450);
     ui->dateTrip->calendarWidget()->setMaximumWidth(450);
-
-    // Each tab widget shows its component as its only tab; the tab widget owns it from here on.
-    ui->tabFotoText->addTab(foto, tr("Foto-Text-Modul"));
-    ui->tabWetterShow->addTab(wetter, tr("Wetter"));
-    ui->tabNavShow->addTab(nav, tr("Navigations-Modul"));
-    for (QTabWidget *tab : {ui->tabFotoText, ui->tabWetterShow, ui->tabNavShow})
-        tab->adjustSize();
 
     for (QWidget *feld : std::initializer_list<QWidget *>{ui->dateTrip, ui->dateTripLast, ui->comboTripReise,
                                                           ui->comboUplatz})
@@ -189,9 +183,12 @@ MainTrip::MainTrip(QWidget *parent)
 
 MainTrip::~MainTrip()
 {
-    // The components are pages of the tab widgets and go with them.
     delete ui;
     delete melden;
+    // A component whose panel was never opened belongs to no tab widget.
+    delete wetter;
+    delete nav;
+    delete foto;
 }
 
 void MainTrip::back_start()
@@ -473,6 +470,7 @@ void MainTrip::erg_speich()
     case Ausgang::Doppelt:
         melde(Meldung::Art::Warnung, tr("Der Datensatz ist schon vorhanden"));
         break;
+    case Ausgang::Teilweise: // a new record is stored whole or not at all
     case Ausgang::Fehler:
         if (!komponenteGemeldet)
             melde(Meldung::Art::Warnung, tr("Der Datensatz konnte NICHT gespeichert werden"));
@@ -527,8 +525,21 @@ MainTrip::Ausgang MainTrip::speichern(const Vorgaenger &vorgaenger)
 
 // ---------------------------------------------------------------- panels
 
+// A component becomes the only tab of its tab widget when its panel is first opened. Styling its many
+// widgets is left until then: for the three of them it would take about as long as the rest of opening
+// the window.
+void MainTrip::komponenteEinsetzen(QTabWidget *tab, QWidget *komponente, const QString &titel)
+{
+    if (tab->indexOf(komponente) >= 0)
+        return;
+    tab->addTab(komponente, titel);
+    tab->adjustSize();
+}
+
 void MainTrip::wetterPanel(bool offen)
 {
+    if (offen)
+        komponenteEinsetzen(ui->tabWetterShow, wetter, tr("Wetter"));
     ui->tabWetterShow->setVisible(offen);
     ui->pushWetterShow->setText(offen ? tr("Wetter-Modul schließen") : tr("Wetter-Modul aufklappen"));
     if (offen)
@@ -537,6 +548,8 @@ void MainTrip::wetterPanel(bool offen)
 
 void MainTrip::navPanel(bool offen)
 {
+    if (offen)
+        komponenteEinsetzen(ui->tabNavShow, nav, tr("Navigations-Modul"));
     ui->tabNavShow->setVisible(offen);
     ui->pushNavZeigen->setText(offen ? tr("Navigations-Modul schließen") : tr("Navigations-Modul aufklappen"));
     if (offen)
@@ -584,6 +597,7 @@ void MainTrip::fotoTextSeite(bool fotos)
         fotoText_close();
         return;
     }
+    komponenteEinsetzen(ui->tabFotoText, foto, tr("Foto-Text-Modul"));
     ui->tabFotoText->show();
     ui->pushGalerieShow->setVisible(fotos);
     ui->pushTextGalerieShow->setVisible(!fotos);
@@ -963,29 +977,33 @@ void MainTrip::trip_update()
         return;
 
     komponenteGemeldet = false;
-    const bool ok = aendern(a);
+    const Ausgang ausgang = aendern(a);
     trip_clear();
-    if (ok)
+    if (ausgang == Ausgang::Erledigt)
         melde(Meldung::Art::Info, tr("Das Update ist abgeschlossen"));
-    else if (!komponenteGemeldet)
+    // The photo component names only what it could not store; that the rest is stored, the window says.
+    else if (ausgang == Ausgang::Teilweise || !komponenteGemeldet)
         melde(Meldung::Art::Warnung, tr("Das Update konnte NICHT vollständig gespeichert werden.\nDie Tabelle zeigt "
                                         "den gespeicherten Stand."));
 }
 
 // Leg, date and place together or not at all. The photos come after: removing one deletes its file,
 // which no rollback could bring back.
-bool MainTrip::aendern(const Aenderung &a)
+MainTrip::Ausgang MainTrip::aendern(const Aenderung &a)
 {
     const QString ergId = ui->labelErg_id->text();
-    if (a.etappe || a.kette || a.ortName || a.ortDaten) {
+    const bool ohneFotos = a.etappe || a.kette || a.ortName || a.ortDaten;
+    if (ohneFotos) {
         Transaktion transaktion("MainTrip::aendern");
         if (!transaktion.offen())
-            return false;
+            return Ausgang::Fehler;
         if (((a.etappe || a.kette) && !etappeAendern(ergId, a.kette)) || (a.kette && !datumAendern(ergId))
             || ((a.ortName || a.ortDaten) && !ortAendern(ergId, a.ortDaten)) || !transaktion.abschliessen())
-            return false;
+            return Ausgang::Fehler;
     }
-    return !a.fotos || fotosAendern(ergId);
+    if (!a.fotos || fotosAendern(ergId))
+        return Ausgang::Erledigt;
+    return ohneFotos ? Ausgang::Teilweise : Ausgang::Fehler;
 }
 
 void MainTrip::trip_abbrechen()

@@ -14,6 +14,7 @@ class MainNav;
 class MainWetter;
 class QRegularExpressionValidator;
 class QStandardItemModel;
+class QTabWidget;
 
 namespace Ui {
 class MainTrip;
@@ -115,9 +116,10 @@ private:
     Spaltenwerte etappenWerte(const QString &startKm, const QString &zielKm, int tagesKm, int gesamtKm);
     bool schonVorhanden(const QString &reiseId, const Spaltenwerte &etappe, const QString &datum,
                         const QString &startKm);
-    enum class Ausgang { Erledigt, Doppelt, Fehler };
+    // Teilweise: a change whose leg, date and place are stored, but not its photos or texts.
+    enum class Ausgang { Erledigt, Doppelt, Teilweise, Fehler };
     Ausgang speichern(const TagestripRegeln::Vorgaenger &vorgaenger);
-    bool aendern(const Aenderung &a);
+    Ausgang aendern(const Aenderung &a);
 
     Aenderung aenderungFeststellen();
     bool etappeAendern(const QString &ergId, bool kette);
@@ -126,6 +128,7 @@ private:
     bool fotosAendern(const QString &ergId);
     bool ereignisSetzen(const QString &ergId, const QString &spalte, const QVariant &wert);
 
+    void komponenteEinsetzen(QTabWidget *tab, QWidget *komponente, const QString &titel);
     void fotoTextSeite(bool fotos);
     void galerieZeigen(void (MainFoto::*galerie)(const QString &));
     void wetterPanel(bool offen);

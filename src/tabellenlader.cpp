@@ -5,20 +5,43 @@
 #include "zahlen.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QHash>
+#include <QPalette>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <typeinfo>
+
 namespace {
-QString zellenText(const QVariant &wert, Tabellenspalte::Art art)
+// A column of terms holds few different values; each one is looked up in the catalogue once per table.
+struct Uebersetzt
+{
+    QHash<QString, QString> begriffe;
+    QHash<QString, QString> listen;
+};
+
+QString einmalUebersetzt(QHash<QString, QString> &schon, const QString &gespeichert,
+                         QString (*anzeige)(const QString &))
+{
+    auto it = schon.constFind(gespeichert);
+    if (it == schon.cend())
+        it = schon.insert(gespeichert, anzeige(gespeichert));
+    return *it;
+}
+
+QString zellenText(const QVariant &wert, Tabellenspalte::Art art, Uebersetzt &uebersetzt)
 {
     switch (art) {
     case Tabellenspalte::Art::Begriff:
-        return Stammdaten::anzeige(wert.toString());
+        return einmalUebersetzt(uebersetzt.begriffe, wert.toString(), Stammdaten::anzeige);
     case Tabellenspalte::Art::Begriffe:
-        return Stammdaten::anzeigeListe(wert.toString());
+        return einmalUebersetzt(uebersetzt.listen, wert.toString(), Stammdaten::anzeigeListe);
     case Tabellenspalte::Art::Zahl:
         return Zahlen::anzeige(wert);
     case Tabellenspalte::Art::Schluessel:
@@ -27,6 +50,81 @@ QString zellenText(const QVariant &wert, Tabellenspalte::Art art)
         break;
     }
     return wert.isNull() ? QString() : wert.toString();
+}
+
+// Fitting columns and rows to their contents lays out the text of every cell, most of the time of a
+// big table, though a column holds few different texts (one trip, a few categories, repeated dates).
+// While anpassen() fits them, a plain text cell is measured once per text, font and space; outside of it
+// this is the view's usual delegate.
+class MerkendeDarstellung : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void merken(bool an)
+    {
+        merkend = an;
+        masse.clear();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (!merkend || index.data(Qt::SizeHintRole).isValid())
+            return QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        // Check boxes and icons take part in the size; such cells are measured as usual.
+        if (opt.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration))
+            return QStyledItemDelegate::sizeHint(option, index);
+        const Mass mass{opt.text, opt.font, opt.rect.size(), int(opt.features), int(opt.state),
+                        int(opt.displayAlignment), int(opt.direction), int(opt.viewItemPosition)};
+        auto it = masse.constFind(mass);
+        if (it == masse.cend()) {
+            // As the base class measures, with the option already filled in.
+            const QStyle *stil = opt.widget ? opt.widget->style() : QApplication::style();
+            it = masse.insert(mass, stil->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), opt.widget));
+        }
+        return *it;
+    }
+
+private:
+    // Everything of a plain text cell its size depends on, the view's style being the same.
+    struct Mass
+    {
+        QString text;
+        QFont schrift;
+        QSize platz;
+        int merkmale;
+        int zustand;
+        int ausrichtung;
+        int richtung;
+        int lage;
+        bool operator==(const Mass &o) const
+        {
+            return text == o.text && platz == o.platz && merkmale == o.merkmale && zustand == o.zustand
+                   && ausrichtung == o.ausrichtung && richtung == o.richtung && lage == o.lage && schrift == o.schrift;
+        }
+    };
+    friend size_t qHash(const Mass &m, size_t seed = 0)
+    {
+        return qHashMulti(seed, m.text, m.platz.width(), m.platz.height(), m.merkmale, m.zustand);
+    }
+
+    bool merkend = false;
+    mutable QHash<Mass, QSize> masse;
+};
+
+// The view's own delegate, made a measuring one; nullptr when a window set a delegate of its own.
+MerkendeDarstellung *merkendeDarstellung(QTableView *ansicht)
+{
+    QAbstractItemDelegate *darstellung = ansicht->itemDelegate();
+    if (auto *merkend = dynamic_cast<MerkendeDarstellung *>(darstellung))
+        return merkend;
+    if (darstellung && typeid(*darstellung) != typeid(QStyledItemDelegate))
+        return nullptr;
+    auto *merkend = new MerkendeDarstellung(ansicht);
+    ansicht->setItemDelegate(merkend);
+    return merkend;
 }
 
 Tabellenspalte spalteNr(const QList<Tabellenspalte> &spalten, int i)
@@ -75,12 +173,19 @@ bool Tabellenlader::laden(QStandardItemModel *modell, const QString &sql, const 
         const bool eigenerName = s.art == Tabellenspalte::Art::Schluessel || s.titel.isEmpty();
         modell->setHorizontalHeaderItem(j, new QStandardItem(eigenerName ? satz.fieldName(gezeigt.at(j)) : s.titel));
     }
+    QList<Tabellenspalte::Art> arten;
+    for (int i = 0; i < satz.count(); ++i)
+        arten << spalteNr(spalten, i).art;
+    // Every cell starts as a copy of one read-only cell; setting the flags on each new cell cost more.
+    QStandardItem nurLesen;
+    nurLesen.setEditable(false);
+    Uebersetzt uebersetzt;
     while (q.next()) {
         QList<QStandardItem *> zeile;
         zeile.reserve(gezeigt.size());
         for (int i : gezeigt) {
-            auto *zelle = new QStandardItem(zellenText(q.value(i), spalteNr(spalten, i).art));
-            zelle->setEditable(false);
+            QStandardItem *zelle = nurLesen.clone();
+            zelle->setText(zellenText(q.value(i), arten.at(i), uebersetzt));
             zeile << zelle;
         }
         if (marke)
@@ -121,6 +226,11 @@ void Tabellenlader::zeigen(QTableView *ansicht, QStandardItemModel *modell, cons
 
 void Tabellenlader::anpassen(QTableView *ansicht)
 {
+    MerkendeDarstellung *darstellung = merkendeDarstellung(ansicht);
+    if (darstellung)
+        darstellung->merken(true);
     ansicht->resizeColumnsToContents();
     ansicht->resizeRowsToContents();
+    if (darstellung)
+        darstellung->merken(false);
 }

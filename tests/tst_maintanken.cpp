@@ -11,6 +11,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QSqlDatabase>
+#include <QTimer>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -168,6 +175,62 @@ bool ablegen(const Satz &s)
            && TestUmgebung::sql("INSERT INTO tblereignis (erg_id, reise_id_f, ort_id_f, kost_id_f, reisekost_id_f, "
                                 "tank_id_f, erg_dat_von, erg_km, erg_bemerkungen) VALUES (?, ?, ?, ?, 6, ?, ?, ?, ?)",
                                 {s.erg, s.reise, s.ort, s.kost, s.erg, s.datum, s.km, s.bemerkung});
+}
+
+// Two Diesel refuellings of Norwegen naming one quantities row (1) and one cost row (1).
+bool zweiTeilen()
+{
+    return TestUmgebung::sql("INSERT INTO tblkosten (kost_id, kostWae_id_f, bezArt_id_f, kost_betrag, "
+                             "kost_betragEuro) VALUES (1, 1, 7, 80.5, 80.5)")
+           && TestUmgebung::sql("INSERT INTO tbltanken (tank_id, volEinh_id_f, tankKat_id_f, tank_menge, "
+                                "tank_mengeLiter, tank_mengeKg, tank_voll, tank_bemerkungen, tank_kostenLuecke, "
+                                "tank_reiheNeustart) VALUES (1, 1, 1, 50, 50, '', 'Ja', 'geteilt', 0, 0)")
+           && TestUmgebung::sql("INSERT INTO tblereignis (erg_id, reise_id_f, ort_id_f, kost_id_f, reisekost_id_f, "
+                                "tank_id_f, erg_dat_von, erg_km, erg_bemerkungen) VALUES (1, 4, 1, 1, 6, 1, "
+                                "'2024-05-01', 1000, 'erster'), (2, 4, 1, 1, 6, 1, '2024-05-10', 1400, 'zweiter')");
+}
+
+// What one event shows: its own columns, its quantities row and its cost row.
+QString satzBild(int ergId)
+{
+    return text("SELECT e.reise_id_f || '|' || e.ort_id_f || '|' || quote(e.kost_id_f) || '|' || e.tank_id_f || '|' "
+                "|| e.erg_dat_von || '|' || quote(e.erg_km) || '|' || e.erg_bemerkungen || '#' || t.volEinh_id_f || '|' "
+                "|| t.tankKat_id_f || '|' || t.tank_menge || '|' || t.tank_mengeLiter || '|' || t.tank_voll || '|' || "
+                "t.tank_bemerkungen || '|' || t.tank_kostenLuecke || '|' || t.tank_reiheNeustart || '#' || "
+                "ifnull(k.kostWae_id_f || '|' || k.bezArt_id_f || '|' || k.kost_betrag || '|' || k.kost_betragEuro, "
+                "'-') FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f LEFT JOIN tblkosten k ON "
+                "k.kost_id = e.kost_id_f WHERE e.erg_id = ?",
+                {ergId});
+}
+
+// Refuellings of two trips sharing a quantities row, a cost row shared with a trip cost, an unused
+// quantities row, a day trip, a stored result and a place.
+bool resetBestand()
+{
+    return TestUmgebung::sql("INSERT INTO tblkosten (kost_id, kostWae_id_f, bezArt_id_f, kost_betrag, "
+                             "kost_betragEuro) VALUES (1, 1, 7, 10, 10), (2, 1, 7, 20, 20), (3, 1, 7, 30, 30)")
+           && TestUmgebung::sql("INSERT INTO tbltanken (tank_id, volEinh_id_f, tankKat_id_f, tank_menge, tank_voll, "
+                                "tank_kostenLuecke, tank_reiheNeustart) VALUES (1, 1, 1, 50, 'Ja', 0, 0), "
+                                "(2, 1, 1, 40, 'Ja', 0, 0), (9, 1, 1, 5, 'Ja', 0, 0)")
+           && TestUmgebung::sql("INSERT INTO tblorte (ort_id, ort_bezeichnung) VALUES (2, 'Oslo')")
+           && TestUmgebung::sql("INSERT INTO tblereignis (erg_id, reise_id_f, ort_id_f, kost_id_f, reisekost_id_f, "
+                                "tank_id_f, erg_dat_von, erg_km) VALUES (1, 4, 2, 1, 6, 1, '2024-05-01', 1000), "
+                                "(2, 4, 2, 2, 6, 2, '2024-05-02', 1100), (3, 5, 2, 3, 6, 1, '2024-05-03', 1200), "
+                                "(10, 4, 2, 1, 3, NULL, '2024-05-01', NULL), (11, 4, 2, NULL, 1, NULL, '2024-05-04', "
+                                "NULL)")
+           && TestUmgebung::sql("INSERT INTO tblverbrauch (tankKat_id_f, reise_id_f, verb_von, verb_bis) VALUES "
+                                "(1, 4, '2024-04-01', '2024-05-01')");
+}
+
+QString datenbankPfad()
+{
+    return QSqlDatabase::database().databaseName();
+}
+
+QStringList sicherungen()
+{
+    const QFileInfo db(datenbankPfad());
+    return QDir(db.absolutePath()).entryList({db.fileName() + ".backup_pre_tankreset_*"}, QDir::Files | QDir::Dirs);
 }
 
 void profil(const QString &kraftstoff, bool adblue, bool gas)
@@ -1317,6 +1380,700 @@ private slots:
             QCoreApplication::sendEvent(feld, &rad);
             QCOMPARE(wert(), vorher);
         }
+    }
+
+    // ---- changing and deleting
+
+    void aenderungTeiltNicht_data()
+    {
+        QTest::addColumn<QString>("was");
+        QTest::newRow("menge") << "menge";
+        QTest::newRow("neustart") << "neustart";
+        QTest::newRow("kosten") << "kosten";
+        QTest::newRow("bemerkung") << "bemerkung";
+    }
+    // Copy-on-write: the edited record gets a row with its values; the other keeps its own.
+    void aenderungTeiltNicht()
+    {
+        QFETCH(QString, was);
+        QVERIFY(zweiTeilen());
+        const QString ersterVorher = satzBild(1);
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableTanken", "2");
+        QVERIFY(frei());
+        if (was == "menge") {
+            zeile("lineTankmenge")->setText("40");
+            emit zeile("lineTankmenge")->editingFinished();
+        } else if (was == "neustart") {
+            const QSignalBlocker still(w<QCheckBox>("checkReiheNeustart"));
+            w<QCheckBox>("checkReiheNeustart")->setChecked(true);
+            m_f->reiheNeustart = true;
+        } else if (was == "kosten") {
+            betragTippen("60");
+        } else {
+            w<QTextEdit>("textTankenBem")->setPlainText("neu");
+        }
+        DialogAntworter antworter;
+        antworter.ja();
+        klick("pushUpdate");
+        QVERIFY2(antworter.unerwartet().isEmpty(), qPrintable(antworter.unerwartet().join('\n')));
+        QVERIFY2(sichtbarerText().contains("Das Update war erfolgreich"), qPrintable(sichtbarerText()));
+        QVERIFY(neuModus());
+        QCOMPARE(satzBild(1), ersterVorher);
+        const QString zweiter = satzBild(2);
+        if (was == "menge") {
+            QVERIFY2(zweiter.contains("#1|1|40.0|40.0|Ja|"), qPrintable(zweiter));
+            QVERIFY(text("SELECT tank_id_f FROM tblereignis WHERE erg_id = 2") != "1");
+        } else if (was == "neustart") {
+            QVERIFY2(zweiter.contains("|0|1#"), qPrintable(zweiter));
+            QVERIFY(text("SELECT tank_id_f FROM tblereignis WHERE erg_id = 2") != "1");
+        } else if (was == "kosten") {
+            QVERIFY2(zweiter.endsWith("#1|7|60.0|60.0"), qPrintable(zweiter));
+            QVERIFY(text("SELECT kost_id_f FROM tblereignis WHERE erg_id = 2") != "1");
+        } else {
+            QVERIFY2(zweiter.contains("|zweiter|") == false && zweiter.contains("|neu#"), qPrintable(zweiter));
+            // The shared quantities row keeps the remarks of the record that made it.
+            QCOMPARE(text("SELECT tank_id_f FROM tblereignis WHERE erg_id = 2"), QString("1"));
+            QCOMPARE(text("SELECT tank_bemerkungen FROM tbltanken WHERE tank_id = 1"), QString("geteilt"));
+        }
+        QCOMPARE(zeilen("tbltanken"), was == "menge" || was == "neustart" ? 2 : 1);
+        QCOMPARE(zeilen("tblkosten"), was == "kosten" ? 2 : 1);
+    }
+
+    // Changing the second back to the first one's values joins it to the shared row again.
+    void aenderungFindetVorhandeneZeile()
+    {
+        QVERIFY(zweiTeilen());
+        QVERIFY(TestUmgebung::sql("INSERT INTO tbltanken (tank_id, volEinh_id_f, tankKat_id_f, tank_menge, "
+                                  "tank_mengeLiter, tank_voll, tank_kostenLuecke, tank_reiheNeustart) VALUES "
+                                  "(2, 1, 1, 40, 40, 'Ja', 0, 0)"));
+        QVERIFY(TestUmgebung::sql("UPDATE tblereignis SET tank_id_f = 2 WHERE erg_id = 2"));
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableTanken", "2");
+        zeile("lineTankmenge")->setText("50");
+        emit zeile("lineTankmenge")->editingFinished();
+        DialogAntworter antworter;
+        antworter.ja();
+        klick("pushUpdate");
+        QCOMPARE(text("SELECT tank_id_f FROM tblereignis WHERE erg_id = 2"), QString("1"));
+        // Its own old row went with its last user.
+        QCOMPARE(zeilen("tbltanken"), 1);
+    }
+
+    void aenderungAbgelehntOderAbgebrochen_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("nein") << "nein";
+        QTest::newRow("escape") << "escape";
+        QTest::newRow("abbrechen") << "abbrechen";
+    }
+    void aenderungAbgelehntOderAbgebrochen()
+    {
+        QFETCH(QString, weg);
+        QVERIFY(zweiTeilen());
+        const QString vorher = stand();
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableTanken", "2");
+        zeile("lineTankmenge")->setText("40");
+        betragTippen("60");
+        DialogAntworter antworter;
+        if (weg == "abbrechen") {
+            klick("pushUpdateAbbrechen");
+        } else {
+            antworter.antwort(weg == "nein" ? "pushBackWarnung" : "escape");
+            klick("pushUpdate");
+        }
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QCOMPARE(stand(), vorher);
+        QVERIFY(neuModus());
+        QVERIFY(frei());
+        QCOMPARE(zeile("lineTankmenge")->text(), QString());
+    }
+
+    // A failing event update leaves no half-changed record and keeps the form.
+    void aenderungFehlschlagRolltZurueck()
+    {
+        QVERIFY(zweiTeilen());
+        QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre BEFORE UPDATE ON tblereignis BEGIN "
+                                  "SELECT RAISE(ABORT, 'gesperrt'); END"));
+        const QString vorher = stand();
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableTanken", "2");
+        zeile("lineTankmenge")->setText("40");
+        combo("comboTankenWo")->setEditText("Neuer Ort");
+        DialogAntworter antworter;
+        antworter.ja();
+        klick("pushUpdate");
+        QVERIFY2(sichtbarerText().contains("Das Update war NICHT erfolgreich"), qPrintable(sichtbarerText()));
+        QCOMPARE(stand(), vorher);
+        QCOMPARE(label("labelErg_id"), QString("2"));
+        QCOMPARE(zeile("lineTankmenge")->text(), QString("40"));
+    }
+
+    void aenderungPrueftFelder()
+    {
+        QVERIFY(zweiTeilen());
+        const QString vorher = stand();
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableTanken", "2");
+        zeile("lineKm")->clear();
+        DialogAntworter antworter;
+        antworter.ja();
+        klick("pushUpdate");
+        QVERIFY2(sichtbarerText().contains("Bitte korrektes Datum und Kilometerstand eingeben!"),
+                 qPrintable(sichtbarerText()));
+        QCOMPARE(stand(), vorher);
+        QCOMPARE(label("labelErg_id"), QString("2"));
+        zeile("lineKm")->setText("1400");
+        betragTippen("");
+        antworter.ja();
+        klick("pushUpdate");
+        QVERIFY2(sichtbarerText().contains("Bitte Betrag UND Währung eingeben"), qPrintable(sichtbarerText()));
+        QCOMPARE(stand(), vorher);
+    }
+
+    void gasAenderungOhneKm()
+    {
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKat(3).mitKm(777).mitMenge(20).mitLiter(20).mitKg(10.8)
+                            .mitLuecke(1)));
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableGas", "1");
+        zeile("lineTankmenge")->setText("30");
+        emit zeile("lineTankmenge")->editingFinished();
+        DialogAntworter antworter;
+        antworter.ja();
+        klick("pushUpdate");
+        QVERIFY2(sichtbarerText().contains("Das Update war erfolgreich"), qPrintable(sichtbarerText()));
+        QVERIFY(TestUmgebung::wert("SELECT erg_km FROM tblereignis WHERE erg_id = 1").isNull());
+        QCOMPARE(text("SELECT t.tank_menge FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f"),
+                 QString("30"));
+    }
+
+    // Shared rows stay while another event names them and go with the last one; the place stays.
+    void loeschenBehaeltGeteilteZeilen()
+    {
+        QVERIFY(zweiTeilen());
+        QVERIFY(TestUmgebung::sql("UPDATE tblereignis SET ort_id_f = 2"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblorte (ort_id, ort_bezeichnung) VALUES (2, 'Oslo')"));
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableTanken", "2");
+        DialogAntworter antworter;
+        antworter.ja();
+        klick("pushDelete");
+        QVERIFY2(sichtbarerText().contains("Der Datensatz wurde gelöscht"), qPrintable(sichtbarerText()));
+        QVERIFY(neuModus());
+        QCOMPARE(zeilen("tblereignis"), 1);
+        QCOMPARE(zeilen("tbltanken"), 1);
+        QCOMPARE(zeilen("tblkosten"), 1);
+        QCOMPARE(modell("tableTanken")->rowCount(), 1);
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableTanken", "1");
+        QVERIFY(!w<QWidget>("pushDelete")->isHidden());
+        antworter.ja();
+        klick("pushDelete");
+        QCOMPARE(zeilen("tblereignis"), 0);
+        QCOMPARE(zeilen("tbltanken"), 0);
+        QCOMPARE(zeilen("tblkosten"), 0);
+        QCOMPARE(text("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = 2"), QString("Oslo"));
+    }
+
+    void loeschenAbgelehntOderFehlgeschlagen_data()
+    {
+        QTest::addColumn<bool>("fehlschlag");
+        QTest::newRow("nein") << false;
+        QTest::newRow("fehlschlag") << true;
+    }
+    void loeschenAbgelehntOderFehlgeschlagen()
+    {
+        QFETCH(bool, fehlschlag);
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(1000).mitKost(1)));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblkosten (kost_id, kostWae_id_f, bezArt_id_f, kost_betrag, "
+                                  "kost_betragEuro) VALUES (1, 1, 7, 80.5, 80.5)"));
+        // The event goes first; a failing delete of its cost row must bring it back.
+        if (fehlschlag)
+            QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre BEFORE DELETE ON tblkosten BEGIN "
+                                      "SELECT RAISE(ABORT, 'gesperrt'); END"));
+        const QString vorher = stand();
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableTanken", "1");
+        DialogAntworter antworter;
+        if (fehlschlag)
+            antworter.ja();
+        else
+            antworter.nein();
+        klick("pushDelete");
+        QCOMPARE(stand(), vorher);
+        if (fehlschlag) {
+            QVERIFY2(sichtbarerText().contains("Der Datensatz konnte nicht gelöscht werden"),
+                     qPrintable(sichtbarerText()));
+            QCOMPARE(label("labelErg_id"), QString("1"));
+        } else {
+            QVERIFY(neuModus());
+        }
+    }
+
+    // Choosing another trip while a record is loaded reloads the tables and keeps the form.
+    void reisewechselBehaeltFormular()
+    {
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(1000)));
+        QVERIFY(ablegen(Satz(2, "2024-05-02").mitReise(5).mitKm(1100)));
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Spanien");
+        doppelklick("tableTanken", "2");
+        QCOMPARE(combo("comboTankenReise")->currentText(), QString("Spanien"));
+        zeile("lineTankmenge")->setText("33");
+        waehle(combo("comboTankenReise"), "Norwegen");
+        QCOMPARE(zeileVon("tableTanken", "1"), 0);
+        QCOMPARE(zeileVon("tableTanken", "2"), -1);
+        QCOMPARE(zeile("lineTankmenge")->text(), QString("33"));
+        QCOMPARE(label("labelErg_id"), QString("2"));
+    }
+
+    // ---- backfill, cost gap, series restart
+
+    void kostenLueckeZuKosten_data()
+    {
+        QTest::addColumn<bool>("zeileDa");
+        QTest::newRow("neue Kostenzeile") << false;
+        QTest::newRow("vorhandene Kostenzeile") << true;
+    }
+    // A record without cost data gets a cost row found or made for the values typed.
+    void kostenLueckeZuKosten()
+    {
+        QFETCH(bool, zeileDa);
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(1000).mitLuecke(1)));
+        if (zeileDa)
+            QVERIFY(TestUmgebung::sql("INSERT INTO tblkosten (kost_id, kostWae_id_f, bezArt_id_f, kost_betrag, "
+                                      "kost_betragEuro) VALUES (9, 1, 1, 70, 70)"));
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableTanken", "1");
+        DialogAntworter antworter;
+        antworter.ja();
+        w<QCheckBox>("checkKostenLuecke")->click();
+        QVERIFY(antworter.protokoll().value(0).contains("'Kosten unbekannt'-Markierung aufheben?"));
+        QVERIFY(!m_f->kostenLuecke && !w<QCheckBox>("checkKostenLuecke")->isChecked());
+        QVERIFY(!zeile("lineBetrag")->isReadOnly());
+        betragTippen("70");
+        waehle(combo("comboWaehrung"), "Euro");
+        antworter.ja();
+        klick("pushUpdate");
+        QVERIFY2(sichtbarerText().contains("Das Update war erfolgreich"), qPrintable(sichtbarerText()));
+        QCOMPARE(zeilen("tblkosten"), 1);
+        const QString kostId = text("SELECT kost_id_f FROM tblereignis WHERE erg_id = 1");
+        QCOMPARE(kostId, zeileDa ? QString("9") : text("SELECT kost_id FROM tblkosten"));
+        QCOMPARE(TestUmgebung::wert("SELECT kost_betrag FROM tblkosten").toDouble(), 70.0);
+        QCOMPARE(text("SELECT t.tank_kostenLuecke FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f"),
+                 QString("0"));
+    }
+
+    // Cost to gap: NULL in the event; the cost row goes only with its last user.
+    void kostenZuKostenLuecke()
+    {
+        QVERIFY(zweiTeilen());
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        DialogAntworter antworter;
+        for (const QString &erg : {QString("2"), QString("1")}) {
+            waehle(combo("comboTankenReise"), "Norwegen");
+            doppelklick("tableTanken", erg);
+            antworter.ja();
+            w<QCheckBox>("checkKostenLuecke")->click();
+            QVERIFY2(antworter.protokoll().last().contains("GELÖSCHT"), qPrintable(antworter.protokoll().join('|')));
+            QVERIFY(m_f->kostenLuecke);
+            QCOMPARE(zeile("lineBetrag")->text(), QString());
+            antworter.ja();
+            klick("pushUpdate");
+            QVERIFY2(sichtbarerText().contains("Das Update war erfolgreich"), qPrintable(sichtbarerText()));
+            QVERIFY(TestUmgebung::wert("SELECT kost_id_f FROM tblereignis WHERE erg_id = ?", {erg}).isNull());
+            QCOMPARE(text("SELECT t.tank_kostenLuecke FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f "
+                          "WHERE e.erg_id = ?",
+                          {erg}),
+                     QString("1"));
+            // While the first still names it, the cost row stays; with the second it goes.
+            QCOMPARE(zeilen("tblkosten"), erg == "2" ? 1 : 0);
+        }
+        QVERIFY(antworter.unerwartet().isEmpty());
+        // Both now share the gap row; the old shared row went with its last user.
+        QCOMPARE(zeilen("tbltanken"), 1);
+    }
+
+    void sonderfallNeinBehaeltAlles_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("geladen");
+        QTest::addColumn<QString>("frage");
+        QTest::newRow("Luecke ankreuzen, neu") << "checkKostenLuecke" << false << "Die Kosten-Felder werden gesperrt";
+        QTest::newRow("Luecke aufheben") << "checkKostenLuecke" << true << "Markierung aufheben";
+        QTest::newRow("Neustart ankreuzen") << "checkReiheNeustart" << false << "Tankreihe ab hier neu starten?";
+        QTest::newRow("Neustart aufheben") << "checkReiheNeustart" << true << "Reihen-Neustart-Marker aufheben?";
+    }
+    void sonderfallNeinBehaeltAlles()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, geladen);
+        QFETCH(QString, frage);
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(1000).mitLuecke(1).mitNeustart(1)));
+        oeffnen();
+        if (geladen) {
+            waehle(combo("comboTankenReise"), "Norwegen");
+            doppelklick("tableTanken", "1");
+        } else {
+            erfassen(Eingabe());
+        }
+        const QString betrag = zeile("lineBetrag")->text();
+        const bool gesperrt = zeile("lineBetrag")->isReadOnly();
+        const bool luecke = m_f->kostenLuecke;
+        const bool neustart = m_f->reiheNeustart;
+        DialogAntworter antworter;
+        antworter.nein();
+        w<QCheckBox>(box)->click();
+        QVERIFY2(antworter.protokoll().value(0).contains(frage), qPrintable(antworter.protokoll().join('|')));
+        QCOMPARE(w<QCheckBox>(box)->isChecked(), geladen);
+        QCOMPARE(m_f->kostenLuecke, luecke);
+        QCOMPARE(m_f->reiheNeustart, neustart);
+        QCOMPARE(zeile("lineBetrag")->text(), betrag);
+        QCOMPARE(zeile("lineBetrag")->isReadOnly(), gesperrt);
+        QVERIFY(!DialogAntworter::sichtbareMeldung());
+    }
+
+    void neustartZaehltBetroffeneErgebnisse_data()
+    {
+        QTest::addColumn<QString>("kat");
+        QTest::addColumn<QString>("datum");
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("letzter Tag des zweiten") << "1" << "2024-05-10" << 1;
+        QTest::newRow("in beiden") << "1" << "2024-04-25" << 2;
+        QTest::newRow("nach beiden") << "1" << "2024-05-11" << 0;
+        QTest::newRow("erster Tag des ersten") << "1" << "2024-04-01" << 0;
+        QTest::newRow("letzter Tag des ersten") << "1" << "2024-05-01" << 2;
+        QTest::newRow("Benzin") << "2" << "2024-04-25" << 0;
+        QTest::newRow("ohne Art") << "" << "2024-04-25" << 0;
+    }
+    // A restart changes the results whose period it falls into after the first day.
+    void neustartZaehltBetroffeneErgebnisse()
+    {
+        QFETCH(QString, kat);
+        QFETCH(QString, datum);
+        QFETCH(int, anzahl);
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblverbrauch (tankKat_id_f, reise_id_f, verb_von, verb_bis) VALUES "
+                                  "(1, 4, '2024-04-01', '2024-05-01'), (1, 4, '2024-04-20', '2024-05-10'), "
+                                  "(1, 5, '2024-04-01', '2024-05-10')"));
+        oeffnen();
+        QCOMPARE(m_f->verbrauchAlteCountInZeitraum("4", kat, datum), anzahl);
+    }
+
+    void neustartHinweisImDialog_data()
+    {
+        QTest::addColumn<QString>("kat");
+        QTest::addColumn<QString>("hinweis");
+        QTest::newRow("Diesel") << "Diesel" << "Hinweis: 2 gespeicherte";
+        QTest::newRow("Benzin") << "Benzin" << "";
+    }
+    void neustartHinweisImDialog()
+    {
+        QFETCH(QString, kat);
+        QFETCH(QString, hinweis);
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblverbrauch (tankKat_id_f, reise_id_f, verb_von, verb_bis) VALUES "
+                                  "(1, 4, '2024-04-01', '2024-05-01'), (1, 4, '2024-04-20', '2024-05-10')"));
+        oeffnen();
+        Eingabe e;
+        e.kat = kat;
+        e.datum = QDate(2024, 4, 25);
+        erfassen(e);
+        DialogAntworter antworter;
+        antworter.ja();
+        w<QCheckBox>("checkReiheNeustart")->click();
+        const QString frage = antworter.protokoll().value(0);
+        QVERIFY2(frage.contains("Tankreihe ab hier neu starten?"), qPrintable(frage));
+        QCOMPARE(frage.contains("Hinweis:"), !hinweis.isEmpty());
+        if (!hinweis.isEmpty())
+            QVERIFY2(frage.contains(hinweis), qPrintable(frage));
+        QVERIFY(m_f->reiheNeustart && w<QCheckBox>("checkReiheNeustart")->isChecked());
+        // Saved with the flag: a row of its own.
+        klick("pushSpeichern");
+        QVERIFY2(sichtbarerText().contains("Der Datensatz wurde gespeichert"), qPrintable(sichtbarerText()));
+        QVERIFY(neueTankzeile().endsWith("|0|1"));
+    }
+
+    void gasLoeschtNeustart()
+    {
+        oeffnen();
+        erfassen(Eingabe());
+        DialogAntworter antworter;
+        antworter.ja();
+        w<QCheckBox>("checkReiheNeustart")->click();
+        QVERIFY(m_f->reiheNeustart);
+        waehle(combo("comboTankenWas"), "Gas");
+        QVERIFY(w<QCheckBox>("checkReiheNeustart")->isHidden());
+        QVERIFY(!w<QCheckBox>("checkReiheNeustart")->isChecked() && !m_f->reiheNeustart);
+        QVERIFY(!w<QCheckBox>("checkKostenLuecke")->isHidden());
+        waehle(combo("comboTankenWas"), "Diesel");
+        QVERIFY(!w<QCheckBox>("checkReiheNeustart")->isHidden());
+        QVERIFY(!w<QCheckBox>("checkReiheNeustart")->isChecked());
+        QCOMPARE(antworter.protokoll().size(), 1);
+    }
+
+    void nachtragSchalten()
+    {
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(5000)));
+        oeffnen();
+        klick("pushNachtragToggle");
+        QVERIFY(m_f->nachtragModus);
+        QCOMPARE(w<QFrame>("frameNachtrag")->styleSheet(), QString("background-color: #f5d76e"));
+        QVERIFY(label("labelNachtragInfo").contains("⚠ Nachtrag-Modus aktiv"));
+        QCOMPARE(w<QPushButton>("pushNachtragToggle")->text(), QString("Nachtrag-Modus\ndeaktivieren"));
+        QCOMPARE(zeile("lineKmLetzter")->text(), QString("5000"));
+        Eingabe e;
+        e.datum = QDate(2023, 3, 1);
+        e.km = "1000";
+        DialogAntworter antworter;
+        speichern(e);
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QVERIFY(!m_f->nachtragAnkerErgId.isEmpty());
+        QCOMPARE(zeile("lineKmLetzter")->text(), QString("1000"));
+        klick("pushNachtragToggle");
+        QVERIFY(!m_f->nachtragModus && m_f->nachtragAnkerErgId.isEmpty());
+        QCOMPARE(w<QFrame>("frameNachtrag")->styleSheet(), QString("background-color: #e8e8e8"));
+        QVERIFY(label("labelNachtragInfo").contains("Nachtrag-Modus inaktiv"));
+        QCOMPARE(w<QPushButton>("pushNachtragToggle")->text(), QString("Nachtrag-Modus\naktivieren"));
+        QCOMPARE(zeile("lineKmLetzter")->text(), QString("5000"));
+    }
+
+    // Three of the questions stay German in every language; the others are translated.
+    void sonderfallFragenEnglisch()
+    {
+        QTranslator englisch;
+        QVERIFY(englisch.load(":/i18n/kavi_en_US"));
+        QCoreApplication::installTranslator(&englisch);
+        oeffnen();
+        Eingabe e;
+        e.voll = "Yes";
+        e.reise.clear();
+        erfassen(e);
+        DialogAntworter antworter;
+        antworter.ja().ja().ja().ja();
+        w<QCheckBox>("checkKostenLuecke")->click();
+        w<QCheckBox>("checkKostenLuecke")->click();
+        w<QCheckBox>("checkReiheNeustart")->click();
+        w<QCheckBox>("checkReiheNeustart")->click();
+        const QStringList p = antworter.protokoll();
+        QCOMPARE(p.size(), 4);
+        QVERIFY2(p.value(0).contains("Tankung als 'Kosten unbekannt' markieren?"), qPrintable(p.value(0)));
+        QVERIFY2(p.value(1).contains("Remove the 'Cost unknown' mark?"), qPrintable(p.value(1)));
+        QVERIFY2(p.value(2).contains("Restart the refuelling series here?"), qPrintable(p.value(2)));
+        QVERIFY2(p.value(3).contains("Reihen-Neustart-Marker aufheben?"), qPrintable(p.value(3)));
+        klick("pushNachtragToggle");
+        QVERIFY(label("labelNachtragInfo").contains("Backfill mode active"));
+        m_f.reset();
+        QCoreApplication::removeTranslator(&englisch);
+    }
+
+    // ---- reset
+
+    void resetLoeschtGenauDasGezaehlte_data()
+    {
+        QTest::addColumn<bool>("alle");
+        QTest::addColumn<QList<int>>("zahlen");
+        QTest::addColumn<QString>("ereignisseDanach");
+        QTest::addColumn<QString>("tankenDanach");
+        QTest::addColumn<QString>("kostenDanach");
+        QTest::newRow("eine Vivar") << false << QList<int>{1, 2, 1} << "3,10,11" << "1,9" << "1,3";
+        QTest::newRow("alle") << true << QList<int>{3, 3, 2} << "10,11" << "" << "1";
+    }
+    void resetLoeschtGenauDasGezaehlte()
+    {
+        QFETCH(bool, alle);
+        QFETCH(QList<int>, zahlen);
+        QFETCH(QString, ereignisseDanach);
+        QFETCH(QString, tankenDanach);
+        QFETCH(QString, kostenDanach);
+        QVERIFY(resetBestand());
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        m_f->nachtragModus = true;
+        m_f->nachtragAnkerErgId = "2";
+        int nTanken = -1, nEreignisse = -1, nKosten = -1;
+        m_f->reset_zaehlen(alle ? QString() : QString("4"), nTanken, nEreignisse, nKosten);
+        QCOMPARE((QList<int>{nTanken, nEreignisse, nKosten}), zahlen);
+        const int tanken = zeilen("tbltanken"), ereignisse = zeilen("tblereignis"), kosten = zeilen("tblkosten");
+
+        DialogAntworter antworter;
+        antworter.knopf(alle ? "pushResetAlle" : "pushResetReise")
+            .knopf("pushResetWeiter")
+            .text("LOESCHEN")
+            .messageBox(QMessageBox::Ok);
+        klick("pushTabelleReset");
+        QVERIFY2(antworter.unerwartet().isEmpty(), qPrintable(antworter.unerwartet().join('\n')));
+        QVERIFY2(antworter.protokoll().value(3).contains("Reset durchgeführt"), qPrintable(antworter.protokoll().join('\n')));
+        QCOMPARE(tanken - zeilen("tbltanken"), nTanken);
+        QCOMPARE(ereignisse - zeilen("tblereignis"), nEreignisse);
+        QCOMPARE(kosten - zeilen("tblkosten"), nKosten);
+        QCOMPARE(text("SELECT group_concat(erg_id) FROM (SELECT erg_id FROM tblereignis ORDER BY erg_id)"),
+                 ereignisseDanach);
+        QCOMPARE(text("SELECT group_concat(tank_id) FROM (SELECT tank_id FROM tbltanken ORDER BY tank_id)"),
+                 tankenDanach);
+        QCOMPARE(text("SELECT group_concat(kost_id) FROM (SELECT kost_id FROM tblkosten ORDER BY kost_id)"),
+                 kostenDanach);
+        QCOMPARE(zeilen("tblverbrauch"), 1);
+        QCOMPARE(text("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = 2"), QString("Oslo"));
+        QCOMPARE(sicherungen().size(), 1);
+        QVERIFY(MainTanken::sicherungGeprueft(datenbankPfad(),
+                                              QFileInfo(datenbankPfad()).absolutePath() + "/" + sicherungen().first()));
+        QVERIFY(!m_f->nachtragModus && m_f->nachtragAnkerErgId.isEmpty());
+        QCOMPARE(w<QFrame>("frameNachtrag")->styleSheet(), QString("background-color: #e8e8e8"));
+        QVERIFY(neuModus());
+        waehle(combo("comboTankenReise"), "Spanien");
+        QCOMPARE(modell("tableTanken")->rowCount(), alle ? 0 : 1);
+    }
+
+    void resetCodewortFalsch_data()
+    {
+        QTest::addColumn<QString>("wort");
+        QTest::newRow("klein") << "loeschen";
+        QTest::newRow("Leerzeichen") << " LOESCHEN";
+        QTest::newRow("abgebrochen") << "";
+    }
+    void resetCodewortFalsch()
+    {
+        QFETCH(QString, wort);
+        QVERIFY(resetBestand());
+        const QString vorher = stand();
+        oeffnen();
+        DialogAntworter antworter;
+        antworter.knopf("pushResetAlle").knopf("pushResetWeiter");
+        if (wort.isEmpty())
+            antworter.abbrechen();
+        else
+            antworter.text(wort).messageBox(QMessageBox::Ok);
+        klick("pushTabelleReset");
+        QVERIFY2(antworter.unerwartet().isEmpty(), qPrintable(antworter.unerwartet().join('\n')));
+        QCOMPARE(antworter.protokoll().size(), wort.isEmpty() ? 3 : 4);
+        if (!wort.isEmpty())
+            QVERIFY(antworter.protokoll().value(3).contains("Codewort nicht korrekt"));
+        QCOMPARE(stand(), vorher);
+        QVERIFY(sicherungen().isEmpty());
+    }
+
+    void resetNichtsZuLoeschen()
+    {
+        oeffnen();
+        DialogAntworter antworter;
+        antworter.knopf("pushResetAlle").messageBox(QMessageBox::Ok);
+        klick("pushTabelleReset");
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QVERIFY(antworter.protokoll().value(1).contains("Nichts zu löschen"));
+        QVERIFY(sicherungen().isEmpty());
+    }
+
+    // A file where the copy must go: the copy fails and nothing is deleted.
+    void resetVorhandeneKopieVerweigert()
+    {
+        QVERIFY(resetBestand());
+        const QString vorher = stand();
+        oeffnen();
+        const QFileInfo db(datenbankPfad());
+        const QDateTime jetzt = QDateTime::currentDateTime();
+        for (int s = 0; s < 5; ++s) {
+            QFile f(db.absolutePath() + "/" + db.fileName() + ".backup_pre_tankreset_"
+                    + jetzt.addSecs(s).toString("yyyy-MM-dd_HHmmss"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("alt");
+        }
+        DialogAntworter antworter;
+        antworter.messageBox(QMessageBox::Ok);
+        QString pfad = "x";
+        QVERIFY(!m_f->reset_ausfuehren(QString(), pfad));
+        QVERIFY(pfad.isEmpty());
+        QVERIFY2(antworter.protokoll().value(0).contains("Backup fehlgeschlagen"), qPrintable(antworter.protokoll().join('|')));
+        QCOMPARE(stand(), vorher);
+        QCOMPARE(sicherungen().size(), 5);
+    }
+
+    void resetFehlschlagRolltZurueck()
+    {
+        QVERIFY(resetBestand());
+        QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre BEFORE DELETE ON tbltanken BEGIN "
+                                  "SELECT RAISE(ABORT, 'gesperrt'); END"));
+        const QString vorher = stand();
+        oeffnen();
+        DialogAntworter antworter;
+        antworter.messageBox(QMessageBox::Ok);
+        QString pfad;
+        QVERIFY(!m_f->reset_ausfuehren(QString(), pfad));
+        QVERIFY2(antworter.protokoll().value(0).contains("Reset fehlgeschlagen"), qPrintable(antworter.protokoll().join('|')));
+        QCOMPARE(stand(), vorher);
+        QVERIFY(QFileInfo::exists(pfad));
+        QCOMPARE(sicherungen().size(), 1);
+    }
+
+    void sicherungWirdGeprueft()
+    {
+        QVERIFY(resetBestand());
+        const QString db = datenbankPfad();
+        const QString kopie = QFileInfo(db).absolutePath() + "/kopie.db";
+        QVERIFY(QFile::copy(db, kopie));
+        QVERIFY(MainTanken::sicherungGeprueft(db, kopie));
+        // Cut short, or as long but not a database.
+        QFile f(kopie);
+        QVERIFY(f.resize(QFileInfo(db).size() / 2));
+        QVERIFY(!MainTanken::sicherungGeprueft(db, kopie));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(QFileInfo(db).size(), 'x'));
+        f.close();
+        QVERIFY(!MainTanken::sicherungGeprueft(db, kopie));
+        QVERIFY(!MainTanken::sicherungGeprueft(db, kopie + ".fehlt"));
+    }
+
+    void resetUmfangsfrage_data()
+    {
+        QTest::addColumn<QString>("reise");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QStringList>("knoepfe");
+        QTest::newRow("mit Zeichen") << "A<b>&C" << "Aktuell gewählte Vivar: <b>A&lt;b&gt;&amp;C</b><br><br>"
+                                     << QStringList{"Nur \"A<b>&&C\"", "Alle Reisen (Komplett-Reset)", "Abbrechen"};
+        QTest::newRow("ohne Vivar") << "" << ""
+                                    << QStringList{"Alle Reisen (Komplett-Reset)", "Abbrechen"};
+    }
+    // The trip's name is shown as typed; without a trip only the complete reset is offered.
+    void resetUmfangsfrage()
+    {
+        QFETCH(QString, reise);
+        QFETCH(QString, info);
+        QFETCH(QStringList, knoepfe);
+        QVERIFY(TestUmgebung::sql("DELETE FROM tblreise WHERE reise_id > 3"));
+        if (!reise.isEmpty())
+            QVERIFY(TestUmgebung::sql("INSERT INTO tblreise (reise_id, reise_bezeichnung) VALUES (7, ?)", {reise}));
+        oeffnen();
+        if (reise.isEmpty())
+            combo("comboTankenReise")->clear();
+        else
+            waehle(combo("comboTankenReise"), reise);
+        QString gesehen;
+        QStringList beschriftungen;
+        QTimer::singleShot(50, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            gesehen = box->informativeText();
+            for (QAbstractButton *b : box->buttons())
+                beschriftungen << b->text();
+            box->findChild<QPushButton *>("pushResetAbbrechen")->click();
+        });
+        klick("pushTabelleReset");
+        QCOMPARE(gesehen, info + "Reisen, Trips und andere Module bleiben unangetastet.");
+        beschriftungen.sort();
+        knoepfe.sort();
+        QCOMPARE(beschriftungen, knoepfe);
+        QVERIFY(sicherungen().isEmpty());
     }
 
     void zurueckZurStartseite()

@@ -8,6 +8,7 @@
 #include "pfade.h"
 #include "testumgebung.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -160,9 +161,21 @@ private:
         return w;
     }
     void klick(const char *name) { kind<QPushButton>(name)->click(); }
-    MainNav *nav() { return fenster->findChild<MainNav *>(); }
-    MainFoto *foto() { return fenster->findChild<MainFoto *>(); }
-    MainWetter *wetter() { return fenster->findChild<MainWetter *>(); }
+    // A component is a page of its tab widget once its panel was opened, and stands alone before.
+    template <typename T>
+    T *komponente()
+    {
+        if (T *k = fenster->findChild<T *>())
+            return k;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *k = qobject_cast<T *>(w))
+                return k;
+        }
+        return nullptr;
+    }
+    MainNav *nav() { return komponente<MainNav>(); }
+    MainFoto *foto() { return komponente<MainFoto>(); }
+    MainWetter *wetter() { return komponente<MainWetter>(); }
     QStandardItemModel *tabelle() { return qobject_cast<QStandardItemModel *>(kind<QTableView>("tableTrip")->model()); }
     QString zelle(int zeile, int spalte) { return tabelle()->index(zeile, spalte).data().toString(); }
 
@@ -278,15 +291,22 @@ private slots:
         QCOMPARE(fenster->windowTitle(), QString("MainWindow"));
         QCOMPARE(kind<QPushButton>("pushKmTag")->cursor().shape(), Qt::ClosedHandCursor);
 
-        // Each tab widget holds its component as its only tab.
+        // Opened, each tab widget holds its component as its only tab; closed and opened again, still.
         const QList<QPair<const char *, QWidget *>> tabs = {
             {"tabWetterShow", wetter()}, {"tabNavShow", nav()}, {"tabFotoText", foto()}};
-        for (const auto &t : tabs) {
-            auto *tab = kind<QTabWidget>(t.first);
-            QCOMPARE(tab->count(), 1);
-            QCOMPARE(tab->widget(0), t.second);
+        for (int mal = 0; mal < 3; ++mal) {
+            for (const char *knopf : {"pushWetterShow", "pushNavZeigen", "pushFotoShow"})
+                klick(knopf);
+            for (const auto &t : tabs) {
+                auto *tab = kind<QTabWidget>(t.first);
+                QCOMPARE(tab->isHidden(), mal == 1);
+                QCOMPARE(tab->count(), 1);
+                QCOMPARE(tab->widget(0), t.second);
+            }
         }
         QCOMPARE(kind<QTabWidget>("tabNavShow")->tabText(0), QString("Navigations-Modul"));
+        QCOMPARE(kind<QTabWidget>("tabFotoText")->tabText(0), QString("Foto-Text-Modul"));
+        QCOMPARE(kind<QTabWidget>("tabWetterShow")->tabText(0), QString("Wetter"));
 
         // Readings take digits only, at most six.
         auto *ziel = kind<QLineEdit>("lineKmZiel");
@@ -1159,6 +1179,8 @@ private slots:
         klick("pushUpdate");
         const QString text = meldungen();
         QVERIFY2(text.contains("nicht gespeichert werden"), qPrintable(text));
+        // The window says that the rest is stored.
+        QVERIFY2(text.contains("NICHT vollständig gespeichert"), qPrintable(text));
         QVERIFY(!text.contains(ABGESCHLOSSEN));
         QCOMPARE(zelle(0, MainTrip::S_VON), QString("anders"));
         QCOMPARE(zelle(0, MainTrip::S_FOTOS), QString());

@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
 
@@ -152,6 +153,37 @@ private slots:
         QVERIFY(start.first()->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY(start.first()->parentWidget() == nullptr);
         QVERIFY(sichtbareFenster<MainFahrzeug>().isEmpty());
+    }
+
+    // The start page paints itself the first time with one pool thread; the pool then has its size
+    // again (image scaling and large fills later use every core), also when the page goes before it
+    // was ever painted.
+    void poolNachErsterMalungWieder_data()
+    {
+        QTest::addColumn<bool>("gemalt");
+        QTest::newRow("gemalt") << true;
+        QTest::newRow("vorher geschlossen") << false;
+    }
+    void poolNachErsterMalungWieder()
+    {
+        QFETCH(bool, gemalt);
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int groesse = pool->maxThreadCount();
+        if (groesse <= 1)
+            QSKIP("one core: the pool has a single thread anyway");
+        QVERIFY(TestUmgebung::frischeDatenbank());
+        QVERIFY(fahrzeugAnlegen());
+        zeigeErstesFenster(anwendung());
+        const QList<MainKaviStart *> start = sichtbareFenster<MainKaviStart>();
+        QCOMPARE(start.size(), 1);
+        QCOMPARE(pool->maxThreadCount(), 1);
+        if (gemalt) {
+            QVERIFY(QTest::qWaitForWindowExposed(start.first()));
+            QTRY_COMPARE(pool->maxThreadCount(), groesse);
+        } else {
+            delete start.first();
+            QCOMPARE(pool->maxThreadCount(), groesse);
+        }
     }
 
     // The database does not open: its own message, then first setup all the same; the first vehicle

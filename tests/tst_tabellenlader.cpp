@@ -2,6 +2,7 @@
 #include "tabellenlader.h"
 #include "testumgebung.h"
 
+#include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTranslator>
@@ -16,6 +17,62 @@ const char *SQL = "SELECT e.erg_id, e.foto_id_f, r.reise_bezeichnung, k.kost_bet
                   "FROM tblereignis e JOIN tblreise r ON r.reise_id = e.reise_id_f "
                   "JOIN tblkosten k ON k.kost_id = e.kost_id_f LEFT JOIN tblfotos f ON f.foto_id = e.foto_id_f "
                   "WHERE e.reise_id_f = ? ORDER BY e.erg_id";
+
+// Sixty rows of few different texts: the long text fits the third column (row 0) but wraps in the
+// narrow second one (row 59, beyond the rows a shown view measures for the width); some remarks have
+// two lines.
+const QList<Tabellenspalte> SPALTEN_FIT = {Tabellenspalte::schluessel(), Tabellenspalte::text("Ort"),
+                                           Tabellenspalte::text("Ziel"), Tabellenspalte::text("Bemerkungen"),
+                                           Tabellenspalte::zahl("Betrag")};
+const char *SQL_FIT =
+    "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 59) "
+    "SELECT i, CASE WHEN i = 59 THEN 'Stellplatz am Hafen Innsbruck' ELSE 'kurz' END, "
+    "CASE WHEN i = 0 THEN 'Stellplatz am Hafen Innsbruck' ELSE 'Hafen' END, "
+    "CASE WHEN i % 7 = 3 THEN 'zwei' || char(10) || 'Zeilen' ELSE 'Parkgebühr' END, (i % 5) * 1.5 FROM n";
+
+// Column widths, then row heights.
+QList<int> masse(const QTableView &ansicht)
+{
+    QList<int> m;
+    for (int c = 0; c < ansicht.model()->columnCount(); ++c)
+        m << ansicht.columnWidth(c);
+    for (int r = 0; r < ansicht.model()->rowCount(); ++r)
+        m << ansicht.rowHeight(r);
+    return m;
+}
+
+// Fitted as Qt fits a view of its own: every cell measured.
+void selbstEingepasst(QTableView &ansicht)
+{
+    ansicht.resizeColumnsToContents();
+    ansicht.resizeRowsToContents();
+}
+
+// Two shown views of the same model that measure only a few rows for the column widths.
+struct ZweiAnsichten
+{
+    QStandardItemModel modell;
+    QTableView unsere;
+    QTableView eigene;
+
+    bool zeigen()
+    {
+        if (!Tabellenlader::laden(&modell, SQL_FIT, {}, SPALTEN_FIT))
+            return false;
+        for (QTableView *ansicht : {&unsere, &eigene}) {
+            ansicht->resize(500, 300);
+            ansicht->horizontalHeader()->setResizeContentsPrecision(20);
+            ansicht->show();
+            if (!QTest::qWaitForWindowExposed(ansicht))
+                return false;
+        }
+        eigene.setModel(&modell);
+        eigene.setColumnHidden(0, true);
+        Tabellenlader::zeigen(&unsere, &modell, SPALTEN_FIT);
+        selbstEingepasst(eigene);
+        return true;
+    }
+};
 } // namespace
 
 class TestTabellenlader : public QObject
@@ -54,6 +111,31 @@ private slots:
         for (int r = 0; r < modell.rowCount(); ++r)
             for (int c = 0; c < modell.columnCount(); ++c)
                 QVERIFY(!(modell.flags(modell.index(r, c)) & Qt::ItemIsEditable));
+    }
+
+    // Each different text is measured once while fitting; the sizes are the ones of measuring every cell.
+    void passtEinWieJedeZelleGemessen()
+    {
+        ZweiAnsichten a;
+        QVERIFY(a.zeigen());
+        QCOMPARE(masse(a.unsere), masse(a.eigene));
+        QVERIFY(a.unsere.rowHeight(59) > a.unsere.rowHeight(1));
+        QVERIFY(a.unsere.rowHeight(3) > a.unsere.rowHeight(1));
+        QCOMPARE(a.unsere.rowHeight(0), a.unsere.rowHeight(1));
+    }
+
+    // After the fitting the view measures as usual: a later change of the cells' look is seen.
+    void merktSichNichtsUeberDasEinpassenHinaus()
+    {
+        ZweiAnsichten a;
+        QVERIFY(a.zeigen());
+        const int vorher = a.unsere.rowHeight(1);
+        for (QTableView *ansicht : {&a.unsere, &a.eigene}) {
+            ansicht->setStyleSheet("QTableView::item { padding: 12px; }");
+            selbstEingepasst(*ansicht);
+        }
+        QVERIFY(a.unsere.rowHeight(1) > vorher);
+        QCOMPARE(masse(a.unsere), masse(a.eigene));
     }
 
     void wirdGanzNeuGebaut()

@@ -3204,6 +3204,252 @@ The record was NOT saved.</translation>
  Fields such as &apos;Where refuelled&apos;, &apos;Remarks&apos; and
  &apos;Payment method&apos; can be changed or completed.</translation>
     </message>
+    <message>
+        <source>Bitte korrektes Datum und Kilometerstand eingeben!</source>
+        <translation>Please enter a correct date and odometer reading!</translation>
+    </message>
+    <message>
+        <source>Das Update war NICHT erfolgreich</source>
+        <translation>The update was NOT successful</translation>
+    </message>
+    <message>
+        <source>Das Update war erfolgreich</source>
+        <translation>The update was successful</translation>
+    </message>
+    <message>
+        <source>Der Datensatz konnte nicht gelöscht werden</source>
+        <translation>The record could not be deleted</translation>
+    </message>
+    <message>
+        <source>Der Datensatz wurde gelöscht</source>
+        <translation>The record has been deleted</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;⚠ Nachtrag-Modus aktiv&lt;/p&gt;&lt;p style=&quot;font-size:12pt; color:#a40000;&quot;&gt;Plausibilitäts-Warnungen für Datum/Km vor dem letzten Eintrag werden deaktiviert. Bitte trotzdem auf chronologische Reihenfolge der Einträge achten — Datum und Km müssen monoton wachsen, sonst wird die Verbrauchsberechnung inkonsistent. Korridor-Prüfung (Tacho-Konsistenz) bleibt aktiv. Endet beim Schließen des Moduls.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;⚠ Backfill mode active&lt;/p&gt;&lt;p style=&quot;font-size:12pt; color:#a40000;&quot;&gt;Plausibility warnings for a date/km before the last entry are switched off. Please still keep the entries in chronological order — date and km must keep growing, otherwise the consumption calculation becomes inconsistent. The corridor check (odometer consistency) stays active. Ends when the module is closed.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;font-size:13pt;&quot;&gt;Nachtrag-Modus inaktiv. Aktivieren, um mehrere alte Tankvorgänge ohne wiederholte Datum/Km-Warnungen einzutragen.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;font-size:13pt;&quot;&gt;Backfill mode inactive. Switch it on to enter several old refuellings without repeated date/km warnings.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Nachtrag-Modus
+deaktivieren</source>
+        <translation>Switch off
+backfill mode</translation>
+    </message>
+    <message>
+        <source>&apos;Kosten unbekannt&apos;-Markierung aufheben?
+
+Die Kosten-Felder werden freigegeben.
+Bitte Betrag und Währung eingeben —
+sonst schlägt das Speichern fehl.</source>
+        <translation>Remove the &apos;Cost unknown&apos; mark?
+
+The cost fields are unlocked.
+Please enter amount and currency —
+otherwise saving fails.</translation>
+    </message>
+    <message>
+        <source>Tankreihe ab hier neu starten?
+
+Bei künftigen Verbrauchsberechnungen
+werden die vor dieser Tankung liegenden
+Tankungen (gleiche Vivar/Tankart)
+als getrennte Reihe behandelt.
+
+Sinnvoll, wenn dazwischen Tankungen
+vergessen wurden und nicht nachgetragen
+werden können.</source>
+        <translation>Restart the refuelling series here?
+
+Future consumption calculations
+treat the refuellings before this one
+(same trip/fuel kind)
+as a separate series.
+
+Useful when refuellings in between
+were forgotten and cannot be
+entered later.</translation>
+    </message>
+    <message>
+        <source>
+
+Hinweis: %1 gespeicherte Verbrauchs-
+berechnung(en) liegen im Zeitraum und
+könnten veraltet sein — ggf. neu rechnen.</source>
+        <translation>
+
+Note: %1 stored consumption
+calculation(s) lie in the period and
+may be out of date — recalculate if needed.</translation>
+    </message>
+    <message>
+        <source>Reset fehlgeschlagen</source>
+        <translation>Reset failed</translation>
+    </message>
+    <message>
+        <source>Datenbank-Pfad konnte nicht ermittelt werden.
+Reset abgebrochen.</source>
+        <translation>The database path could not be determined.
+Reset cancelled.</translation>
+    </message>
+    <message>
+        <source>Backup fehlgeschlagen</source>
+        <translation>Backup failed</translation>
+    </message>
+    <message>
+        <source>Backup-Datei konnte nicht erstellt werden.
+Pfad: %1
+
+Reset abgebrochen — Datenbank unverändert.</source>
+        <translation>The backup file could not be created.
+Path: %1
+
+Reset cancelled — database unchanged.</translation>
+    </message>
+    <message>
+        <source>Transaktion fehlgeschlagen</source>
+        <translation>Transaction failed</translation>
+    </message>
+    <message>
+        <source>Datenbank-Transaktion konnte nicht gestartet werden.
+Reset abgebrochen — Datenbank unverändert.
+
+Backup wurde trotzdem angelegt unter:
+%1</source>
+        <translation>The database transaction could not be started.
+Reset cancelled — database unchanged.
+
+The backup was still created at:
+%1</translation>
+    </message>
+    <message>
+        <source>Beim Löschen ist ein Fehler aufgetreten:
+%1
+
+Datenbank unverändert (Rollback).
+Backup unter:
+%2</source>
+        <translation>An error occurred while deleting:
+%1
+
+Database unchanged (rollback).
+Backup at:
+%2</translation>
+    </message>
+    <message>
+        <source>Commit fehlgeschlagen</source>
+        <translation>Commit failed</translation>
+    </message>
+    <message>
+        <source>Transaktion konnte nicht abgeschlossen werden.
+Datenbank unverändert (Rollback).
+
+Backup unter:
+%1</source>
+        <translation>The transaction could not be completed.
+Database unchanged (rollback).
+
+Backup at:
+%1</translation>
+    </message>
+    <message>
+        <source>Tank-Daten zurücksetzen</source>
+        <translation>Reset refuelling data</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Welche Tank-Daten sollen gelöscht werden?&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Which refuelling data should be deleted?&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Nichts zu löschen</source>
+        <translation>Nothing to delete</translation>
+    </message>
+    <message>
+        <source>Es gibt keine Tank-Datensätze, die dem gewählten Filter entsprechen. Datenbank unverändert.</source>
+        <translation>There are no refuelling records that match the chosen filter. Database unchanged.</translation>
+    </message>
+    <message>
+        <source>ALLE Reisen</source>
+        <translation>ALL trips</translation>
+    </message>
+    <message>
+        <source>Vivar &quot;%1&quot;</source>
+        <translation>Trip &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Bestätigung erforderlich</source>
+        <translation>Confirmation required</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Möchten Sie wirklich fortfahren?&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Do you really want to continue?&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Scope: %1
+
+Tank-Datensätze: %2
+Ereignis-Datensätze: %3
+Kosten-Datensätze: %4
+
+Vor dem Löschen wird automatisch ein Backup der Datenbank erstellt.
+
+Datenverlust ist NICHT umkehrbar (außer über das Backup).</source>
+        <translation>Scope: %1
+
+Refuelling records: %2
+Event records: %3
+Cost records: %4
+
+Before deleting, a backup of the database is made automatically.
+
+Data loss can NOT be undone (except through the backup).</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Letzte Sicherheitsabfrage</source>
+        <translation>Last safety question</translation>
+    </message>
+    <message>
+        <source>Zur Bestätigung bitte das Wort &lt;b&gt;LOESCHEN&lt;/b&gt; eingeben (in Großbuchstaben, ohne Anführungszeichen):</source>
+        <translation>To confirm, please type the word &lt;b&gt;LOESCHEN&lt;/b&gt; (in capitals, without quotes):</translation>
+    </message>
+    <message>
+        <source>Reset abgebrochen</source>
+        <translation>Reset cancelled</translation>
+    </message>
+    <message>
+        <source>Codewort nicht korrekt eingegeben. Datenbank unverändert.</source>
+        <translation>Code word not entered correctly. Database unchanged.</translation>
+    </message>
+    <message>
+        <source>Reset durchgeführt</source>
+        <translation>Reset done</translation>
+    </message>
+    <message>
+        <source>Tank-Daten wurden gelöscht.
+
+Gelöscht:
+  Tank-Datensätze: %1
+  Ereignis-Datensätze: %2
+  Kosten-Datensätze: %3
+
+Backup gespeichert unter:
+%4</source>
+        <translation>Refuelling data have been deleted.
+
+Deleted:
+  Refuelling records: %1
+  Event records: %2
+  Cost records: %3
+
+Backup saved at:
+%4</translation>
+    </message>
 </context>
 <context>
     <name>MainTrip</name>
