@@ -164,10 +164,8 @@ void MainDownload::reise_combo_befuellen()
         ui->comboReise->addItem(q.value(0).toString());
 }
 
-void MainDownload::reiseLesen(const QString &reise)
+MainDownload::Reisedateien MainDownload::dateienDerReise(const QString &reise, const QString &pdfRoot)
 {
-    if (gelesen && reise == gelesenFuer)
-        return;
     QSet<QString> fotos, texte, tracks;
     QSqlQuery q;
     if (DbHelfer::ausfuehren(q,
@@ -195,14 +193,13 @@ void MainDownload::reiseLesen(const QString &reise)
                 tracks.insert(n);
         }
     }
-    fotosDerReise.namen = sortiert(fotos);
-    fotosDerReise.bytes = addSize(pdfRoot + "/Fotos", fotosDerReise.namen);
-    tracksDerReise.namen = sortiert(tracks);
-    tracksDerReise.bytes = addSize(pdfRoot + "/Navigation", tracksDerReise.namen);
-    texteDerReise.namen = sortiert(texte);
-    texteDerReise.bytes = addSize(pdfRoot + "/Texte", texteDerReise.namen);
-    gelesenFuer = reise;
-    gelesen = true;
+    const auto art = [&](const QSet<QString> &menge, const char *ordner) {
+        Dateiart a;
+        a.namen = sortiert(menge);
+        a.bytes = addSize(pdfRoot + "/" + ordner, a.namen);
+        return a;
+    };
+    return {art(fotos, "Fotos"), art(tracks, "Navigation"), art(texte, "Texte")};
 }
 
 void MainDownload::updateAuswahlInfo()
@@ -217,16 +214,20 @@ void MainDownload::updateAuswahlInfo()
         ui->pushDownloadStarten->setEnabled(false);
         return;
     }
-    reiseLesen(reise);
+    if (!gelesen || reise != gelesenFuer) {
+        derReise = dateienDerReise(reise, pdfRoot);
+        gelesenFuer = reise;
+        gelesen = true;
+    }
     const auto nehmen = [this](QCheckBox *haken, const Dateiart &art, QStringList &liste) {
         if (!haken->isChecked())
             return;
         liste = art.namen;
         listeBytes += art.bytes;
     };
-    nehmen(ui->checkFotos, fotosDerReise, listeFotos);
-    nehmen(ui->checkTracks, tracksDerReise, listeTracks);
-    nehmen(ui->checkTexte, texteDerReise, listeTexte);
+    nehmen(ui->checkFotos, derReise.fotos, listeFotos);
+    nehmen(ui->checkTracks, derReise.tracks, listeTracks);
+    nehmen(ui->checkTexte, derReise.texte, listeTexte);
 
     const int gesamt = listeFotos.size() + listeTracks.size() + listeTexte.size();
     if (gesamt > 0) {

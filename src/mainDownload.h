@@ -32,6 +32,18 @@ public:
     static QStringList listenNamen(const QString &liste);
     // Bytes of the regular files ordner/name; a name that is not a bare file name is not looked at.
     static qint64 addSize(const QString &ordner, const QStringList &namen);
+    // One kind of file of a trip: its names, sorted, and the bytes of those that exist.
+    struct Dateiart
+    {
+        QStringList namen;
+        qint64 bytes = 0;
+    };
+    struct Reisedateien
+    {
+        Dateiart fotos, tracks, texte;
+    };
+    // What the trip's events name, each name once per kind; failed queries leave their kinds empty.
+    static Reisedateien dateienDerReise(const QString &reise, const QString &pdfRoot);
 
 protected:
     // The window stays while an export runs.
@@ -45,17 +57,8 @@ private slots:
                     const QStringList &skipped);
 
 private:
-    // One kind of file of the chosen trip: its names, sorted, and the bytes of those that exist.
-    struct Dateiart
-    {
-        QStringList namen;
-        qint64 bytes = 0;
-    };
-
     void reise_combo_befuellen();
     void updateAuswahlInfo();
-    // Reads the trip's three lists once; ticking a kind on or off only picks from them.
-    void reiseLesen(const QString &reise);
     void melde(const QString &text);
 
     Ui::MainDownload *ui;
@@ -69,5 +72,6 @@ private:
 
     QString gelesenFuer;
     bool gelesen = false;
-    Dateiart fotosDerReise, tracksDerReise, texteDerReise;
+    // The chosen trip's lists, read once; ticking a kind on or off only picks from them.
+    Reisedateien derReise;
 };
