@@ -95,19 +95,20 @@ bool DownloadWorker::kopiereGruppe(const QString &quellOrdner, const QString &zi
         }
         const QString quelle = quellOrdner + "/" + name;
         const QString ziel = zielOrdner + "/" + name;
-        if (!QFileInfo::exists(quelle)) {
-            uebersprungen("Quelle fehlt", "Uebersprungen (Quelle fehlt): %1");
-        } else if (FsUtils::isOccupied(ziel)) {
-            uebersprungen("Ziel existiert", "Uebersprungen (Ziel existiert): %1");
-        } else if (!FsUtils::copyFile(quelle, ziel)) {
-            qDebug() << "DownloadWorker: copy fehlgeschlagen:" << quelle << "->" << ziel;
-            uebersprungen("Kopierfehler", "Kopierfehler: %1");
-        } else {
+        // The copy itself refuses a missing source and an occupied target; only a refusal is looked into.
+        if (FsUtils::copyFile(quelle, ziel)) {
             ++copied;
             ++doneAll;
             dateiFortschritt(prozent(doneAll, totalAll),
                              QString("Kopiere %1: %2 (%3/%4)")
                                  .arg(gruppeAnzeige, name, QString::number(doneAll), QString::number(totalAll)));
+        } else if (!QFileInfo::exists(quelle)) {
+            uebersprungen("Quelle fehlt", "Uebersprungen (Quelle fehlt): %1");
+        } else if (FsUtils::isOccupied(ziel)) {
+            uebersprungen("Ziel existiert", "Uebersprungen (Ziel existiert): %1");
+        } else {
+            qDebug() << "DownloadWorker: copy fehlgeschlagen:" << quelle << "->" << ziel;
+            uebersprungen("Kopierfehler", "Kopierfehler: %1");
         }
     }
     return true;
