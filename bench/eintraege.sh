@@ -83,3 +83,9 @@ tbltanken.tank_kostenLuecke, tbltanken.tank_reiheNeustart $KAVI_TANKEN_JOINS WHE
 eintrag tanken "Tankfenster mit allen Vivars öffnen" "3" \
     intern '"$KAVI_BENCH" tanken' \
     intern 'a=$EPOCHREALTIME; sqlite3 "$KAVI_DB" "$KAVI_TANKEN_SQL" >/dev/null || exit 1; b=$EPOCHREALTIME; echo "bench_ns $(( (${b/./} - ${a/./}) * 1000 ))"'
+
+# The export of the trip whose events name the most files, by the export worker on its own thread behind the
+# progress dialog, against cp of the same file lists into empty folders (the lists are read untimed).
+eintrag export "Export: Dateien der größten Vivar" "1,1" \
+    intern '"$KAVI_BENCH" export' \
+    intern '"$KAVI_BENCH" export_cp'

@@ -12,9 +12,11 @@
 // the window on the journal and times opening and filling its table until it is visible (bisSichtbar).
 #include "backupWorker.h"
 #include "dbmanager.h"
+#include "downloadWorker.h"
 #include "fahrzeug.h"
 #include "fsutils.h"
 #include "hintergrundthread.h"
+#include "mainDownload.h"
 #include "mainKaviStart.h"
 #include "mainabfragen.h"
 #include "mainreisekosten.h"
@@ -319,20 +321,21 @@ qint64 sqlLesen(const QString &sql)
     return ns;
 }
 
-// One operation of the backup worker as the backup window runs it: on the worker's own thread, behind the
-// progress dialog, until its finished signal has arrived. Also prints how many progress reports reached
-// the window while the copy ran.
-qint64 backupArbeit(const char *slot, const std::function<void(HintergrundThread &)> &starten)
+// One operation of a worker as its window runs it: on the worker's own thread, behind the progress
+// dialog, until its finished signal has arrived. Also prints how many progress reports reached the window
+// while the copy ran.
+template <typename Worker>
+qint64 workerArbeit(const char *slot, const std::function<void(HintergrundThread &)> &starten)
 {
     QWidget fenster;
     fenster.show();
-    auto *worker = new BackupWorker;
+    auto *worker = new Worker;
     HintergrundThread hintergrund(&fenster, worker);
     QEventLoop schleife;
     bool ok = false;
     int fortschritte = 0;
-    QObject::connect(worker, &BackupWorker::progressUpdate, &fenster, [&] { ++fortschritte; });
-    QObject::connect(worker, &BackupWorker::finished, &fenster, [&](bool erfolg, const QString &text) {
+    QObject::connect(worker, &Worker::progressUpdate, &fenster, [&] { ++fortschritte; });
+    QObject::connect(worker, &Worker::finished, &fenster, [&](bool erfolg, const QString &text) {
         ok = erfolg;
         if (!erfolg)
             fehler() << "kavi_bench " << slot << ": " << text << '\n';
@@ -346,6 +349,11 @@ qint64 backupArbeit(const char *slot, const std::function<void(HintergrundThread
     const qint64 ns = uhr.nsecsElapsed();
     aus() << "bench_fortschritt " << fortschritte << '\n';
     return ok ? ns : -1;
+}
+
+qint64 backupArbeit(const char *slot, const std::function<void(HintergrundThread &)> &starten)
+{
+    return workerArbeit<BackupWorker>(slot, starten);
 }
 
 // "cp -a" of the given paths into a new folder: the reference for the backup and the restore.
@@ -564,6 +572,74 @@ qint64 abfragen(const QString &nur)
     return ok ? ns : -1;
 }
 
+// The trip whose events name the most files, and those files (read untimed, as the window reads them).
+MainDownload::Reisedateien groessteReise(QString *name)
+{
+    MainDownload::Reisedateien beste;
+    int meiste = -1;
+    QSqlQuery q("SELECT reise_bezeichnung FROM tblreise WHERE reise_bezeichnung NOT IN "
+                "('', 'Allgemein - Keine Vivar', 'Sonstige') ORDER BY reise_id");
+    while (q.next()) {
+        const MainDownload::Reisedateien d = MainDownload::dateienDerReise(q.value(0).toString(), Pfade::pdfRoot());
+        const int zahl = d.fotos.namen.size() + d.tracks.namen.size() + d.texte.namen.size();
+        if (zahl > meiste) {
+            meiste = zahl;
+            beste = d;
+            *name = q.value(0).toString();
+        }
+    }
+    aus() << "bench_dateien " << meiste << '\n';
+    return beste;
+}
+
+const QString kBenchExport = "/bench_export";
+
+// The export button's work for the largest trip: its photos, tracks and texts into a new folder.
+qint64 exportReise(const QString &)
+{
+    QString reise;
+    const MainDownload::Reisedateien d = groessteReise(&reise);
+    const QString ziel = Pfade::datenWurzel() + kBenchExport + "/" + MainDownload::sanitizePath(reise);
+    FsUtils::removeDirRecursive(Pfade::datenWurzel() + kBenchExport);
+    const qint64 ns = workerArbeit<DownloadWorker>("doDownload", [&](HintergrundThread &h) {
+        h.starten("Download", "Download wird gestartet...", "Abbrechen", "doDownload", Pfade::pdfRoot(), ziel,
+                  d.fotos.namen, d.tracks.namen, d.texte.namen);
+    });
+    FsUtils::removeDirRecursive(Pfade::datenWurzel() + kBenchExport);
+    return ns;
+}
+
+// cp of the same file lists into empty folders, one cp per kind.
+qint64 exportReferenz(const QString &)
+{
+    QString reise;
+    const MainDownload::Reisedateien d = groessteReise(&reise);
+    const QString ziel = Pfade::datenWurzel() + kBenchExport + "/" + MainDownload::sanitizePath(reise);
+    FsUtils::removeDirRecursive(Pfade::datenWurzel() + kBenchExport);
+    const struct
+    {
+        const char *ordner;
+        const QStringList &namen;
+    } arten[] = {{"Fotos", d.fotos.namen}, {"Navigation", d.tracks.namen}, {"Texte", d.texte.namen}};
+    QElapsedTimer uhr;
+    uhr.start();
+    bool ok = true;
+    for (const auto &a : arten) {
+        if (a.namen.isEmpty())
+            continue;
+        QStringList argumente{"-t", ziel + "/" + a.ordner, "--"};
+        for (const QString &n : a.namen) {
+            // Only what exists, as the worker copies only that.
+            if (QFileInfo(Pfade::pdfRoot() + "/" + a.ordner + "/" + n).isFile())
+                argumente << Pfade::pdfRoot() + "/" + a.ordner + "/" + n;
+        }
+        ok = QDir().mkpath(ziel + "/" + a.ordner) && QProcess::execute("cp", argumente) == 0 && ok;
+    }
+    const qint64 ns = uhr.nsecsElapsed();
+    FsUtils::removeDirRecursive(Pfade::datenWurzel() + kBenchExport);
+    return ok ? ns : -1;
+}
+
 struct Fall
 {
     const char *name;
@@ -588,6 +664,9 @@ const QList<Fall> &faelle()
                      "gemalt ist (Summe; Argument tagestrips oder reisekosten: nur dieser Teil)", abfragen},
         {"tagestrip", "Tagestrip-Fenster auf der Vivar mit den meisten Etappen, Tabelle aufgeklappt, bis sichtbar",
          tagestrip},
+        {"export", "Export der Vivar mit den meisten Dateien durch den Download-Worker, bis finished da ist",
+         exportReise},
+        {"export_cp", "cp derselben Dateilisten der größten Vivar in leere Ordner (Referenz)", exportReferenz},
         {"verbrauch", "Verbrauch über alle Diesel-Tankungen der größten Vivar rechnen und zeigen", verbrauch},
     };
     return liste;

@@ -13,7 +13,7 @@ PAKETE=(
   desktop-file-utils
   fonts-dejavu-core
   xauth xvfb
-  sqlite3
+  sqlite3 libsqlite3-dev
 )
 
 fehlend=()

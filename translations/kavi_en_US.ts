@@ -804,20 +804,128 @@ The app will now quit. Please start it again to load the restored database.</tra
 <context>
     <name>MainDownload</name>
     <message>
-        <source>Vivar - Download</source>
-        <translation>Trip — download</translation>
+        <source>Download</source>
+        <translation>Download</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Vivar - Download&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Trip — download&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Download — Dateien einer Vivar exportieren&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Download — export the files of a trip&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Dieses Fenster ist noch nicht gebaut.</source>
-        <translation>This window has not been built yet.</translation>
+        <source>Zurück</source>
+        <translation>Back</translation>
     </message>
     <message>
-        <source>Zurück zur Startseite</source>
-        <translation>Back to start page</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Hinweis:&lt;/b&gt; Hier können Sie Dateien einer Vivar (Fotos, Tracks, Texte) in einen externen Ordner kopieren — z.B. um sie an Freunde weiterzugeben oder über Cloud-Dienste zu teilen. Die ursprünglichen Daten bleiben unverändert.&lt;/p&gt;&lt;p&gt;Im Zielordner wird ein Unterordner mit dem Reisenamen angelegt, darin je nach Auswahl die Unterordner &lt;i&gt;Fotos&lt;/i&gt;, &lt;i&gt;Navigation&lt;/i&gt; und &lt;i&gt;Texte&lt;/i&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Note:&lt;/b&gt; Here you can copy the files of a trip (photos, tracks, texts) into an outside folder — e.g. to pass them on to friends or to share them through cloud services. The original data stay unchanged.&lt;/p&gt;&lt;p&gt;In the target folder a subfolder named after the trip is created, holding the subfolders &lt;i&gt;Fotos&lt;/i&gt;, &lt;i&gt;Navigation&lt;/i&gt; and &lt;i&gt;Texte&lt;/i&gt; as chosen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Vivar auswählen:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Choose a trip:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Datei-Typen (mehrfach wählbar):&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;File kinds (several may be chosen):&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Tracks / Navigation</source>
+        <translation>Tracks / navigation</translation>
+    </message>
+    <message>
+        <source>Texte (PDFs)</source>
+        <translation>Texts (PDFs)</translation>
+    </message>
+    <message>
+        <source>Auswahl gesamt: – (zuerst Vivar auswählen)</source>
+        <translation>Selection total: – (choose a trip first)</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD STARTEN</source>
+        <translation>START DOWNLOAD</translation>
+    </message>
+    <message>
+        <source>Datenbank-Fehler beim Laden der Reisen:
+%1</source>
+        <translation>Database error loading trips:
+%1</translation>
+    </message>
+    <message>
+        <source>Auswahl gesamt: – (zuerst Vivar auswaehlen)</source>
+        <translation>Selection total: – (choose a trip first)</translation>
+    </message>
+    <message>
+        <source>Auswahl gesamt: 0 Dateien — keine Treffer fuer diese Vivar und Auswahl.</source>
+        <translation>Selection total: 0 files — nothing found for this trip and selection.</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst eine Vivar auswaehlen.</source>
+        <translation>Please choose a trip first.</translation>
+    </message>
+    <message>
+        <source>Keine Dateien zum Download vorhanden.</source>
+        <translation>There are no files to download.</translation>
+    </message>
+    <message>
+        <source>Download starten</source>
+        <translation>Start download</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien werden in den Zielordner kopiert:
+
+  Vivar: %1
+  Fotos: %2
+  Tracks: %3
+  Texte: %4
+  Gesamt: %5
+
+Zielordner:
+%6
+
+Fortfahren?</source>
+        <translation>These files will be copied into the target folder:
+
+  Trip: %1
+  Photos: %2
+  Tracks: %3
+  Texts: %4
+  Total: %5
+
+Target folder:
+%6
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Download wird gestartet...</source>
+        <translation>Starting download...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fehler / Abbruch</source>
+        <translation>Error / cancelled</translation>
+    </message>
+    <message>
+        <source>Download fertig</source>
+        <translation>Download finished</translation>
+    </message>
+    <message>
+        <source>Download fertig (mit Hinweisen)</source>
+        <translation>Download finished (with notes)</translation>
+    </message>
+    <message>
+        <source>Uebersprungene Dateien:
+
+%1</source>
+        <translation>Skipped files:
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -140,7 +140,7 @@ QString DialogAntworter::beschreibe(QWidget *dialog)
     if (auto *m = qobject_cast<Meldung *>(dialog))
         text = meldungsText(m);
     else if (auto *mb = qobject_cast<QMessageBox *>(dialog))
-        text = mb->text();
+        text = mb->detailedText().isEmpty() ? mb->text() : mb->text() + " | Details: " + mb->detailedText();
     else if (auto *id = qobject_cast<QInputDialog *>(dialog))
         text = id->labelText();
     return QString("%1 | %2 | %3").arg(dialog->metaObject()->className(), dialog->windowTitle(), text);

@@ -44,7 +44,7 @@ public:
     DialogAntworter &messageBox(QMessageBox::StandardButton knopf);
 
     int offen() const { return m_skript.size(); }
-    // One line per answered dialog: class, window title and main text.
+    // One line per answered dialog: class, window title and main text (and a message box's details).
     QStringList protokoll() const { return m_protokoll; }
     QStringList unerwartet() const { return m_unerwartet; }
 
