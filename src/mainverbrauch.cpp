@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QFont>
 #include <QHeaderView>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -91,6 +92,16 @@ void spaltenAnpassen(QTableView *ansicht, QStandardItemModel *modell)
                 noetig = qMax(noetig, ansicht->sizeHintForIndex(modell->index(zeile, spalte)).width());
         ansicht->setColumnWidth(spalte, noetig);
     }
+}
+
+// The distance is listed as stored, but SQLite hands a round one such as 100000 back as "1e+05".
+QString streckeGelistet(const QString &gelesen)
+{
+    bool zahl = false;
+    const double wert = QLocale::c().toDouble(gelesen, &zahl);
+    if (!zahl || !gelesen.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+        return gelesen;
+    return QString::number(wert, 'f', QLocale::FloatingPointShortest);
 }
 
 QStandardItem *zelle(const QString &text)
@@ -582,6 +593,8 @@ void MainVerbrauch::tab_verbAlt()
             QStandardItem *proEinheit = modelTabAlt->item(i, ALT_VERBRAUCH);
             if (gas || km->text().isEmpty())
                 km->setText(tr("—"));
+            else
+                km->setText(streckeGelistet(km->text()));
             if (proEinheit->text().isEmpty())
                 proEinheit->setText(tr("—"));
             else if (gas)

@@ -523,6 +523,19 @@ private slots:
         QCOMPARE(spalte(w, 3, "tableVerbAlt"), QStringList({"2024-02-01"}));
     }
 
+    // A round distance reads back from the DOUBLE column in exponent form ("1e+05").
+    void listeStreckeOhneExponent()
+    {
+        for (const char *km : {"100000", "1000000", "400.5"})
+            QVERIFY(TestUmgebung::sql("INSERT INTO tblverbrauch (tankKat_id_f, reise_id_f, verb_von, verb_bis, "
+                                      "verb_kmGes, verb_literGes, verb_euroGes, verb_kmLiter, verb_euroLiter) VALUES "
+                                      "(1, 2, '2024-01-01', '2024-06-30', ?, '40.0', '64.0', '10.0', '1.6')",
+                                      {QString(km)}));
+        MainVerbrauch w;
+        zeigen(w);
+        QCOMPARE(spalte(w, 5, "tableVerbAlt"), QStringList({"100000", "1000000", "400.5"}));
+    }
+
     void loeschenOhneAuswahl()
     {
         ergebnisAnlegen("2", "1", "2024-03-01");
