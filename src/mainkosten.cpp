@@ -335,7 +335,7 @@ void MainKosten::kosten_edit()
             ui->comboWaehrung->setCurrentIndex(waehrung);
         ui->lineFaktor->setText(Zahlen::anzeige(q.value(2)));
     }
-    ui->lineEuro->setText(QString(euroGet).replace('.', ','));
+    ui->lineEuro->setText(Zahlen::anzeige(euroGet));
     if (gefunden) {
         const int zahlungsweise = ui->comboZahlungsweise->findText(Stammdaten::anzeige(q.value(3).toString()));
         if (zahlungsweise >= 0)
@@ -457,7 +457,7 @@ void MainKosten::waehrungUebernehmen(const QString &name, const QString &faktorD
         ui->comboWaehrung->setCurrentIndex(i);
     }
     // The full factor, never a rounded display form: the currency is found again by it.
-    ui->lineFaktor->setText(QString(faktorDb).replace('.', ','));
+    ui->lineFaktor->setText(Zahlen::anzeige(faktorDb));
     waeFak_zeigen();
     waehrung_schliessen();
 }

@@ -608,7 +608,7 @@ void MainNav::rechnerLeeren()
 
 QString MainNav::dezimalText(double wert)
 {
-    return QString::number(wert, 'g', 6).replace('.', ',');
+    return Zahlen::kurz(wert, 6);
 }
 
 MainNav::Koordinate MainNav::umrechnen(const GradEingabe &breite, const GradEingabe &laenge, bool mitSekunden)

@@ -209,7 +209,7 @@ MainTanken::Umrechnung MainTanken::umrechnen(const QString &menge, const QString
 {
     const QString getippt = Zahlen::zuDb(menge);
     const double wert = Zahlen::wert(getippt);
-    const QString wieGetippt = QString(getippt).replace('.', ',');
+    const QString wieGetippt = Zahlen::anzeige(getippt);
     Umrechnung u;
     if (einheitId == kEinheitLiter) {
         u.liter = wieGetippt;

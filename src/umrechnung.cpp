@@ -69,9 +69,7 @@ double eingabe(const QString &text)
 
 QString anzeige(double wert)
 {
-    QString text = QString::number(wert, 'g', 6);
-    text.replace('.', ',');
-    return text;
+    return Zahlen::kurz(wert, 6);
 }
 
 } // namespace Umrechnung

@@ -49,6 +49,13 @@ bool Zahlen::lesbar(const QString &text, double *wert)
     return ok;
 }
 
+QString Zahlen::kurz(double wert, int stellen)
+{
+    QString text = QString::number(wert, 'g', stellen);
+    text.replace('.', ',');
+    return text;
+}
+
 double Zahlen::wert(const QString &text)
 {
     double zahl = 0.0;

@@ -15,6 +15,9 @@ QString zuDb(const QString &getippt);
 QString anzeige(const QVariant &gespeichert);
 // A number in fixed notation with a comma: fest(1.1025, 2) → "1,10".
 QString fest(double wert, int stellen);
+// A computed number in its short form with at most `stellen` significant digits and a comma; very large
+// and very small values with an exponent: kurz(2.41402, 6) → "2,41402", kurz(1e-7, 6) → "1e-07".
+QString kurz(double wert, int stellen);
 // Typed ("12,50") or stored ("12.5") text as a number; an empty or unreadable text counts as 0.
 double wert(const QString &text);
 // As wert(), but tells whether the text was a readable number; an empty text, "inf" and "nan" are not.

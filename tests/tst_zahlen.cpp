@@ -71,6 +71,23 @@ private slots:
         QCOMPARE(Zahlen::fest(wert, stellen), gezeigt);
     }
 
+    void kurz_data()
+    {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("sechs Stellen") << 2.4140208 << "2,41402";
+        QTest::newRow("ganz") << 212.0 << "212";
+        QTest::newRow("sehr groß") << 1.5e12 << "1,5e+12";
+        QTest::newRow("sehr klein") << 1e-7 << "1e-07";
+        QTest::newRow("negativ") << -40.0 << "-40";
+    }
+    void kurz()
+    {
+        QFETCH(double, wert);
+        QFETCH(QString, gezeigt);
+        QCOMPARE(Zahlen::kurz(wert, 6), gezeigt);
+    }
+
     void wert_data()
     {
         QTest::addColumn<QString>("text");
