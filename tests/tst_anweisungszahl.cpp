@@ -2,6 +2,7 @@
 // per row: the number of statements a load runs does not grow with the number of rows.
 #include "mainabfragen.h"
 #include "maintrip.h"
+#include "fensterhilfe.h"
 #include "testumgebung.h"
 
 #include <QComboBox>
@@ -51,14 +52,6 @@ bool reiseMitEtappen(int etappen)
     return true;
 }
 
-template <typename T>
-T *kind(QWidget *fenster, const QString &name)
-{
-    T *w = fenster->findChild<T *>(name);
-    if (!w)
-        qWarning() << "fehlt:" << name;
-    return w;
-}
 } // namespace
 
 class TestAnweisungszahl : public QObject
@@ -74,8 +67,8 @@ class TestAnweisungszahl : public QObject
         Fenster fenster(nullptr);
         fenster.show();
         if (!knopf.isEmpty())
-            kind<QPushButton>(&fenster, knopf)->click();
-        QComboBox *reisen = kind<QComboBox>(&fenster, "comboTripReise");
+            Fensterhilfe::kind<QPushButton>(fenster, knopf)->click();
+        QComboBox *reisen = Fensterhilfe::kind<QComboBox>(fenster, "comboTripReise");
         const int island = reisen->findText("Island");
         if (island < 0)
             return -2;
@@ -86,7 +79,7 @@ class TestAnweisungszahl : public QObject
         reisen->setCurrentIndex(island);
         spurAn(false);
         // The table must really list the legs, or the count proves nothing.
-        QTableView *tabelle = kind<QTableView>(&fenster, "tableTrip");
+        QTableView *tabelle = Fensterhilfe::kind<QTableView>(fenster, "tableTrip");
         if (!tabelle || !tabelle->model() || tabelle->model()->rowCount() != etappen)
             return -4;
         return s_anweisungen;
