@@ -1,0 +1,60 @@
+#pragma once
+
+#include "dialogantworter.h"
+#include "sprachpruefung.h"
+#include "fensterhilfe.h"
+#include "testumgebung.h"
+
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+#include <QtTest>
+
+class MainKaviStart;
+
+// One journey through the whole program on one data root, in the order a user goes: the steps share
+// what earlier steps made (ids, file names, the state at the backup) through Reise::stand().
+namespace Reise {
+
+struct Stand
+{
+    QString sprache;        // "de_DE" or "en_US"
+    QString datenwurzel;    // the data root of the whole journey
+    QString reiseName;      // the trip made in the second step
+    int reiseId = 0;
+    // Filled by the backup step and checked after the restore and the next start.
+    QString sicherungsOrdner;
+    QString standBeiSicherung;
+    QStringList dateienBeiSicherung;
+};
+
+Stand &stand();
+bool englisch();
+
+// The running program's start: first start on an empty data root (first setup of the vehicle) and the
+// next start after the program ended itself, both through the program's own start-up code.
+void ersterStart(DialogAntworter &antworter);
+void naechsterStart();
+
+// The one visible start page; nullptr when none is shown.
+MainKaviStart *startseite();
+
+// Clicks a start page button and returns the newest visible top-level window of class T, or nullptr.
+QWidget *oeffnenAllgemein(const QString &knopf, const char *klasse);
+template <typename T>
+T *oeffnen(const QString &knopf)
+{
+    return qobject_cast<T *>(oeffnenAllgemein(knopf, T::staticMetaObject.className()));
+}
+
+// integrity_check and foreign_key_check of the live database; a failure fails the calling step.
+void pruefeDatenbank();
+
+// In the English run: no German text left in the window (nor in the messages it shows) apart from
+// the texts kept German on purpose; in the German run nothing to check.
+void pruefeSprache(QWidget *fenster);
+
+// Leaves the window through its back button and checks that the start page is shown again.
+void zurueckZumStart(QWidget *fenster, const QString &knopf = QStringLiteral("pushBack"));
+
+} // namespace Reise
