@@ -59,6 +59,17 @@ void pruefeSprache(QWidget *fenster)
                                            + " zeigt Deutsch:\n" + deutsch.join('\n')));
 }
 
+void pruefeMeldungen(const DialogAntworter &antworter)
+{
+    if (!englisch())
+        return;
+    QStringList deutsch;
+    const QStringList texte = antworter.protokoll() + DialogAntworter::sichtbareMeldungsTexte().split('\n');
+    for (const QString &t : texte)
+        deutsch << Sprachpruefung::deutscheTexte(t);
+    QVERIFY2(deutsch.isEmpty(), qPrintable("Meldungen auf Deutsch:\n" + deutsch.join('\n')));
+}
+
 void zurueckZumStart(QWidget *fenster, const QString &knopf)
 {
     QVERIFY(fenster);

@@ -53,6 +53,8 @@ void pruefeDatenbank();
 // In the English run: no German text left in the window (nor in the messages it shows) apart from
 // the texts kept German on purpose; in the German run nothing to check.
 void pruefeSprache(QWidget *fenster);
+// The same for every dialog the answerer has answered so far and every message on screen.
+void pruefeMeldungen(const DialogAntworter &antworter);
 
 // Leaves the window through its back button and checks that the start page is shown again.
 void zurueckZumStart(QWidget *fenster, const QString &knopf = QStringLiteral("pushBack"));

@@ -12,4 +12,8 @@ namespace Sprachpruefung {
 // catalogue whose translation differs, or a text with German letters. Texts in ausnahmen are allowed.
 QStringList deutscheTexte(const QWidget *fenster, const QStringList &ausnahmen = {});
 
+// The same for one text (a message, a question, a line of the dialog answerer's log): the German parts
+// of it, empty when there are none.
+QStringList deutscheTexte(const QString &text, const QStringList &ausnahmen = {});
+
 } // namespace Sprachpruefung
