@@ -134,7 +134,11 @@ public:
     void pruefe()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_letztes)
+        if (!modal) {
+            m_letztes = nullptr; // a dialog kept as a member may come up again
+            return;
+        }
+        if (modal == m_letztes)
             return;
         m_letztes = modal;
         gesehen << QString::fromLatin1(modal->metaObject()->className()) + " | " + modal->windowTitle();
@@ -186,7 +190,85 @@ private:
         return funde;
     }
 
+    // Clicks one control of the window (a button, a check box, "doppelt:table" for a double click on
+    // the first row) and gives what is German afterwards in the window, its messages and its dialogs.
+    QStringList klicken(QWidget *fenster, const QString &was)
+    {
+        ModalPruefer modal;
+        if (was.startsWith("doppelt:")) {
+            auto *tabelle = fenster->findChild<QTableView *>(was.mid(8));
+            if (!tabelle || !tabelle->model() || tabelle->model()->rowCount() == 0)
+                return {"keine Zeile in " + was};
+            emit tabelle->doubleClicked(tabelle->model()->index(0, 1));
+        } else if (was.startsWith("aktion:")) {
+            auto *aktion = fenster->findChild<QAction *>(was.mid(7));
+            if (!aktion)
+                return {"fehlt: " + was};
+            aktion->trigger();
+        } else {
+            auto *knopf = fenster->findChild<QAbstractButton *>(was);
+            if (!knopf)
+                return {"fehlt: " + was};
+            if (!knopf->isEnabled())
+                return {};
+            knopf->click();
+        }
+        QTest::qWait(30);
+        modal.pruefe();
+        QStringList funde;
+        for (const QString &f : modal.funde)
+            funde << "Dialog nach " + was + ": " + f;
+        // a find already there before the click is listed once, without the click
+        funde << deutschImFensterUndMeldungen(fenster);
+        return funde;
+    }
+
+    // A long list of finds is cut off in a failure message, so each is printed on a line of its own.
+    static bool keineFunde(const QStringList &funde)
+    {
+        for (const QString &f : funde)
+            qWarning().noquote() << f;
+        return funde.isEmpty();
+    }
+
+    // Every tab of every tab widget in turn: a page may set texts when it is shown.
+    static QStringList reiterDurchgehen(QWidget *fenster)
+    {
+        QStringList funde;
+        for (QTabWidget *tab : fenster->findChildren<QTabWidget *>()) {
+            const int vorher = tab->currentIndex();
+            for (int i = 0; i < tab->count(); ++i) {
+                tab->setCurrentIndex(i);
+                funde << Sprachpruefung::deutscheTexte(fenster);
+            }
+            tab->setCurrentIndex(vorher);
+        }
+        return funde;
+    }
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(TestUmgebung::frischeDatenbank());
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblfahrzeug (fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul, "
+                                  "kraftstoff_haupt, hat_adblue, hat_gas, fahrzeug_bem, fahrzeug_aktiv) "
+                                  "VALUES ('Hymer B 544', 'WDB1', '2020-01-01', 'Diesel', 1, 1, '', 1)"));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblreise (reise_bezeichnung) VALUES ('Norwegen')"));
+        QVERIFY(Fahrzeug::laden());
+        QSettings().setValue("language", "en_US");
+        auto &app = *static_cast<QApplication *>(QCoreApplication::instance());
+        if (qEnvironmentVariableIsEmpty("NURDEUTSCH")) ladeSpracheUndInstalliereTranslator(app, m_uebersetzer, {"de-DE"});
+
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_start;
+        QCoreApplication::removeTranslator(&m_uebersetzer.programm);
+        QCoreApplication::removeTranslator(&m_uebersetzer.qt);
+        QSettings().remove("language");
+    }
+
     // ---- The check itself ----
 
     void grund_data()
@@ -335,6 +417,98 @@ private slots:
         QFETCH(QStringList, ausnahmen);
         QFETCH(QStringList, erwartet);
         QCOMPARE(Sprachpruefung::deutscheTexte(text, ausnahmen), erwartet);
+    }
+
+    // ---- Every window in the English interface ----
+
+    // The start page with its menus, the help and licence pages and the language choice.
+    void startseiteEnglisch()
+    {
+        if (!m_start) {
+            m_start = new MainKaviStart(nullptr);
+            m_start->show();
+        }
+        QStringList funde = Sprachpruefung::deutscheTexte(m_start);
+        for (const QString was : {"aktion:actionAnleitung", "pushBackHilfe", "aktion:actionLizenz", "pushBackLizenz",
+                                  "aktion:actionSprache"})
+            funde << klicken(m_start, was);
+        funde.removeDuplicates();
+        QVERIFY2(keineFunde(funde), "Deutsch auf der Startseite");
+    }
+
+    void fensterEnglisch_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QStringList>("klicks");
+        QTest::newRow("Vivars") << "pushReiseNeu" << QStringList{"pushSpeich", "doppelt:tableReise", "pushClear"};
+        QTest::newRow("Kontakte") << "pushKontakte"
+                                  << QStringList{"pushSpeichern", "pushFotoTextShow", "pushFotoSeite", "pushTextSeite",
+                                                 "pushFotoTextClose", "pushDatenNeu"};
+        QTest::newRow("Reisekosten") << "pushReisekosten"
+                                     << QStringList{"pushSpeichern", "pushWaehrungsformular", "pushWaehrungNeu",
+                                                    "pushFaktorNeu", "pushWaehrungSchliessen", "pushDatenNeu"};
+        QTest::newRow("Tanken") << "pushTanken"
+                                << QStringList{"pushSpeichern", "pushNachtragToggle", "checkKostenLuecke",
+                                               "checkReiheNeustart", "pushTableTankenToggle", "pushTableAdBlueToggle",
+                                               "pushTableGasToggle", "pushTabelleReset", "pushWaehrungsformular",
+                                               "pushDatenNeu"};
+        QTest::newRow("Verbrauch") << "pushVerbrauch"
+                                   << QStringList{"pushSpeichern", "pushSpeichernVerbrauch", "pushVerbAltShow",
+                                                  "pushVerbAltDelAll", "pushDelCancel", "pushDatenNeu"};
+        QTest::newRow("Tagestrip") << "pushReiseTagestrip"
+                                   << QStringList{"pushSpeichern", "pushKmTag", "pushKmGesNeu", "pushWetterShow",
+                                                  "pushNavZeigen", "pushKoordRech", "pushGradMinSek", "pushGradMin",
+                                                  "pushFotoShow", "pushTextShow", "pushTableShow", "pushDatenNeu"};
+        QTest::newRow("Umrechnung") << "pushUmrechnung" << QStringList{"pushRech1", "pushRech2", "pushDatenNeu"};
+        QTest::newRow("Auswahlmenues") << "pushAuswahlMenu"
+                                       << QStringList{"pushZahlungsweise", "pushReisekosten", "pushDatenNeu"};
+        QTest::newRow("Abfragen") << "pushAbfragen"
+                                  << QStringList{"pushKontakte", "pushVorname", "pushNachname", "pushKontakteReisen",
+                                                 "pushBackKon", "pushTagestrip", "pushTripFilterAnwenden",
+                                                 "pushTripFilterReset", "pushBackTrip", "pushReisekosten",
+                                                 "pushKostenFilterAnwenden", "pushKostenFilterReset", "pushKostenNeu",
+                                                 "pushBackKosten", "pushTexte", "pushBackTexte"};
+        QTest::newRow("Fahrzeuge") << "pushFahrzeug"
+                                   << QStringList{"pushNeuStart", "pushNeuAbsenden", "pushNeuAbbrechen",
+                                                  "doppelt:tableFahrzeug", "pushUpdAbbrechen"};
+        QTest::newRow("Backup") << "pushBackup"
+                                << QStringList{"pushRestoreStarten", "pushBackupLoeschen", "pushReset"};
+        QTest::newRow("Download") << "pushDownload" << QStringList{"pushDownloadStarten", "checkFotos"};
+    }
+    void fensterEnglisch()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(QStringList, klicks);
+        if (!m_start) {
+            m_start = new MainKaviStart(nullptr);
+            m_start->show();
+        }
+        QTRY_VERIFY(m_start->isVisible());
+        DialogAntworter antworter;
+        if (knopf == "pushFahrzeug")
+            antworter.ja(); // the warning before the vehicle management
+        m_start->findChild<QAbstractButton *>(knopf)->click();
+        QWidget *fenster = neuestesFenster();
+        QVERIFY(fenster);
+        QStringList funde;
+        for (const QString &zeile : antworter.protokoll())
+            funde << Sprachpruefung::deutscheTexte(zeile);
+        funde << deutschImFensterUndMeldungen(fenster) << reiterDurchgehen(fenster);
+        for (const QString &was : klicks)
+            funde << klicken(fenster, was);
+        funde.removeDuplicates();
+        fenster->hide();
+        QVERIFY2(keineFunde(funde), qPrintable("Deutsch in " + QString::fromLatin1(fenster->metaObject()->className())));
+    }
+
+    // The safeguard before deleting an archived vehicle: its form is translated, its messages not.
+    void loeschsicherungEnglisch()
+    {
+        LoeschSicherung dialog(TestUmgebung::basis() + "/fehlt.db", QString(), "Hymer B 544", nullptr);
+        QStringList funde = Sprachpruefung::deutscheTexte(&dialog);
+        for (const QString was : {"pushArchivOeffnen", "pushKontakteExport"})
+            funde << klicken(&dialog, was);
+        QVERIFY2(keineFunde(funde), "Deutsch in der Sicherung vor dem Löschen");
     }
 };
 
