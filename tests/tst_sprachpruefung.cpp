@@ -25,7 +25,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QProcess>
 #include <QPushButton>
+#include <QSqlDatabase>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -125,7 +127,8 @@ public:
     QStringList funde;
     QStringList gesehen;
 
-    ModalPruefer()
+    explicit ModalPruefer(const QStringList &ausnahmen)
+        : m_ausnahmen(ausnahmen)
     {
         connect(&m_timer, &QTimer::timeout, this, [this] { pruefe(); });
         m_timer.start(10);
@@ -142,7 +145,7 @@ public:
             return;
         m_letztes = modal;
         gesehen << QString::fromLatin1(modal->metaObject()->className()) + " | " + modal->windowTitle();
-        funde << Sprachpruefung::deutscheTexte(modal);
+        funde << Sprachpruefung::deutscheTexte(modal, m_ausnahmen);
         if (auto *d = qobject_cast<QDialog *>(modal))
             QTimer::singleShot(0, d, &QDialog::reject);
         else
@@ -150,6 +153,7 @@ public:
     }
 
 private:
+    QStringList m_ausnahmen;
     QTimer m_timer;
     QPointer<QWidget> m_letztes;
 };
@@ -163,6 +167,7 @@ class TestSprachpruefung : public QObject
 private:
     Uebersetzer m_uebersetzer;
     QPointer<MainKaviStart> m_start;
+    QStringList m_daten; // the sample journal's names, shown as stored
 
     // The newest visible top-level window other than the start page and the messages.
     static QWidget *neuestesFenster()
@@ -177,12 +182,12 @@ private:
     }
 
     // The German texts of the window and of every message it shows now.
-    static QStringList deutschImFensterUndMeldungen(QWidget *fenster)
+    QStringList deutschImFensterUndMeldungen(QWidget *fenster) const
     {
-        QStringList funde = Sprachpruefung::deutscheTexte(fenster);
+        QStringList funde = Sprachpruefung::deutscheTexte(fenster, m_daten);
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (auto *m = qobject_cast<Meldung *>(w); m && m->isVisible()) {
-                for (const QString &f : Sprachpruefung::deutscheTexte(m))
+                for (const QString &f : Sprachpruefung::deutscheTexte(m, m_daten))
                     funde << "Meldung: " + f;
                 m->hide();
             }
@@ -194,9 +199,29 @@ private:
     // the first row) and gives what is German afterwards in the window, its messages and its dialogs.
     QStringList klicken(QWidget *fenster, const QString &was)
     {
-        ModalPruefer modal;
-        if (was.startsWith("doppelt:")) {
-            auto *tabelle = fenster->findChild<QTableView *>(was.mid(8));
+        ModalPruefer modal(m_daten);
+        if (was.startsWith("wahl:")) {
+            // "wahl:combo:n" picks entry n, "wahl:combo:-1" the last one
+            const QStringList teile = was.split(':');
+            auto *combo = fenster->findChild<QComboBox *>(teile.value(1));
+            if (!combo)
+                return {"fehlt: " + was};
+            const int n = teile.value(2).toInt();
+            combo->setCurrentIndex(n < 0 ? combo->count() + n : n);
+            emit combo->activated(combo->currentIndex());
+            emit combo->textActivated(combo->currentText());
+        } else if (was.startsWith("doppelt:")) {
+            // "doppelt:table:combo" first picks the first entry of the list that fills the table
+            const QStringList teile = was.split(':');
+            auto *tabelle = fenster->findChild<QTableView *>(teile.value(1));
+            auto *combo = teile.size() > 2 ? fenster->findChild<QComboBox *>(teile.value(2)) : nullptr;
+            for (int i = 0; combo && tabelle && tabelle->model() && i < combo->count(); ++i) {
+                if (tabelle->model()->rowCount() > 0)
+                    break;
+                combo->setCurrentIndex(i);
+                emit combo->activated(i);
+                emit combo->textActivated(combo->currentText());
+            }
             if (!tabelle || !tabelle->model() || tabelle->model()->rowCount() == 0)
                 return {"keine Zeile in " + was};
             emit tabelle->doubleClicked(tabelle->model()->index(0, 1));
@@ -232,14 +257,14 @@ private:
     }
 
     // Every tab of every tab widget in turn: a page may set texts when it is shown.
-    static QStringList reiterDurchgehen(QWidget *fenster)
+    QStringList reiterDurchgehen(QWidget *fenster) const
     {
         QStringList funde;
         for (QTabWidget *tab : fenster->findChildren<QTabWidget *>()) {
             const int vorher = tab->currentIndex();
             for (int i = 0; i < tab->count(); ++i) {
                 tab->setCurrentIndex(i);
-                funde << Sprachpruefung::deutscheTexte(fenster);
+                funde << Sprachpruefung::deutscheTexte(fenster, m_daten);
             }
             tab->setCurrentIndex(vorher);
         }
@@ -247,14 +272,22 @@ private:
     }
 
 private slots:
+    // A small sample journal, so that the tables have rows to open and the lists have entries.
     void initTestCase()
     {
-        QVERIFY(TestUmgebung::frischeDatenbank());
-        QVERIFY(TestUmgebung::sql("INSERT INTO tblfahrzeug (fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul, "
-                                  "kraftstoff_haupt, hat_adblue, hat_gas, fahrzeug_bem, fahrzeug_aktiv) "
-                                  "VALUES ('Hymer B 544', 'WDB1', '2020-01-01', 'Diesel', 1, 1, '', 1)"));
-        QVERIFY(TestUmgebung::sql("INSERT INTO tblreise (reise_bezeichnung) VALUES ('Norwegen')"));
+        TestUmgebung::datenbankSchliessen();
+        const QString wurzel = TestUmgebung::neueDatenwurzel();
+        QProcess werkzeug;
+        werkzeug.start(KAVI_BEISPIELJOURNAL, {"--jahre", "1", "--ereignisse", "120", "--fotos", "6", "--texte", "2",
+                                              "--tracks", "2", "--seed", KAVI_SEED_DIR, wurzel});
+        QVERIFY(werkzeug.waitForFinished(120000));
+        QVERIFY2(werkzeug.exitCode() == 0, werkzeug.readAllStandardError().constData());
+        QVERIFY(Pfade::init());
+        DbManager().db_open();
+        QVERIFY(QSqlDatabase::database().isOpen());
         QVERIFY(Fahrzeug::laden());
+        m_daten = Sprachpruefung::gespeicherteNamen();
+        QVERIFY(m_daten.size() > 10);
         QSettings().setValue("language", "en_US");
         auto &app = *static_cast<QApplication *>(QCoreApplication::instance());
         if (qEnvironmentVariableIsEmpty("NURDEUTSCH")) ladeSpracheUndInstalliereTranslator(app, m_uebersetzer, {"de-DE"});
@@ -428,7 +461,7 @@ private slots:
             m_start = new MainKaviStart(nullptr);
             m_start->show();
         }
-        QStringList funde = Sprachpruefung::deutscheTexte(m_start);
+        QStringList funde = Sprachpruefung::deutscheTexte(m_start, m_daten);
         for (const QString was : {"aktion:actionAnleitung", "pushBackHilfe", "aktion:actionLizenz", "pushBackLizenz",
                                   "aktion:actionSprache"})
             funde << klicken(m_start, was);
@@ -442,38 +475,50 @@ private slots:
         QTest::addColumn<QStringList>("klicks");
         QTest::newRow("Vivars") << "pushReiseNeu" << QStringList{"pushSpeich", "doppelt:tableReise", "pushClear"};
         QTest::newRow("Kontakte") << "pushKontakte"
-                                  << QStringList{"pushSpeichern", "pushFotoTextShow", "pushFotoSeite", "pushTextSeite",
-                                                 "pushFotoTextClose", "pushDatenNeu"};
+                                  << QStringList{"pushSpeichern", "doppelt:tableKontakte:comboReise",
+                                                 "pushFotoTextShow", "pushFotoSeite", "pushTextSeite",
+                                                 "pushFotoTextClose", "pushAbbrechenUpdate", "pushDatenNeu"};
         QTest::newRow("Reisekosten") << "pushReisekosten"
                                      << QStringList{"pushSpeichern", "pushWaehrungsformular", "pushWaehrungNeu",
-                                                    "pushFaktorNeu", "pushWaehrungSchliessen", "pushDatenNeu"};
+                                                    "pushFaktorNeu", "pushWaehrungSchliessen",
+                                                    "doppelt:tableReisekosten:comboReiseAuswahl",
+                                                    "pushUpdateAbbrechen", "pushDatenNeu"};
         QTest::newRow("Tanken") << "pushTanken"
                                 << QStringList{"pushSpeichern", "pushNachtragToggle", "checkKostenLuecke",
                                                "checkReiheNeustart", "pushTableTankenToggle", "pushTableAdBlueToggle",
-                                               "pushTableGasToggle", "pushTabelleReset", "pushWaehrungsformular",
-                                               "pushDatenNeu"};
+                                               "pushTableGasToggle", "doppelt:tableTanken:comboTankenReise",
+                                               "checkKostenLuecke", "checkReiheNeustart", "pushUpdateAbbrechen",
+                                               "doppelt:tableAdBlue:comboTankenReise", "pushUpdateAbbrechen", "pushTabelleReset",
+                                               "pushWaehrungsformular", "pushDatenNeu"};
         QTest::newRow("Verbrauch") << "pushVerbrauch"
-                                   << QStringList{"pushSpeichern", "pushSpeichernVerbrauch", "pushVerbAltShow",
-                                                  "pushVerbAltDelAll", "pushDelCancel", "pushDatenNeu"};
+                                   << QStringList{"pushSpeichern", "wahl:comboTankenReise:-1", "wahl:comboTankenWas:1",
+                                                  "pushSpeichern", "pushVerbAltShow", "pushVerbAltDelAll",
+                                                  "pushDelCancel", "pushDatenNeu"};
         QTest::newRow("Tagestrip") << "pushReiseTagestrip"
                                    << QStringList{"pushSpeichern", "pushKmTag", "pushKmGesNeu", "pushWetterShow",
                                                   "pushNavZeigen", "pushKoordRech", "pushGradMinSek", "pushGradMin",
-                                                  "pushFotoShow", "pushTextShow", "pushTableShow", "pushDatenNeu"};
+                                                  "pushFotoShow", "pushTextShow", "pushTableShow",
+                                                  "doppelt:tableTrip:comboTripReise", "pushAbbrechen",
+                                                  "pushDatenNeu"};
         QTest::newRow("Umrechnung") << "pushUmrechnung" << QStringList{"pushRech1", "pushRech2", "pushDatenNeu"};
         QTest::newRow("Auswahlmenues") << "pushAuswahlMenu"
                                        << QStringList{"pushZahlungsweise", "pushReisekosten", "pushDatenNeu"};
         QTest::newRow("Abfragen") << "pushAbfragen"
                                   << QStringList{"pushKontakte", "pushVorname", "pushNachname", "pushKontakteReisen",
-                                                 "pushBackKon", "pushTagestrip", "pushTripFilterAnwenden",
-                                                 "pushTripFilterReset", "pushBackTrip", "pushReisekosten",
+                                                 "pushBackKon", "pushTagestrip", "wahl:comboTripReise:-1",
+                                                 "pushTripFilterAnwenden", "pushTripFilterReset", "pushBackTrip",
+                                                 "pushReisekosten", "wahl:comboKostenReise:-1",
                                                  "pushKostenFilterAnwenden", "pushKostenFilterReset", "pushKostenNeu",
-                                                 "pushBackKosten", "pushTexte", "pushBackTexte"};
+                                                 "pushBackKosten", "pushTexte", "wahl:comboTexteReise:-1",
+                                                 "pushBackTexte"};
         QTest::newRow("Fahrzeuge") << "pushFahrzeug"
                                    << QStringList{"pushNeuStart", "pushNeuAbsenden", "pushNeuAbbrechen",
                                                   "doppelt:tableFahrzeug", "pushUpdAbbrechen"};
         QTest::newRow("Backup") << "pushBackup"
                                 << QStringList{"pushRestoreStarten", "pushBackupLoeschen", "pushReset"};
-        QTest::newRow("Download") << "pushDownload" << QStringList{"pushDownloadStarten", "checkFotos"};
+        QTest::newRow("Download") << "pushDownload"
+                                  << QStringList{"pushDownloadStarten", "wahl:comboReise:-1", "checkFotos",
+                                                 "checkFotos"};
     }
     void fensterEnglisch()
     {
@@ -492,7 +537,7 @@ private slots:
         QVERIFY(fenster);
         QStringList funde;
         for (const QString &zeile : antworter.protokoll())
-            funde << Sprachpruefung::deutscheTexte(zeile);
+            funde << Sprachpruefung::deutscheTexte(zeile, m_daten);
         funde << deutschImFensterUndMeldungen(fenster) << reiterDurchgehen(fenster);
         for (const QString &was : klicks)
             funde << klicken(fenster, was);
@@ -505,7 +550,7 @@ private slots:
     void loeschsicherungEnglisch()
     {
         LoeschSicherung dialog(TestUmgebung::basis() + "/fehlt.db", QString(), "Hymer B 544", nullptr);
-        QStringList funde = Sprachpruefung::deutscheTexte(&dialog);
+        QStringList funde = Sprachpruefung::deutscheTexte(&dialog, m_daten);
         for (const QString was : {"pushArchivOeffnen", "pushKontakteExport"})
             funde << klicken(&dialog, was);
         QVERIFY2(keineFunde(funde), "Deutsch in der Sicherung vor dem Löschen");

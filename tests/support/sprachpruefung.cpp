@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlQuery>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTextDocumentFragment>
@@ -224,8 +225,9 @@ QString grundDerBuchstaben(const QString &zeile)
 
 struct Erlaubt
 {
-    QList<QRegularExpression> ganz;         // a whole text or line that may stay German
-    QList<QRegularExpression> herausnehmen; // data taken out of a longer text before letters and words count
+    QSet<QString> genau;                   // a whole text or line that may stay German
+    QList<QRegularExpression> muster;      // the same with placeholders
+    QList<QPair<QString, QRegularExpression>> herausnehmen; // data taken out of a longer text first
 
     void hinzu(const QString &text)
     {
@@ -240,16 +242,21 @@ struct Erlaubt
                 formen << bereinigt(z);
         }
         for (const QString &f : formen) {
-            ganz << alsMuster(f);
-            if (!hatPlatzhalter(f))
-                herausnehmen << QRegularExpression("(?<!\\w)" + QRegularExpression::escape(f) + "(?!\\w)",
-                                                   QRegularExpression::UseUnicodePropertiesOption);
+            if (hatPlatzhalter(f)) {
+                muster << alsMuster(f);
+                continue;
+            }
+            genau.insert(f);
+            herausnehmen.append({f, QRegularExpression("(?<!\\w)" + QRegularExpression::escape(f) + "(?!\\w)",
+                                                       QRegularExpression::UseUnicodePropertiesOption)});
         }
     }
 
     bool erlaubt(const QString &bereinigterText) const
     {
-        for (const QRegularExpression &m : ganz) {
+        if (genau.contains(bereinigterText))
+            return true;
+        for (const QRegularExpression &m : muster) {
             if (m.match(bereinigterText).hasMatch())
                 return true;
         }
@@ -258,8 +265,10 @@ struct Erlaubt
 
     QString ohneDaten(QString zeile) const
     {
-        for (const QRegularExpression &d : herausnehmen)
-            zeile.replace(d, QStringLiteral(" "));
+        for (const auto &d : herausnehmen) {
+            if (zeile.contains(d.first))
+                zeile.replace(d.second, QStringLiteral(" "));
+        }
         return zeile;
     }
 };
@@ -604,6 +613,35 @@ QString bereinigt(const QString &text)
     while (t.endsWith(QLatin1Char(':')))
         t = t.chopped(1).trimmed();
     return t;
+}
+
+QStringList gespeicherteNamen()
+{
+    static const QStringList abfragen = {
+        "SELECT ort_bezeichnung FROM tblorte", "SELECT reise_bezeichnung FROM tblreise",
+        "SELECT kon_nachname FROM tblkontakt", "SELECT kon_vorname FROM tblkontakt",
+        "SELECT kon_ort FROM tblkontakt", "SELECT kon_land FROM tblkontakt", "SELECT kon_strasse FROM tblkontakt",
+        "SELECT kostWae_bezeichnung FROM tblkostenwaehrung", "SELECT bezArt_bezeichnung FROM tblbezahlart",
+        "SELECT reisekost_bezeichnung FROM tblreisekosten", "SELECT fahrzeug_bez FROM tblfahrzeug",
+        "SELECT ort_navDatei FROM tblorte", "SELECT foto_liste FROM tblfotos", "SELECT foto_texte FROM tblfotos"};
+    QSet<QString> namen;
+    for (const QString &sql : abfragen) {
+        QSqlQuery q(sql);
+        while (q.next()) {
+            // the file lists hold several names, separated by commas
+            const QStringList teile = sql.contains("foto_") || sql.contains("navDatei")
+                                          ? q.value(0).toString().split(',', Qt::SkipEmptyParts)
+                                          : QStringList{q.value(0).toString()};
+            for (const QString &t : teile) {
+                const QString name = t.trimmed();
+                if (!name.isEmpty() && !imKatalogDeutsch(bereinigt(name)))
+                    namen.insert(name);
+            }
+        }
+    }
+    QStringList liste(namen.begin(), namen.end());
+    liste.sort();
+    return liste;
 }
 
 QString grund(const QString &text)

@@ -46,6 +46,12 @@ QStringList deutscheTexte(const QWidget *fenster, const QStringList &ausnahmen =
 // window apply, since a loose text does not say which window showed it.
 QStringList deutscheTexte(const QString &text, const QStringList &ausnahmen = {});
 
+// The names the live database holds that windows show as stored (places, trips, contacts, currencies,
+// payment kinds, cost categories, vehicles, photo, text and track file names), as exceptions for
+// deutscheTexte. A name that is a German catalogue term (the catch-all trip, a seeded payment kind) is
+// left out: the windows must show it translated.
+QStringList gespeicherteNamen();
+
 // Why one text counts as German ("Katalog", "Umlaut", "Wort »und«"); empty when it does not. No
 // exceptions apply: for tests of the check itself.
 QString grund(const QString &text);
