@@ -9,6 +9,7 @@
 #include "testumgebung.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -185,6 +186,7 @@ private:
     QStringList deutschImFensterUndMeldungen(QWidget *fenster) const
     {
         QStringList funde = Sprachpruefung::deutscheTexte(fenster, m_daten);
+        funde << Sprachpruefung::deutscheZellen(fenster, m_daten);
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (auto *m = qobject_cast<Meldung *>(w); m && m->isVisible()) {
                 for (const QString &f : Sprachpruefung::deutscheTexte(m, m_daten))
@@ -288,9 +290,6 @@ private slots:
         QVERIFY(Fahrzeug::laden());
         m_daten = Sprachpruefung::gespeicherteNamen();
         QVERIFY(m_daten.size() > 10);
-        QSettings().setValue("language", "en_US");
-        auto &app = *static_cast<QApplication *>(QCoreApplication::instance());
-        if (qEnvironmentVariableIsEmpty("NURDEUTSCH")) ladeSpracheUndInstalliereTranslator(app, m_uebersetzer, {"de-DE"});
 
     }
 
@@ -422,6 +421,41 @@ private slots:
         }
     }
 
+    // A table cell counts when it is a German catalogue term or has a German tool tip; data do not.
+    void zellen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("Katalogwort") << "Vivar" << "" << "\"Vivar\" (Katalog) in Zelle 1/1 von QWidget/tableFix/1";
+        QTest::newRow("englisch") << "Trip" << "" << "";
+        QTest::newRow("Daten mit Umlaut") << "Tromsø – Bad Tölz" << "" << "";
+        QTest::newRow("deutscher Tooltip") << "12,5" << "Keine Kosten bekannt" << "\"Keine Kosten bekannt\" (Wort »Keine«) als Tooltip in Zelle 1/1";
+        QTest::newRow("absichtlich deutscher Tooltip") << "45" << "Startwert der Verbrauchsberechnung – fließt nicht in die Summen ein" << "";
+    }
+    void zellen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, tooltip);
+        QFETCH(QString, erwartet);
+        QWidget fenster;
+        auto *modell = new QStandardItemModel(2, 2, &fenster);
+        auto *zelle = new QStandardItem(text);
+        zelle->setToolTip(tooltip);
+        modell->setItem(1, 1, zelle);
+        modell->setItem(0, 0, new QStandardItem("Oslo"));
+        auto *tabelle = new QTableView(&fenster);
+        tabelle->setObjectName("tableFix");
+        tabelle->setModel(modell);
+        const QStringList funde = Sprachpruefung::deutscheZellen(&fenster, {"Tromsø – Bad Tölz"});
+        if (erwartet.isEmpty()) {
+            QVERIFY2(funde.isEmpty(), qPrintable(funde.join('\n')));
+        } else {
+            QCOMPARE(funde.size(), 1);
+            QVERIFY2(funde.first().startsWith(erwartet), qPrintable(funde.first()));
+        }
+    }
+
     // A loose text (a message) gives its German lines; exceptions cover whole texts, lines and data.
     void meldungsTexte_data()
     {
@@ -454,9 +488,27 @@ private slots:
 
     // ---- Every window in the English interface ----
 
+    // Before the English catalogue is installed the same sweep finds the German interface, so an empty
+    // result below means English and not a sweep that sees nothing.
+    void startseiteDeutschWirdGefunden()
+    {
+        MainKaviStart start(nullptr);
+        start.show();
+        QStringList funde = Sprachpruefung::deutscheTexte(&start, m_daten);
+        funde << klicken(&start, "aktion:actionSprache");
+        const QString alle = funde.join('\n');
+        QVERIFY2(alle.contains("\"Startseite\" (Katalog) in labelStartseite [QLabel, Text]"), qPrintable(alle));
+        QVERIFY(alle.contains("\"Beenden\" (Katalog) in menuDatei [QMenu, Aktion actionBeenden]"));
+        QVERIFY(alle.contains("Dialog nach aktion:actionSprache: \"Sprache wählen\" (Katalog)"));
+    }
+
     // The start page with its menus, the help and licence pages and the language choice.
     void startseiteEnglisch()
     {
+        QSettings().setValue("language", "en_US");
+        auto &app = *static_cast<QApplication *>(QCoreApplication::instance());
+        ladeSpracheUndInstalliereTranslator(app, m_uebersetzer, {"de-DE"});
+        QCOMPARE(QCoreApplication::translate("MainKaviStart", "Sprache wählen"), QString("choose language"));
         if (!m_start) {
             m_start = new MainKaviStart(nullptr);
             m_start->show();

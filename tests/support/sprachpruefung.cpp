@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
@@ -642,6 +643,41 @@ QStringList gespeicherteNamen()
     QStringList liste(namen.begin(), namen.end());
     liste.sort();
     return liste;
+}
+
+const QStringList &spaltenAlsGespeichert()
+{
+    // The queries window shows a trip cost's category and a day trip's weather terms as stored.
+    static const QStringList spalten = {"MainAbfragen/tableReisekosten/8", "MainAbfragen/tableTrip/19"};
+    return spalten;
+}
+
+QStringList deutscheZellen(const QWidget *fenster, const QStringList &ausnahmen)
+{
+    QStringList funde;
+    if (!fenster)
+        return funde;
+    const QString klasse = QString::fromLatin1(fenster->metaObject()->className());
+    for (const QAbstractItemView *v : fenster->findChildren<QAbstractItemView *>()) {
+        const QAbstractItemModel *m = v->model();
+        if (!m || v->objectName().isEmpty()) // a list's popup: its entries are checked with the list
+            continue;
+        for (int spalte = 0; spalte < m->columnCount(); ++spalte) {
+            const QString wo = klasse + "/" + v->objectName() + "/" + QString::number(spalte);
+            if (spaltenAlsGespeichert().contains(wo))
+                continue;
+            for (int zeile = 0; zeile < m->rowCount() && zeile < 200; ++zeile) {
+                const QModelIndex i = m->index(zeile, spalte);
+                const QString ort = QStringLiteral(" in Zelle %1/%2 von %3").arg(zeile).arg(spalte).arg(wo);
+                const QString text = i.data().toString();
+                if (imKatalogDeutsch(bereinigt(text)) && !deutscheTexte(text, ausnahmen).isEmpty())
+                    funde << QStringLiteral("\"%1\" (Katalog)").arg(bereinigt(text)) + ort;
+                for (const QString &f : deutscheTexte(i.data(Qt::ToolTipRole).toString(), ausnahmen))
+                    funde << f + " als Tooltip" + ort;
+            }
+        }
+    }
+    return funde;
 }
 
 QString grund(const QString &text)

@@ -41,6 +41,15 @@ const QList<Ausnahme> &absichtlichDeutsch();
 // text) and why it counts as German.
 QStringList deutscheTexte(const QWidget *fenster, const QStringList &ausnahmen = {});
 
+// Cells are data, so deutscheTexte leaves them out; but a table also shows translated marks and terms
+// ("yes", the catch-all trip's shown name, a consumption row's tool tip). This finds a cell of a named
+// item view that is a German term of the catalogue, and a German cell tool tip. The columns that show
+// stored terms as stored are left out (spaltenAlsGespeichert()).
+QStringList deutscheZellen(const QWidget *fenster, const QStringList &ausnahmen = {});
+
+// "Window class/view/column" of the columns that show stored canonical terms untranslated.
+const QStringList &spaltenAlsGespeichert();
+
 // The same for one text (a message, a question, a line of the dialog answerer's log): the German
 // parts of it (the whole text or its German lines), empty when there are none. Exceptions of every
 // window apply, since a loose text does not say which window showed it.
