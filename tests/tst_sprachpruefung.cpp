@@ -543,9 +543,11 @@ private slots:
                                                "doppelt:tableAdBlue:comboTankenReise", "pushUpdateAbbrechen", "pushTabelleReset",
                                                "pushWaehrungsformular", "pushDatenNeu"};
         QTest::newRow("Verbrauch") << "pushVerbrauch"
-                                   << QStringList{"pushSpeichern", "wahl:comboTankenReise:-1", "wahl:comboTankenWas:1",
-                                                  "pushSpeichern", "pushVerbAltShow", "pushVerbAltDelAll",
-                                                  "pushDelCancel", "pushDatenNeu"};
+                                   << QStringList{"pushSpeichern", "wahl:comboTankenReise:0", "wahl:comboTankenWas:1",
+                                                  "wahl:comboDatumStart:0", "wahl:comboDatumEnd:-1", "pushSpeichern",
+                                                  "wahl:comboTankenWas:3", "wahl:comboDatumStart:0",
+                                                  "wahl:comboDatumEnd:-1", "pushSpeichern", "pushVerbAltShow",
+                                                  "pushVerbAltDelAll", "pushDelCancel", "pushDatenNeu"};
         QTest::newRow("Tagestrip") << "pushReiseTagestrip"
                                    << QStringList{"pushSpeichern", "pushKmTag", "pushKmGesNeu", "pushWetterShow",
                                                   "pushNavZeigen", "pushKoordRech", "pushGradMinSek", "pushGradMin",
@@ -570,7 +572,7 @@ private slots:
                                 << QStringList{"pushRestoreStarten", "pushBackupLoeschen", "pushReset"};
         QTest::newRow("Download") << "pushDownload"
                                   << QStringList{"pushDownloadStarten", "wahl:comboReise:-1", "checkFotos",
-                                                 "checkFotos"};
+                                                 "checkFotos", "pushDownloadStarten"};
     }
     void fensterEnglisch()
     {

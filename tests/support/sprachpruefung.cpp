@@ -525,8 +525,9 @@ const QList<Ausnahme> &absichtlichDeutsch()
         {"Datensatz enthält Fotos", "MainFoto", {}},
         {"Datensatz enthält PDFs", "MainFoto", {}},
 
-        // Export: the selection summary with its counts.
+        // Export: the selection summary with its counts, and the caption of the folder dialog.
         {"Auswahl gesamt: %1 Datei(en), %2  [Fotos: %3, Tracks: %4, Texte: %5]", "MainDownload", {}},
+        {"Zielordner fuer Download waehlen", "MainDownload", {}},
 
         // The deletion safeguard: its messages and its save dialog.
         {"Der Pfad des Archiv-PDF-Ordners ist leer.", "LoeschSicherung", {}},
