@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -83,6 +85,10 @@ QWidget *fixtur(const QString &art, const QString &text)
         c->addItems({"", "Oslo", text});
     } else if (art == "Platzhalter Zeile") {
         (new QLineEdit(fenster))->setPlaceholderText(text);
+    } else if (art == "Feldinhalt") {
+        auto *feld = new QLineEdit(text, fenster);
+        feld->setObjectName("lineFix");
+        feld->setReadOnly(true);
     } else if (art == "Platzhalter Textfeld") {
         (new QTextEdit(fenster))->setPlaceholderText(text);
     } else if (art == "Platzhalter Klartext") {
@@ -213,8 +219,10 @@ private:
             emit combo->activated(combo->currentIndex());
             emit combo->textActivated(combo->currentText());
         } else if (was.startsWith("doppelt:")) {
-            // "doppelt:table:combo" first picks the first entry of the list that fills the table
+            // "doppelt:table:combo" first picks the first entry of the list that fills the table;
+            // "doppelt:table:#n" opens row n
             const QStringList teile = was.split(':');
+            const int zeile = teile.value(2).startsWith('#') ? teile.value(2).mid(1).toInt() : 0;
             auto *tabelle = fenster->findChild<QTableView *>(teile.value(1));
             auto *combo = teile.size() > 2 ? fenster->findChild<QComboBox *>(teile.value(2)) : nullptr;
             for (int i = 0; combo && tabelle && tabelle->model() && i < combo->count(); ++i) {
@@ -224,9 +232,9 @@ private:
                 emit combo->activated(i);
                 emit combo->textActivated(combo->currentText());
             }
-            if (!tabelle || !tabelle->model() || tabelle->model()->rowCount() == 0)
+            if (!tabelle || !tabelle->model() || tabelle->model()->rowCount() <= zeile)
                 return {"keine Zeile in " + was};
-            emit tabelle->doubleClicked(tabelle->model()->index(0, 1));
+            emit tabelle->doubleClicked(tabelle->model()->index(zeile, 1));
         } else if (was.startsWith("aktion:")) {
             auto *aktion = fenster->findChild<QAction *>(was.mid(7));
             if (!aktion)
@@ -287,6 +295,15 @@ private slots:
         QVERIFY(Pfade::init());
         DbManager().db_open();
         QVERIFY(QSqlDatabase::database().isOpen());
+        // an earlier vehicle in the archive, for the vehicles window's archive page
+        const QString archivDb = Pfade::archivDbFuer("Alt_2020");
+        QVERIFY(QDir().mkpath(QFileInfo(archivDb).absolutePath()));
+        QVERIFY(QFile::copy(TestUmgebung::gebauterSeed() + "/kavi_reise.db", archivDb));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblfahrzeug (fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul, "
+                                  "kraftstoff_haupt, hat_adblue, hat_gas, fahrzeug_bem, fahrzeug_aktiv, "
+                                  "archiv_db_pfad, fahrzeug_archiv_datum) VALUES ('Alter Bus', '', "
+                                  "'2001-05-01', 'Benzin', 0, 1, '', 0, ?, '2020-01-01')",
+                                  {archivDb}));
         QVERIFY(Fahrzeug::laden());
         m_daten = Sprachpruefung::gespeicherteNamen();
         QVERIFY(m_daten.size() > 10);
@@ -393,6 +410,8 @@ private slots:
         QTest::newRow("Auswahlliste") << "Auswahlliste" << "Bitte wählen" << keine << "\"Bitte wählen\" (";
         QTest::newRow("Auswahlliste englisch") << "Auswahlliste" << "Please choose" << keine << "";
         QTest::newRow("Platzhalter Zeile") << "Platzhalter Zeile" << de << keine << "\"Keine Daten gefunden\" (Wort »Keine«) in (ohne Namen) [QLineEdit, Platzhalter]";
+        QTest::newRow("Feldinhalt Katalogwort") << "Feldinhalt" << "Vivar" << keine << "\"Vivar\" (Katalog) in lineFix [QLineEdit, Inhalt]";
+        QTest::newRow("Feldinhalt Daten") << "Feldinhalt" << "Bad Tölz und Umgebung" << keine << "";
         QTest::newRow("Platzhalter Textfeld") << "Platzhalter Textfeld" << de << keine << "\"Keine Daten gefunden\"";
         QTest::newRow("Platzhalter Klartext") << "Platzhalter Klartext" << de << keine << "\"Keine Daten gefunden\"";
         QTest::newRow("Tooltip") << "Tooltip" << de << keine << "\"Keine Daten gefunden\" (Wort »Keine«) in (ohne Namen) [QPushButton, Tooltip]";
@@ -567,7 +586,9 @@ private slots:
                                                  "pushBackTexte"};
         QTest::newRow("Fahrzeuge") << "pushFahrzeug"
                                    << QStringList{"pushNeuStart", "pushNeuAbsenden", "pushNeuAbbrechen",
-                                                  "doppelt:tableFahrzeug", "pushUpdAbbrechen"};
+                                                  "doppelt:tableFahrzeug:#0", "pushUpdAbbrechen",
+                                                  "doppelt:tableFahrzeug:#1", "pushArcOrdner", "pushArcAbfragen",
+                                                  "pushArcLoeschen", "pushArcAbbrechen"};
         QTest::newRow("Backup") << "pushBackup"
                                 << QStringList{"pushRestoreStarten", "pushBackupLoeschen", "pushReset"};
         QTest::newRow("Download") << "pushDownload"

@@ -302,6 +302,9 @@ struct Fundstelle
     const QWidget *widget;
     QString art;
     QString text;
+    // A field's content is the user's or stored data; only a German catalogue term in it counts (a
+    // read-only field showing an untranslated "ja" or fuel kind).
+    bool nurKatalog = false;
 };
 
 QString ortVon(const QWidget *w, const QString &art)
@@ -367,12 +370,15 @@ void eigeneTexte(const QWidget *w, QList<Fundstelle> &texte)
         texte << Fundstelle{w, "Platzhalter", c->placeholderText()};
         for (int i = 0; i < c->count(); ++i)
             texte << Fundstelle{w, QStringLiteral("Eintrag %1").arg(i), c->itemText(i)};
-    } else if (auto *e = qobject_cast<const QLineEdit *>(w))
-        texte << Fundstelle{w, "Platzhalter", e->placeholderText()};
-    else if (auto *te = qobject_cast<const QTextEdit *>(w))
-        texte << Fundstelle{w, "Platzhalter", te->placeholderText()};
-    else if (auto *pe = qobject_cast<const QPlainTextEdit *>(w))
-        texte << Fundstelle{w, "Platzhalter", pe->placeholderText()};
+    } else if (auto *e = qobject_cast<const QLineEdit *>(w)) {
+        texte << Fundstelle{w, "Platzhalter", e->placeholderText()} << Fundstelle{w, "Inhalt", e->text(), true};
+    } else if (auto *te = qobject_cast<const QTextEdit *>(w)) {
+        texte << Fundstelle{w, "Platzhalter", te->placeholderText()}
+              << Fundstelle{w, "Inhalt", te->toPlainText(), true};
+    } else if (auto *pe = qobject_cast<const QPlainTextEdit *>(w)) {
+        texte << Fundstelle{w, "Platzhalter", pe->placeholderText()}
+              << Fundstelle{w, "Inhalt", pe->toPlainText(), true};
+    }
     else if (auto *k = qobject_cast<const QHeaderView *>(w))
         kopfSammeln(k, texte);
     else if (auto *s = qobject_cast<const QAbstractSpinBox *>(w)) {
@@ -476,6 +482,9 @@ const QList<Ausnahme> &absichtlichDeutsch()
 
         // The start page's licence text, as the rights holder wrote it.
         {"%1", "MainKaviStart", "labelLizenz"},
+        // The trips dialog's name field: the stored name of the chosen trip, untranslated, as it is
+        // stored and compared.
+        {"%1", "ReiseNeu", "inputReise"},
 
         // Refuelling: the two questions on ticking "costs unknown" and the one on clearing the
         // series restart.
@@ -582,6 +591,13 @@ const QList<Ausnahme> &absichtlichDeutsch()
          "vollstaendig gelungen. Bitte nichts loeschen; die Daten liegen jetzt hier:\n%2",
          "MainBackup", {}},
         {"Die aktiven Daten sind unveraendert.", "MainBackup", {}},
+        // ... and the steps of the restore's data swap it names when putting back fails.
+        {"Archiv-Ordner des Backups %1: %2", "MainBackup", {}},
+        {"Voriger PDF-Ordner: %1", "MainBackup", {}},
+        {"PDF-Ordner des Backups: %1", "MainBackup", {}},
+        {"Vorige Datenbank: %1", "MainBackup", {}},
+        {"Datenbank des Backups: %1", "MainBackup", {}},
+        {"Ordner konnte nicht angelegt werden: %1", "MainBackup", {}},
 
         // The export worker's progress lines and results, shown by the export window.
         {"Keine Dateien zum Download ausgewaehlt.", "MainDownload", {}},
@@ -712,7 +728,14 @@ QStringList deutscheTexte(const QWidget *fenster, const QStringList &ausnahmen)
     for (const Fundstelle &f : texte) {
         if (f.text.trimmed().isEmpty())
             continue;
-        for (const QString &teil : deutscheTeile(f.text, erlaubtFuer(bereichVon(f.widget), ausnahmen)))
+        const Erlaubt &erlaubt = erlaubtFuer(bereichVon(f.widget), ausnahmen);
+        const QString b = bereinigt(f.text);
+        if (f.nurKatalog) {
+            if (imKatalogDeutsch(b) && !erlaubt.erlaubt(b))
+                deutsch << QStringLiteral("\"%1\" (Katalog) in ").arg(b) + ortVon(f.widget, f.art);
+            continue;
+        }
+        for (const QString &teil : deutscheTeile(f.text, erlaubt))
             deutsch << teil + " in " + ortVon(f.widget, f.art);
     }
     deutsch.removeDuplicates();
