@@ -258,6 +258,12 @@ private:
         return funde;
     }
 
+    // No find when none is expected, else exactly one that begins as expected.
+    static bool einFundWieErwartet(const QStringList &funde, const QString &erwartet)
+    {
+        return erwartet.isEmpty() ? funde.isEmpty() : funde.size() == 1 && funde.first().startsWith(erwartet);
+    }
+
     // A long list of finds is cut off in a failure message, so each is printed on a line of its own.
     static bool keineFunde(const QStringList &funde)
     {
@@ -432,12 +438,7 @@ private slots:
         QFETCH(QString, erwartet);
         std::unique_ptr<QWidget> fenster(fixtur(art, text));
         const QStringList funde = Sprachpruefung::deutscheTexte(fenster.get(), ausnahmen);
-        if (erwartet.isEmpty()) {
-            QVERIFY2(funde.isEmpty(), qPrintable(funde.join('\n')));
-        } else {
-            QCOMPARE(funde.size(), 1);
-            QVERIFY2(funde.first().startsWith(erwartet), qPrintable(funde.first()));
-        }
+        QVERIFY2(einFundWieErwartet(funde, erwartet), qPrintable(funde.join('\n')));
     }
 
     // A table cell counts when it is a German catalogue term or has a German tool tip; data do not.
@@ -467,12 +468,7 @@ private slots:
         tabelle->setObjectName("tableFix");
         tabelle->setModel(modell);
         const QStringList funde = Sprachpruefung::deutscheZellen(&fenster, {"Tromsø – Bad Tölz"});
-        if (erwartet.isEmpty()) {
-            QVERIFY2(funde.isEmpty(), qPrintable(funde.join('\n')));
-        } else {
-            QCOMPARE(funde.size(), 1);
-            QVERIFY2(funde.first().startsWith(erwartet), qPrintable(funde.first()));
-        }
+        QVERIFY2(einFundWieErwartet(funde, erwartet), qPrintable(funde.join('\n')));
     }
 
     // A loose text (a message) gives its German lines; exceptions cover whole texts, lines and data.

@@ -6,7 +6,6 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QDebug>
 #include <QDoubleSpinBox>
 #include <QFile>

@@ -36,9 +36,12 @@ struct Ausnahme
 // The texts every window keeps German in the English interface, each with its reason in the source.
 const QList<Ausnahme> &absichtlichDeutsch();
 
-// Every text of the window and its children that the user reads (see sprachpruefung.cpp for which),
-// that is German. One line per find: the text, where it was found (object name, class and kind of
-// text) and why it counts as German.
+// Every text of the window and its children that the user reads, that is German: window title, labels,
+// buttons, group box titles, tabs, list entries, place holders, tool tips, status tips, menus and
+// actions, the headers of the shown table columns; hidden children too (a page shown later), child
+// windows not (a dialog is checked on its own). The content of a field counts only when it is a German
+// catalogue term (an untranslated "ja"). One line per find: the text, where it was found (object name,
+// class and kind of text) and why it counts as German.
 QStringList deutscheTexte(const QWidget *fenster, const QStringList &ausnahmen = {});
 
 // Cells are data, so deutscheTexte leaves them out; but a table also shows translated marks and terms
