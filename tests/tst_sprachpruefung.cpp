@@ -11,23 +11,17 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProgressDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -203,8 +197,9 @@ private:
         return funde;
     }
 
-    // Clicks one control of the window (a button, a check box, "doppelt:table" for a double click on
-    // the first row) and gives what is German afterwards in the window, its messages and its dialogs.
+    // Clicks one control of the window (a button or check box by name, "aktion:name" for a menu action,
+    // "wahl:combo:n" for a list entry, "doppelt:table..." for a double click on a row) and gives what is
+    // German afterwards in the window, in its messages and in the dialogs it opened meanwhile.
     QStringList klicken(QWidget *fenster, const QString &was)
     {
         ModalPruefer modal(m_daten);
@@ -248,7 +243,8 @@ private:
                 return {};
             knopf->click();
         }
-        QTest::qWait(30);
+        // what the click deferred (a message, a dialog opened from a queued call) comes now
+        QCoreApplication::processEvents();
         modal.pruefe();
         QStringList funde;
         for (const QString &f : modal.funde)
@@ -313,7 +309,6 @@ private slots:
         QVERIFY(Fahrzeug::laden());
         m_daten = Sprachpruefung::gespeicherteNamen();
         QVERIFY(m_daten.size() > 10);
-
     }
 
     void cleanupTestCase()
@@ -505,16 +500,21 @@ private slots:
 
     // Before the English catalogue is installed the same sweep finds the German interface, so an empty
     // result below means English and not a sweep that sees nothing.
-    void startseiteDeutschWirdGefunden()
+    void deutscheOberflaecheWirdGefunden()
     {
         MainKaviStart start(nullptr);
         start.show();
         QStringList funde = Sprachpruefung::deutscheTexte(&start, m_daten);
-        funde << klicken(&start, "aktion:actionSprache");
+        funde << klicken(&start, "aktion:actionSprache") << klicken(&start, "pushReiseNeu");
+        QWidget *reisen = neuestesFenster();
+        QVERIFY(reisen);
+        funde << klicken(reisen, "pushSpeich");
         const QString alle = funde.join('\n');
         QVERIFY2(alle.contains("\"Startseite\" (Katalog) in labelStartseite [QLabel, Text]"), qPrintable(alle));
         QVERIFY(alle.contains("\"Beenden\" (Katalog) in menuDatei [QMenu, Aktion actionBeenden]"));
         QVERIFY(alle.contains("Dialog nach aktion:actionSprache: \"Sprache wählen\" (Katalog)"));
+        QVERIFY(alle.contains("Meldung: \"Bitte eine Vivar eingeben\" (Katalog) in labelMeldungText"));
+        reisen->hide();
     }
 
     // The start page with its menus, the help and licence pages and the language choice.

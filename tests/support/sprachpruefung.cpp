@@ -468,7 +468,8 @@ const QList<Ausnahme> &absichtlichDeutsch()
 {
     // Needs no entry, since the check lets it pass anyway: the plain column names of the record
     // tables ("reise_id", "fahrzeug_id", "verb_id", "erg_id" ...), "AdBlue", the temperature headers
-    // "° F" and "° C", the program's name "Kavi-Vivar". Stored data (place, trip and contact names,
+    // "° F" and "° C", the program's name "Kavi-Vivar", the suffix " /Tag" of a stored gas result (a
+    // cell, where only catalogue terms count). Stored data (place, trip and contact names,
     // the canonical weather terms and cost categories shown as stored) are the caller's exceptions.
     static const QList<Ausnahme> liste = {
         // Unit names of the refuelling quantities: stored, listed and compared as stored.
