@@ -53,9 +53,9 @@ QStringList deutscheZellen(const QWidget *fenster, const QStringList &ausnahmen 
 // "Window class/view/column" of the columns that show stored canonical terms untranslated.
 const QStringList &spaltenAlsGespeichert();
 
-// The same for one text (a message, a question, a line of the dialog answerer's log): the German
-// parts of it (the whole text or its German lines), empty when there are none. Exceptions of every
-// window apply, since a loose text does not say which window showed it.
+// One text (a message, a question, a line of the dialog answerer's log): its German parts (the whole
+// text or its German lines), empty when there are none. The kept texts of every window apply (not
+// those kept for one object), since a loose text does not say which window showed it.
 QStringList deutscheTexte(const QString &text, const QStringList &ausnahmen = {});
 
 // The names the live database holds that windows show as stored (places, trips, contacts, currencies,
