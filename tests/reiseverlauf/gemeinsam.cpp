@@ -50,23 +50,26 @@ void pruefeDatenbank()
     QVERIFY2(!q.next(), "foreign_key_check meldet Zeilen");
 }
 
-void pruefeSprache(QWidget *fenster)
+void pruefeSprache(QWidget *fenster, const QStringList &ausnahmen)
 {
     if (!englisch() || !fenster)
         return;
-    const QStringList deutsch = Sprachpruefung::deutscheTexte(fenster);
+    const QStringList deutsch = Sprachpruefung::deutscheTexte(fenster, ausnahmen);
     QVERIFY2(deutsch.isEmpty(), qPrintable(QString::fromLatin1(fenster->metaObject()->className())
                                            + " zeigt Deutsch:\n" + deutsch.join('\n')));
 }
 
-void pruefeMeldungen(const DialogAntworter &antworter)
+void pruefeMeldungen(const DialogAntworter &antworter, const QStringList &ausnahmen)
 {
     if (!englisch())
         return;
     QStringList deutsch;
     const QStringList texte = antworter.protokoll() + DialogAntworter::sichtbareMeldungsTexte().split('\n');
-    for (const QString &t : texte)
-        deutsch << Sprachpruefung::deutscheTexte(t);
+    for (QString t : texte) {
+        for (const QString &ausnahme : ausnahmen)
+            t.remove(ausnahme);
+        deutsch << Sprachpruefung::deutscheTexte(t, ausnahmen);
+    }
     QVERIFY2(deutsch.isEmpty(), qPrintable("Meldungen auf Deutsch:\n" + deutsch.join('\n')));
 }
 
@@ -75,6 +78,23 @@ void zurueckZumStart(QWidget *fenster, const QString &knopf)
     QVERIFY(fenster);
     Fensterhilfe::kind<QAbstractButton>(*fenster, knopf)->click();
     QTRY_VERIFY(startseite());
+}
+
+void meldungErwartet(const char *kontext, const char *text)
+{
+    const QString gezeigt = DialogAntworter::meldungenAbholen();
+    const QString erwartet = uebersetzt(kontext, text);
+    QVERIFY2(gezeigt.contains(erwartet), qPrintable("erwartet: " + erwartet + "\ngezeigt: " + gezeigt));
+}
+
+QString uebersetzt(const char *kontext, const char *text)
+{
+    return QCoreApplication::translate(kontext, text);
+}
+
+int zeilen(const QString &tabelle, const QString &bedingung, const QVariantList &werte)
+{
+    return TestUmgebung::wert("SELECT COUNT(*) FROM " + tabelle + " WHERE " + bedingung, werte).toInt();
 }
 
 } // namespace Reise
