@@ -402,7 +402,7 @@ void ersteEinrichtung()
     QVERIFY2(antworter.protokoll().value(1).contains(FAHRZEUG), qPrintable(antworter.protokoll().join('\n')));
     QTRY_VERIFY(startseite());
     QVERIFY(sichtbareFenster<MainFahrzeug>().isEmpty());
-    pruefeSprache(startseite());
+    pruefeSprache(startseite(), startseiteAusnahmen());
     pruefeMeldungen(antworter);
     QVERIFY2(antworter.unerwartet().isEmpty(), qPrintable(antworter.unerwartet().join('\n')));
 
@@ -800,8 +800,10 @@ void abfragen()
     QCOMPARE(trips->model()->rowCount(), 3);
     QCOMPARE(spalte(trips, 9), QStringList({"250", "0", "450"}));
     QCOMPARE(spalte(trips, 13), QStringList({AVIGNON, AVIGNON, ARLES}));
-    QVERIFY(kind<QLabel>(*f, "labelTripSumme")->text().contains(": 700 km  [3 "));
-    pruefeSprache(f);
+    // The sum lines are not translated: they stand as the program writes them, in both languages.
+    QStringList summenzeilen = {QString("Tageskilometer-Summe (gesamte Vivar): 700 km  [3 Einträge]")};
+    QCOMPARE(kind<QLabel>(*f, "labelTripSumme")->text(), summenzeilen.last());
+    pruefeSprache(f, summenzeilen);
     kind<QPushButton>(*f, "pushBackTrip")->click();
 
     // Trip costs: the three costs, not the refuellings; the sum in euro with the francs converted.
@@ -812,16 +814,21 @@ void abfragen()
     const double chf = TestUmgebung::wert("SELECT kostWae_faktor FROM tblkostenwaehrung WHERE kostWae_bezeichnung = 'CHF'")
                            .toDouble();
     const QString summe = QString::number(45.0 + 30.0 * chf + 12.5, 'f', 2).replace('.', ',');
-    const QString label = kind<QLabel>(*f, "labelKostenSumme")->text();
-    QVERIFY2(label.contains(": " + summe + " €  [3 "), qPrintable(label));
-    pruefeSprache(f);
+    summenzeilen << QString("Kosten-Summe (Euro, alle Kategorien): %1 €  [3 Einträge]").arg(summe);
+    QCOMPARE(kind<QLabel>(*f, "labelKostenSumme")->text(), summenzeilen.last());
+    // The category column shows the stored names, untranslated, as the database holds them.
+    const QStringList kategorienGespeichert = {"Camping", "Lebensmittel", "Mautgebühren"};
+    QStringList kategorien = spalte(kosten, 8);
+    kategorien.sort();
+    QCOMPARE(kategorien, kategorienGespeichert);
+    pruefeSprache(f, summenzeilen + kategorienGespeichert);
     kind<QPushButton>(*f, "pushBackKosten")->click();
 
     // Texts: the journey stored photos and a track, but no text document.
     kind<QPushButton>(*f, "pushTexte")->click();
     QVERIFY(waehle(kind<QComboBox>(*f, "comboTexteReise"), REISE));
     QCOMPARE(kind<QTableView>(*f, "tableTexte")->model()->rowCount(), 0);
-    pruefeSprache(f);
+    pruefeSprache(f, summenzeilen + kategorienGespeichert);
     kind<QPushButton>(*f, "pushBackTexte")->click();
 
     // Queries only read.

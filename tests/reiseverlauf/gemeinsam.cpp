@@ -3,6 +3,7 @@
 #include "mainKaviStart.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QSqlQuery>
 
 namespace Reise {
@@ -57,6 +58,13 @@ void pruefeSprache(QWidget *fenster, const QStringList &ausnahmen)
     const QStringList deutsch = Sprachpruefung::deutscheTexte(fenster, ausnahmen);
     QVERIFY2(deutsch.isEmpty(), qPrintable(QString::fromLatin1(fenster->metaObject()->className())
                                            + " zeigt Deutsch:\n" + deutsch.join('\n')));
+}
+
+QStringList startseiteAusnahmen()
+{
+    MainKaviStart *start = startseite();
+    const QLabel *lizenz = start ? start->findChild<QLabel *>("labelLizenz") : nullptr;
+    return lizenz ? QStringList{lizenz->text()} : QStringList();
 }
 
 void pruefeMeldungen(const DialogAntworter &antworter, const QStringList &ausnahmen)
