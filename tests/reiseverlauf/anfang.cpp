@@ -69,12 +69,6 @@ QString &stammdatenAmAnfang()
     return s;
 }
 
-// The places after the day trips; later steps add none.
-int &orteNachTagestrips()
-{
-    static int n = 0;
-    return n;
-}
 
 // ---------------------------------------------------------------- small helpers
 
@@ -618,12 +612,16 @@ void tagestrips()
                      "2026-05-04|10250|Avignon>Arles|10250-10700|450|700|sonnig,windig|13/24|Arles"));
     QCOMPARE(text("SELECT SUM(trip_tagesKm) FROM tblreisetagestrip"), QString("700"));
 
-    // The track belongs to the first leg's place; the other legs at Avignon keep the place without it.
-    QCOMPARE(text("SELECT o.ort_navDatei FROM tblereignis e JOIN tblorte o ON o.ort_id = e.ort_id_f "
-                  "WHERE e.erg_dat_von = '2026-05-02' AND e.trip_id_f IS NOT NULL"),
-             TRACK + ",");
-    QCOMPARE(zeilen("tblorte", "ort_navDatei LIKE ?", {"%" + TRACK + "%"}), 1);
-    orteNachTagestrips() = zeilen("tblorte");
+    // The legs end at the places the trip costs and refuellings named: no second row of a name. The
+    // track joins the list of Avignon, where the first leg ended.
+    QCOMPARE(zeilen("tblorte"), 4);
+    for (const QString &ort : {LYON, AVIGNON, ARLES})
+        QCOMPARE(zeilen("tblorte", "ort_bezeichnung = ?", {ort}), 1);
+    QCOMPARE(zeilen("tblereignis", "trip_id_f IS NOT NULL AND ort_id_f = (SELECT ort_id FROM tblorte WHERE "
+                                   "ort_bezeichnung = ?)", {AVIGNON}),
+             2);
+    QCOMPARE(text("SELECT ort_navDatei FROM tblorte WHERE ort_bezeichnung = ?", {AVIGNON}), TRACK + ",");
+    QCOMPARE(zeilen("tblorte", "ort_navDatei IS NOT NULL AND ort_navDatei <> ''"), 1);
     QVERIFY(gleicheDatei(Pfade::pdfNavigation() + TRACK, track));
     // The photo set of the third leg names the stored photo; the other legs have none.
     QCOMPARE(zeilen("tblfotos"), 1);
@@ -690,15 +688,15 @@ void kontakt()
 
     QCOMPARE(zeilen("tblkontakt"), 1);
     QCOMPARE(text("SELECT k.kon_nachname || '|' || k.kon_vorname || '|' || k.kon_wann || '|' || r.reise_bezeichnung "
-                  "|| '|' || o.ort_bezeichnung || '|' || IFNULL(o.ort_navDatei, '') || '|' || f.foto_liste FROM "
+                  "|| '|' || o.ort_bezeichnung || '|' || f.foto_liste FROM "
                   "tblkontakt k JOIN tblreise r ON r.reise_id = k.reise_id_f JOIN tblorte o ON o.ort_id = k.ort_id_f "
                   "JOIN tblfotos f ON f.foto_id = k.foto_id_f"),
-             QString("Dupont|Marie|03.05.2026|%1|Avignon||%2,").arg(REISE, FOTO_KONTAKT));
+             QString("Dupont|Marie|03.05.2026|%1|Avignon|%2,").arg(REISE, FOTO_KONTAKT));
     // Met at the Avignon of the trip costs: no second place row; the leg's photo set is not reused.
     QCOMPARE(text("SELECT k.ort_id_f FROM tblkontakt k"),
              text("SELECT ort_id_f FROM tblereignis WHERE erg_dat_von = '2026-05-03' AND kost_id_f IS NOT NULL "
                   "AND tank_id_f IS NULL"));
-    QCOMPARE(zeilen("tblorte"), orteNachTagestrips());
+    QCOMPARE(zeilen("tblorte"), 4);
     QCOMPARE(zeilen("tblfotos"), 2);
     QVERIFY(gleicheDatei(Pfade::pdfFotos() + FOTO_KONTAKT, foto));
     QCOMPARE(pdfDateien(), pdfErwartet({pdfRelativ(Pfade::pdfFotos(), FOTO_ARLES),
