@@ -188,6 +188,7 @@ void schrittAbschluss(QWidget *fenster, const DialogAntworter &antworter, const 
     Reise::zurueckZumStart(fenster, QStringLiteral("pushBackStart"));
     QVERIFY(fenster->isHidden());
     QCOMPARE(TestUmgebung::stand(STAMMDATEN), stammdatenAmAnfang());
+    Reise::pruefeWertzeilen();
 }
 
 // The files of a tree, relative paths, sorted.
@@ -201,22 +202,34 @@ QStringList dateienUnter(const QString &ordner)
     return dateien;
 }
 
-QStringList pdfDateien()
+// Every file under the data root.
+QStringList dateienDerWurzel()
 {
-    return dateienUnter(Pfade::pdfRoot());
+    return dateienUnter(Reise::stand().datenwurzel);
 }
 
-// The data root's files below PDF/: the seed's manuals and what the journey stored so far.
-QStringList pdfErwartet(const QStringList &neu)
+// The files the data root must hold: the database, the seed's manuals and what the journey stored so far.
+QStringList dateienErwartet(const QStringList &neu)
 {
-    QStringList dateien = dateienUnter(TestUmgebung::gebauterSeed() + "/PDF") + neu;
+    QStringList dateien = {QFileInfo(Pfade::db()).fileName()};
+    for (const QString &datei : dateienUnter(TestUmgebung::gebauterSeed() + "/PDF"))
+        dateien << "PDF/" + datei;
+    dateien << neu;
     dateien.sort();
     return dateien;
 }
 
-QString pdfRelativ(const QString &ordner, const QString &name)
+// A stored file's path below the data root.
+QString relativ(const QString &ordner, const QString &name)
 {
-    return QDir(Pfade::pdfRoot()).relativeFilePath(ordner + name);
+    return QDir(Reise::stand().datenwurzel).relativeFilePath(ordner + name);
+}
+
+// The files the journey stores up to the contact.
+QStringList gespeicherteDateien()
+{
+    return {relativ(Pfade::pdfFotos(), FOTO_ARLES), relativ(Pfade::pdfFotos(), FOTO_KONTAKT),
+            relativ(Pfade::pdfNavigation(), TRACK)};
 }
 
 // ---------------------------------------------------------------- one record of each window
@@ -420,7 +433,8 @@ void ersteEinrichtung()
     QVERIFY(QFileInfo(Pfade::db()).isFile());
     for (const QString &ordner : {Pfade::pdfFotos(), Pfade::pdfTexte(), Pfade::pdfNavigation()})
         QVERIFY2(QFileInfo(ordner).isDir(), qPrintable(ordner));
-    QCOMPARE(pdfDateien(), pdfErwartet({}));
+    QCOMPARE(dateienDerWurzel(), dateienErwartet({}));
+    pruefeWertzeilen();
 }
 
 // ---------------------------------------------------------------- 2: the trip
@@ -503,7 +517,7 @@ void reisekosten()
     QStringList orte = spalte(tabelle, 11);
     orte.sort();
     QCOMPARE(orte, QStringList({"", AVIGNON, LYON}));
-    QCOMPARE(pdfDateien(), pdfErwartet({}));
+    QCOMPARE(dateienDerWurzel(), dateienErwartet({}));
     pruefeSprache(f);
     schrittAbschluss(f, antworter);
 }
@@ -568,7 +582,7 @@ void tanken()
     QCOMPARE(liter, QStringList({"20", "40", "55"}));
     QVERIFY(spalte(diesel, 10).contains(QString("—")));
     QCOMPARE(kind<QTableView>(*f, "tableAdBlue")->model()->rowCount(), 0);
-    QCOMPARE(pdfDateien(), pdfErwartet({}));
+    QCOMPARE(dateienDerWurzel(), dateienErwartet({}));
     pruefeSprache(f, {FRAGE_KOSTENLUECKE});
     schrittAbschluss(f, antworter, {FRAGE_KOSTENLUECKE});
 }
@@ -630,8 +644,8 @@ void tagestrips()
              FOTO_ARLES + ",");
     QCOMPARE(zeilen("tblereignis", "foto_id_f IS NOT NULL"), 1);
     QVERIFY(gleicheDatei(Pfade::pdfFotos() + FOTO_ARLES, foto));
-    QCOMPARE(pdfDateien(),
-             pdfErwartet({pdfRelativ(Pfade::pdfFotos(), FOTO_ARLES), pdfRelativ(Pfade::pdfNavigation(), TRACK)}));
+    QCOMPARE(dateienDerWurzel(),
+             dateienErwartet({relativ(Pfade::pdfFotos(), FOTO_ARLES), relativ(Pfade::pdfNavigation(), TRACK)}));
     // Earlier records are untouched.
     QCOMPARE(zeilen("tblereignis"), 10);
     QCOMPARE(zeilen("tblkosten"), 6);
@@ -699,9 +713,7 @@ void kontakt()
     QCOMPARE(zeilen("tblorte"), 4);
     QCOMPARE(zeilen("tblfotos"), 2);
     QVERIFY(gleicheDatei(Pfade::pdfFotos() + FOTO_KONTAKT, foto));
-    QCOMPARE(pdfDateien(), pdfErwartet({pdfRelativ(Pfade::pdfFotos(), FOTO_ARLES),
-                                        pdfRelativ(Pfade::pdfFotos(), FOTO_KONTAKT),
-                                        pdfRelativ(Pfade::pdfNavigation(), TRACK)}));
+    QCOMPARE(dateienDerWurzel(), dateienErwartet(gespeicherteDateien()));
     QCOMPARE(zeilen("tblereignis"), 10);
     pruefeSprache(f);
     schrittAbschluss(f, antworter);
@@ -756,7 +768,8 @@ void verbrauch()
     QCOMPARE(TestUmgebung::wert("SELECT verb_euroGes FROM tblverbrauch").toDouble(), euro);
     QVERIFY(std::abs(TestUmgebung::wert("SELECT verb_kmLiter FROM tblverbrauch").toDouble() - proHundert) < 0.005);
     QVERIFY(std::abs(TestUmgebung::wert("SELECT verb_euroLiter FROM tblverbrauch").toDouble() - proLiter) < 0.0005);
-    // Computing reads; the records stay as they were.
+    // Computing reads; the records and files stay as they were.
+    QCOMPARE(dateienDerWurzel(), dateienErwartet(gespeicherteDateien()));
     QCOMPARE(zeilen("tblereignis"), 10);
     QCOMPARE(zeilen("tbltanken"), 4);
     QCOMPARE(zeilen("tblkosten"), 6);
@@ -831,6 +844,7 @@ void abfragen()
 
     // Queries only read.
     QCOMPARE(TestUmgebung::stand(JOURNAL), vorher);
+    QCOMPARE(dateienDerWurzel(), dateienErwartet(gespeicherteDateien()));
     schrittAbschluss(f, antworter);
 }
 

@@ -60,6 +60,51 @@ void pruefeSprache(QWidget *fenster, const QStringList &ausnahmen)
                                            + " zeigt Deutsch:\n" + deutsch.join('\n')));
 }
 
+void pruefeWertzeilen()
+{
+    struct Wertzeile
+    {
+        QString tabelle, id, spalten, benutzt;
+    };
+    const QList<Wertzeile> arten = {
+        {"tblorte", "ort_id", "ort_bezeichnung, ort_lat, ort_lon, ort_hoehe, ort_navDatei, ort_bemerkungen",
+         "SELECT ort_id_f FROM tblereignis WHERE ort_id_f IS NOT NULL UNION "
+         "SELECT ort_id_f FROM tblkontakt WHERE ort_id_f IS NOT NULL UNION SELECT 1"},
+        {"tblkosten", "kost_id", "kostWae_id_f, bezArt_id_f, kost_betrag, kost_betragEuro",
+         "SELECT kost_id_f FROM tblereignis WHERE kost_id_f IS NOT NULL"},
+        {"tbltanken", "tank_id",
+         "volEinh_id_f, tankKat_id_f, tank_menge, tank_mengeLiter, tank_mengeKg, tank_voll, tank_bemerkungen, "
+         "tank_kostenLuecke, tank_reiheNeustart",
+         "SELECT tank_id_f FROM tblereignis WHERE tank_id_f IS NOT NULL"},
+        {"tblreisetagestrip", "trip_id",
+         "trip_von, trip_bis, trip_startKm, trip_zielKm, trip_tagesKm, trip_gesamtKm, trip_bemerkungen, "
+         "wetter_allg, wetter_bem, wetter_min, wetter_max",
+         "SELECT trip_id_f FROM tblereignis WHERE trip_id_f IS NOT NULL"},
+        {"tblfotos", "foto_id", "foto_liste, foto_texte",
+         "SELECT foto_id_f FROM tblereignis WHERE foto_id_f IS NOT NULL UNION "
+         "SELECT foto_id_f FROM tblkontakt WHERE foto_id_f IS NOT NULL"},
+    };
+    for (const Wertzeile &a : arten) {
+        const QString doppelt = TestUmgebung::wert("SELECT group_concat(ids, '; ') FROM (SELECT group_concat(" + a.id
+                                                   + ") AS ids FROM " + a.tabelle + " GROUP BY " + a.spalten
+                                                   + " HAVING COUNT(*) > 1)")
+                                    .toString();
+        QVERIFY2(doppelt.isEmpty(), qPrintable(a.tabelle + ": gleiche Werte in den Zeilen " + doppelt));
+        const QString verwaist = TestUmgebung::wert("SELECT group_concat(" + a.id + ") FROM " + a.tabelle + " WHERE "
+                                                    + a.id + " NOT IN (" + a.benutzt + ")")
+                                     .toString();
+        QVERIFY2(verwaist.isEmpty(), qPrintable(a.tabelle + ": von keinem Datensatz genannt: " + verwaist));
+    }
+    QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblorte WHERE ort_id = 1 AND ort_bezeichnung IS NULL AND "
+                                "ort_lat IS NULL AND ort_lon IS NULL AND ort_navDatei IS NULL")
+                 .toInt(),
+             1);
+    QCOMPARE(TestUmgebung::wert("SELECT group_concat(IFNULL(reise_bezeichnung, '-'), '|') FROM "
+                                "(SELECT reise_bezeichnung FROM tblreise WHERE reise_id <= 3 ORDER BY reise_id)")
+                 .toString(),
+             QString("-|Allgemein - Keine Vivar|Sonstige"));
+}
+
 QStringList startseiteAusnahmen()
 {
     MainKaviStart *start = startseite();

@@ -50,6 +50,11 @@ T *oeffnen(const QString &knopf)
 // integrity_check and foreign_key_check of the live database; a failure fails the calling step.
 void pruefeDatenbank();
 
+// The value rows (places, costs, refuelling quantities, day-trip legs, photo sets): each set of values
+// stored once, each row still named by a record; the reserved rows (the "no place", the seed's trips) as
+// the seed has them. A failure fails the calling step.
+void pruefeWertzeilen();
+
 // In the English run: no German text left in the window (nor in the messages it shows) apart from
 // the texts kept German on purpose; in the German run nothing to check.
 // ausnahmen: texts kept German on purpose (stored data, texts the program keeps German), each with its
