@@ -51,10 +51,14 @@ const QString TRACK = QStringLiteral("lyon-avignon.gpx");
 const QString FOTO_ARLES = QStringLiteral("arles-arena.png");
 const QString FOTO_KONTAKT = QStringLiteral("marie-dupont.jpg");
 
-// Texts kept German on purpose, in the English run too.
-// The question before a refuelling is marked "Kosten unbekannt" is German in the program itself: the
-// mark names the column the consumption and the cost sums read, and its German wording is that column's.
-const QString FRAGE_KOSTENLUECKE = QStringLiteral("Tankung als 'Kosten unbekannt' markieren?");
+// Texts kept German on purpose, in the English run too (each list of exceptions is given where the
+// window is checked, with its reason).
+// The question before a new refuelling is marked "Kosten unbekannt": the program asks it in German in
+// every interface language.
+const QString FRAGE_KOSTENLUECKE =
+    QStringLiteral("Tankung als 'Kosten unbekannt' markieren?\n\nDie Kosten-Felder werden gesperrt.\n\nDie Tankung "
+                   "wird nicht mehr in\nKostenberechnungen einbezogen.\nIn Liter-Berechnungen bleibt sie\nnormal "
+                   "enthalten.");
 
 // The journal tables the first half fills; the seed leaves them empty (places: the reserved row only).
 const QStringList JOURNAL = {"tblereignis", "tblorte", "tblkosten", "tbltanken", "tblreisetagestrip",
@@ -68,7 +72,6 @@ QString &stammdatenAmAnfang()
     static QString s;
     return s;
 }
-
 
 // ---------------------------------------------------------------- small helpers
 
