@@ -51,10 +51,8 @@ const QString TRACK = QStringLiteral("lyon-avignon.gpx");
 const QString FOTO_ARLES = QStringLiteral("arles-arena.png");
 const QString FOTO_KONTAKT = QStringLiteral("marie-dupont.jpg");
 
-// Texts kept German on purpose, in the English run too (each list of exceptions is given where the
-// window is checked, with its reason).
-// The question before a new refuelling is marked "Kosten unbekannt": the program asks it in German in
-// every interface language.
+// The question before a new refuelling is marked "Kosten unbekannt"; the program asks it in German in
+// every interface language (one of Sprachpruefung::absichtlichDeutsch()).
 const QString FRAGE_KOSTENLUECKE =
     QStringLiteral("Tankung als 'Kosten unbekannt' markieren?\n\nDie Kosten-Felder werden gesperrt.\n\nDie Tankung "
                    "wird nicht mehr in\nKostenberechnungen einbezogen.\nIn Liter-Berechnungen bleibt sie\nnormal "
@@ -412,7 +410,7 @@ void ersteEinrichtung()
     QVERIFY2(antworter.protokoll().value(1).contains(FAHRZEUG), qPrintable(antworter.protokoll().join('\n')));
     QTRY_VERIFY(startseite());
     QVERIFY(sichtbareFenster<MainFahrzeug>().isEmpty());
-    pruefeSprache(startseite(), startseiteAusnahmen());
+    pruefeSprache(startseite());
     pruefeMeldungen(antworter);
     QVERIFY2(antworter.unerwartet().isEmpty(), qPrintable(antworter.unerwartet().join('\n')));
 
@@ -586,8 +584,8 @@ void tanken()
     QVERIFY(spalte(diesel, 10).contains(QString("—")));
     QCOMPARE(kind<QTableView>(*f, "tableAdBlue")->model()->rowCount(), 0);
     QCOMPARE(dateienDerWurzel(), dateienErwartet({}));
-    pruefeSprache(f, {FRAGE_KOSTENLUECKE});
-    schrittAbschluss(f, antworter, {FRAGE_KOSTENLUECKE});
+    pruefeSprache(f);
+    schrittAbschluss(f, antworter);
 }
 
 // ---------------------------------------------------------------- 5: day trips
@@ -815,9 +813,9 @@ void abfragen()
     QCOMPARE(spalte(trips, 9), QStringList({"250", "0", "450"}));
     QCOMPARE(spalte(trips, 13), QStringList({AVIGNON, AVIGNON, ARLES}));
     // The sum lines are not translated: they stand as the program writes them, in both languages.
-    QStringList summenzeilen = {QString("Tageskilometer-Summe (gesamte Vivar): 700 km  [3 Einträge]")};
-    QCOMPARE(kind<QLabel>(*f, "labelTripSumme")->text(), summenzeilen.last());
-    pruefeSprache(f, summenzeilen);
+    QCOMPARE(kind<QLabel>(*f, "labelTripSumme")->text(),
+             QString("Tageskilometer-Summe (gesamte Vivar): 700 km  [3 Einträge]"));
+    pruefeSprache(f);
     kind<QPushButton>(*f, "pushBackTrip")->click();
 
     // Trip costs: the three costs, not the refuellings; the sum in euro with the francs converted.
@@ -828,21 +826,22 @@ void abfragen()
     const double chf = TestUmgebung::wert("SELECT kostWae_faktor FROM tblkostenwaehrung WHERE kostWae_bezeichnung = 'CHF'")
                            .toDouble();
     const QString summe = QString::number(45.0 + 30.0 * chf + 12.5, 'f', 2).replace('.', ',');
-    summenzeilen << QString("Kosten-Summe (Euro, alle Kategorien): %1 €  [3 Einträge]").arg(summe);
-    QCOMPARE(kind<QLabel>(*f, "labelKostenSumme")->text(), summenzeilen.last());
-    // The category column shows the stored names, untranslated, as the database holds them.
+    QCOMPARE(kind<QLabel>(*f, "labelKostenSumme")->text(),
+             QString("Kosten-Summe (Euro, alle Kategorien): %1 €  [3 Einträge]").arg(summe));
+    // The category column shows the stored names, untranslated, as the database holds them: stored
+    // data, so German in the English run too.
     const QStringList kategorienGespeichert = {"Camping", "Lebensmittel", "Mautgebühren"};
     QStringList kategorien = spalte(kosten, 8);
     kategorien.sort();
     QCOMPARE(kategorien, kategorienGespeichert);
-    pruefeSprache(f, summenzeilen + kategorienGespeichert);
+    pruefeSprache(f, kategorienGespeichert);
     kind<QPushButton>(*f, "pushBackKosten")->click();
 
     // Texts: the journey stored photos and a track, but no text document.
     kind<QPushButton>(*f, "pushTexte")->click();
     QVERIFY(waehle(kind<QComboBox>(*f, "comboTexteReise"), REISE));
     QCOMPARE(kind<QTableView>(*f, "tableTexte")->model()->rowCount(), 0);
-    pruefeSprache(f, summenzeilen + kategorienGespeichert);
+    pruefeSprache(f, kategorienGespeichert);
     kind<QPushButton>(*f, "pushBackTexte")->click();
 
     // Queries only read.

@@ -3,7 +3,6 @@
 #include "mainKaviStart.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QSqlQuery>
 
 namespace Reise {
@@ -103,13 +102,6 @@ void pruefeWertzeilen()
                                 "(SELECT reise_bezeichnung FROM tblreise WHERE reise_id <= 3 ORDER BY reise_id)")
                  .toString(),
              QString("-|Allgemein - Keine Vivar|Sonstige"));
-}
-
-QStringList startseiteAusnahmen()
-{
-    MainKaviStart *start = startseite();
-    const QLabel *lizenz = start ? start->findChild<QLabel *>("labelLizenz") : nullptr;
-    return lizenz ? QStringList{lizenz->text()} : QStringList();
 }
 
 void pruefeMeldungen(const DialogAntworter &antworter, const QStringList &ausnahmen)

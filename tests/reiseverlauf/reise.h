@@ -60,9 +60,6 @@ void pruefeWertzeilen();
 // ausnahmen: texts kept German on purpose (stored data, texts the program keeps German), each with its
 // reason in the calling test.
 void pruefeSprache(QWidget *fenster, const QStringList &ausnahmen = {});
-// The start page's texts kept German on purpose: its licence text is shown in the wording it was
-// given in, untranslated.
-QStringList startseiteAusnahmen();
 // The same for every dialog the answerer has answered so far and every message on screen; an exception
 // may be a part of a longer text (a question that also names stored data).
 void pruefeMeldungen(const DialogAntworter &antworter, const QStringList &ausnahmen = {});
