@@ -185,7 +185,7 @@ void schrittAbschluss(QWidget *fenster, const DialogAntworter &antworter, const 
     Reise::pruefeMeldungen(antworter, ausnahmen);
     if (QTest::currentTestFailed())
         return;
-    DialogAntworter::meldungenAbholen();
+    Reise::meldungenAbholen();
     Reise::zurueckZumStart(fenster, QStringLiteral("pushBackStart"));
     QVERIFY(fenster->isHidden());
     QCOMPARE(TestUmgebung::stand(STAMMDATEN), stammdatenAmAnfang());
@@ -518,6 +518,9 @@ void reisekosten()
     QStringList orte = spalte(tabelle, 11);
     orte.sort();
     QCOMPARE(orte, QStringList({"", AVIGNON, LYON}));
+    QStringList euro = spalte(tabelle, 10);
+    euro.sort();
+    QCOMPARE(euro, QStringList({"12,5", QString::number(30.0 * chf).replace('.', ','), "45"}));
     QCOMPARE(dateienDerWurzel(), dateienErwartet({}));
     pruefeSprache(f);
     schrittAbschluss(f, antworter);
@@ -654,7 +657,11 @@ void tagestrips()
 
     if (kind<QWidget>(*f, "frameTableTrip")->isHidden())
         kind<QPushButton>(*f, "pushTableShow")->click();
-    QCOMPARE(kind<QTableView>(*f, "tableTrip")->model()->rowCount(), 3);
+    auto *tabelle = kind<QTableView>(*f, "tableTrip");
+    QCOMPARE(tabelle->model()->rowCount(), 3);
+    QCOMPARE(spalte(tabelle, MainTrip::S_WETTER),
+             QStringList({Stammdaten::anzeigeListe("sonnig"), Stammdaten::anzeigeListe("Regen,windig"),
+                          Stammdaten::anzeigeListe("sonnig,windig")}));
     pruefeSprache(f);
     schrittAbschluss(f, antworter);
 }
@@ -755,7 +762,11 @@ void verbrauch()
                                   QString::number(proLiter, 'f', 3).replace('.', ',')}));
     QCOMPARE(kind<QTableView>(*f, "tableVerbrauch")->model()->rowCount(), 3);
     pruefeSprache(f);
-    DialogAntworter::meldungenAbholen(); // the note on the refuelling without costs
+    // The note on the refuelling without costs, its paragraph untranslated; the partial is followed by a
+    // full tank, so no note on unused fuel.
+    const QString hinweis = meldungenAbholen();
+    QVERIFY2(hinweis.contains("• 1 Tankung(en) ohne Kostenangabe"), qPrintable(hinweis));
+    QVERIFY2(!hinweis.contains("Teilbetankung"), qPrintable(hinweis));
 
     kind<QPushButton>(*f, "pushSpeichernVerbrauch")->click();
     meldungErwartet("MainVerbrauch", "Die Verbrauchsberechnung wurde gespeichert");

@@ -125,9 +125,21 @@ void zurueckZumStart(QWidget *fenster, const QString &knopf)
     QTRY_VERIFY(startseite());
 }
 
-void meldungErwartet(const char *kontext, const char *text)
+QString meldungenAbholen()
 {
     const QString gezeigt = DialogAntworter::meldungenAbholen();
+    if (englisch()) {
+        const QStringList deutsch = Sprachpruefung::deutscheTexte(gezeigt);
+        // Not QVERIFY: the texts are returned either way, and the failure stands.
+        if (!deutsch.isEmpty())
+            QTest::qFail(qPrintable("Meldungen auf Deutsch:\n" + deutsch.join('\n')), __FILE__, __LINE__);
+    }
+    return gezeigt;
+}
+
+void meldungErwartet(const char *kontext, const char *text)
+{
+    const QString gezeigt = meldungenAbholen();
     const QString erwartet = uebersetzt(kontext, text);
     QVERIFY2(gezeigt.contains(erwartet), qPrintable("erwartet: " + erwartet + "\ngezeigt: " + gezeigt));
 }

@@ -67,8 +67,11 @@ void pruefeMeldungen(const DialogAntworter &antworter, const QStringList &ausnah
 // Leaves the window through its back button and checks that the start page is shown again.
 void zurueckZumStart(QWidget *fenster, const QString &knopf = QStringLiteral("pushBack"));
 
-// The messages on screen (they are closed); the step fails unless one holds the text that the window
-// shows for this source text in the running language.
+// The texts of the messages on screen, which are closed; in the English run the step fails when one is
+// German.
+QString meldungenAbholen();
+// The same, and the step fails unless one holds the text that the window shows for this source text in
+// the running language.
 void meldungErwartet(const char *kontext, const char *text);
 // The running language's form of a window text, for comparisons that hold in both runs.
 QString uebersetzt(const char *kontext, const char *text);
