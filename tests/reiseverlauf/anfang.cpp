@@ -145,6 +145,13 @@ QStringList spalte(QTableView *t, int nr)
     return werte;
 }
 
+// The same, sorted: for tables whose row order is not the point.
+QStringList sortiert(QStringList werte)
+{
+    werte.sort();
+    return werte;
+}
+
 // The window's own widget of that name: an embedded cost panel may have one of the same name.
 template <typename T>
 T *eigenes(QWidget &fenster, const QString &name)
@@ -176,10 +183,12 @@ void panelOeffnen(QWidget &fenster, const QString &knopf, const QString &tab)
         kind<QPushButton>(fenster, knopf)->click();
 }
 
-// Every check at the end of a step: the answerer used up without surprises, no German left in its
-// dialogs in the English run, and the way back to the start page.
+// Every check at the end of a step: the answerer used up without surprises, no German left in the
+// window and its dialogs in the English run (but the stored data in ausnahmen), the way back to the start
+// page, the master data and the value rows.
 void schrittAbschluss(QWidget *fenster, const DialogAntworter &antworter, const QStringList &ausnahmen = {})
 {
+    Reise::pruefeSprache(fenster, ausnahmen);
     QCOMPARE(antworter.offen(), 0);
     QVERIFY2(antworter.unerwartet().isEmpty(), qPrintable(antworter.unerwartet().join('\n')));
     Reise::pruefeMeldungen(antworter, ausnahmen);
@@ -515,14 +524,10 @@ void reisekosten()
     // The table shows the trip's three costs with the euro amounts; places as stored.
     auto *tabelle = kind<QTableView>(*f, "tableReisekosten");
     QCOMPARE(tabelle->model()->rowCount(), 3);
-    QStringList orte = spalte(tabelle, 11);
-    orte.sort();
-    QCOMPARE(orte, QStringList({"", AVIGNON, LYON}));
-    QStringList euro = spalte(tabelle, 10);
-    euro.sort();
-    QCOMPARE(euro, QStringList({"12,5", QString::number(30.0 * chf).replace('.', ','), "45"}));
+    QCOMPARE(sortiert(spalte(tabelle, 11)), QStringList({"", AVIGNON, LYON}));
+    QCOMPARE(sortiert(spalte(tabelle, 10)),
+             QStringList({"12,5", QString::number(30.0 * chf).replace('.', ','), "45"}));
     QCOMPARE(dateienDerWurzel(), dateienErwartet({}));
-    pruefeSprache(f);
     schrittAbschluss(f, antworter);
 }
 
@@ -581,13 +586,10 @@ void tanken()
     auto *gas = kind<QTableView>(*f, "tableGas");
     QCOMPARE(diesel->model()->rowCount(), 3);
     QCOMPARE(gas->model()->rowCount(), 1);
-    QStringList liter = spalte(diesel, 8);
-    liter.sort();
-    QCOMPARE(liter, QStringList({"20", "40", "55"}));
+    QCOMPARE(sortiert(spalte(diesel, 8)), QStringList({"20", "40", "55"}));
     QVERIFY(spalte(diesel, 10).contains(QString("—")));
     QCOMPARE(kind<QTableView>(*f, "tableAdBlue")->model()->rowCount(), 0);
     QCOMPARE(dateienDerWurzel(), dateienErwartet({}));
-    pruefeSprache(f);
     schrittAbschluss(f, antworter);
 }
 
@@ -662,7 +664,6 @@ void tagestrips()
     QCOMPARE(spalte(tabelle, MainTrip::S_WETTER),
              QStringList({Stammdaten::anzeigeListe("sonnig"), Stammdaten::anzeigeListe("Regen,windig"),
                           Stammdaten::anzeigeListe("sonnig,windig")}));
-    pruefeSprache(f);
     schrittAbschluss(f, antworter);
 }
 
@@ -723,7 +724,6 @@ void kontakt()
     QVERIFY(gleicheDatei(Pfade::pdfFotos() + FOTO_KONTAKT, foto));
     QCOMPARE(dateienDerWurzel(), dateienErwartet(gespeicherteDateien()));
     QCOMPARE(zeilen("tblereignis"), 10);
-    pruefeSprache(f);
     schrittAbschluss(f, antworter);
 }
 
@@ -789,7 +789,6 @@ void verbrauch()
     kind<QPushButton>(*f, "pushVerbAltShow")->click();
     QCOMPARE(kind<QTableView>(*f, "tableVerbAlt")->model()->rowCount(), 1);
     QCOMPARE(zelle(kind<QTableView>(*f, "tableVerbAlt"), 0, 2), REISE);
-    pruefeSprache(f);
     schrittAbschluss(f, antworter);
 }
 
@@ -842,9 +841,7 @@ void abfragen()
     // The category column shows the stored names, untranslated, as the database holds them: stored
     // data, so German in the English run too.
     const QStringList kategorienGespeichert = {"Camping", "Lebensmittel", "Mautgebühren"};
-    QStringList kategorien = spalte(kosten, 8);
-    kategorien.sort();
-    QCOMPARE(kategorien, kategorienGespeichert);
+    QCOMPARE(sortiert(spalte(kosten, 8)), kategorienGespeichert);
     pruefeSprache(f, kategorienGespeichert);
     kind<QPushButton>(*f, "pushBackKosten")->click();
 
@@ -858,7 +855,7 @@ void abfragen()
     // Queries only read.
     QCOMPARE(TestUmgebung::stand(JOURNAL), vorher);
     QCOMPARE(dateienDerWurzel(), dateienErwartet(gespeicherteDateien()));
-    schrittAbschluss(f, antworter);
+    schrittAbschluss(f, antworter, kategorienGespeichert);
 }
 
 } // namespace Reise
