@@ -403,6 +403,12 @@ void ersteEinrichtung()
 
     // Without a vehicle, the program tells so and opens the vehicles window in first-setup mode.
     QCOMPARE(antworter.protokoll().size(), 1);
+    const QString keinFahrzeug = uebersetzt("QObject", "Es ist noch kein Fahrzeug angelegt.\n\nDie App benötigt ein "
+                                                       "konfiguriertes Fahrzeug,\nbevor du mit der Erfassung beginnen "
+                                                       "kannst.\n\nBitte im folgenden Dialog dein Fahrzeug anlegen.")
+                                     .section('\n', 0, 0);
+    QVERIFY(!keinFahrzeug.isEmpty());
+    QVERIFY2(antworter.protokoll().first().contains(keinFahrzeug), qPrintable(antworter.protokoll().first()));
     QVERIFY(!startseite());
     const QList<MainFahrzeug *> fahrzeugFenster = sichtbareFenster<MainFahrzeug>();
     QCOMPARE(fahrzeugFenster.size(), 1);
