@@ -242,6 +242,14 @@ QStringList gespeicherteDateien()
             relativ(Pfade::pdfNavigation(), TRACK)};
 }
 
+// From the refuellings on: the journey's three places, each stored once, and the reserved "no place".
+void orteJeEinmal()
+{
+    QCOMPARE(Reise::zeilen("tblorte"), 4);
+    for (const QString &ort : {LYON, AVIGNON, ARLES})
+        QCOMPARE(Reise::zeilen("tblorte", "ort_bezeichnung = ?", {ort}), 1);
+}
+
 // The seed's second currency with a factor, Swiss francs: its factor to the euro.
 double chfFaktor()
 {
@@ -585,9 +593,7 @@ void tanken()
     QCOMPARE(zeilen("tblereignis", "tank_id_f IS NOT NULL AND kost_id_f IS NULL"), 1);
     QCOMPARE(zeilen("tblkosten"), 6);
     QCOMPARE(zeilen("tbltanken"), 4);
-    QCOMPARE(zeilen("tblorte"), 4);
-    for (const QString &ort : {LYON, AVIGNON, ARLES})
-        QCOMPARE(zeilen("tblorte", "ort_bezeichnung = ?", {ort}), 1);
+    orteJeEinmal();
     QCOMPARE(text("SELECT printf('%.2f', SUM(t.tank_mengeLiter)) FROM tblereignis e JOIN tbltanken t ON "
                   "t.tank_id = e.tank_id_f WHERE t.tankKat_id_f = 1 AND e.reise_id_f = ?",
                   {reiseId()}),
@@ -647,9 +653,7 @@ void tagestrips()
 
     // The legs end at the places the trip costs and refuellings named: no second row of a name. The
     // track joins the list of Avignon, where the first leg ended.
-    QCOMPARE(zeilen("tblorte"), 4);
-    for (const QString &ort : {LYON, AVIGNON, ARLES})
-        QCOMPARE(zeilen("tblorte", "ort_bezeichnung = ?", {ort}), 1);
+    orteJeEinmal();
     QCOMPARE(zeilen("tblereignis", "trip_id_f IS NOT NULL AND ort_id_f = (SELECT ort_id FROM tblorte WHERE "
                                    "ort_bezeichnung = ?)", {AVIGNON}),
              2);
@@ -732,7 +736,7 @@ void kontakt()
     QCOMPARE(text("SELECT k.ort_id_f FROM tblkontakt k"),
              text("SELECT ort_id_f FROM tblereignis WHERE erg_dat_von = '2026-05-03' AND kost_id_f IS NOT NULL "
                   "AND tank_id_f IS NULL"));
-    QCOMPARE(zeilen("tblorte"), 4);
+    orteJeEinmal();
     QCOMPARE(zeilen("tblfotos"), 2);
     QVERIFY(gleicheDatei(Pfade::pdfFotos() + FOTO_KONTAKT, foto));
     QCOMPARE(dateienDerWurzel(), dateienErwartet(gespeicherteDateien()));
