@@ -741,6 +741,7 @@ void kontakt()
     QVERIFY(gleicheDatei(Pfade::pdfFotos() + FOTO_KONTAKT, foto));
     QCOMPARE(dateienDerWurzel(), dateienErwartet(gespeicherteDateien()));
     QCOMPARE(zeilen("tblereignis"), 10);
+    QCOMPARE(spalte(kind<QTableView>(*f, "tableKontakte"), 7), QStringList({"Dupont"}));
     schrittAbschluss(f, antworter);
 }
 
