@@ -1627,6 +1627,14 @@ The data of the old vehicle are in:
 
 Please close the app and check the state manually.</translation>
     </message>
+    <message>
+        <source>Archiv-DB:  %1</source>
+        <translation>Archive DB:  %1</translation>
+    </message>
+    <message>
+        <source>PDF-Ordner: %1</source>
+        <translation>PDF folder: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainFoto</name>

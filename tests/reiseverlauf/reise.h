@@ -50,13 +50,32 @@ T *oeffnen(const QString &knopf)
 // integrity_check and foreign_key_check of the live database; a failure fails the calling step.
 void pruefeDatenbank();
 
+// The value rows (places, costs, refuelling quantities, day-trip legs, photo sets): each set of values
+// stored once, each row still named by a record; the reserved rows (the "no place", the seed's trips) as
+// the seed has them. A failure fails the calling step.
+void pruefeWertzeilen();
+
 // In the English run: no German text left in the window (nor in the messages it shows) apart from
 // the texts kept German on purpose; in the German run nothing to check.
-void pruefeSprache(QWidget *fenster);
-// The same for every dialog the answerer has answered so far and every message on screen.
-void pruefeMeldungen(const DialogAntworter &antworter);
+// ausnahmen: the stored data the window shows as stored (names, terms), each with its reason in the
+// calling test; the texts the program keeps German are in Sprachpruefung::absichtlichDeutsch().
+void pruefeSprache(QWidget *fenster, const QStringList &ausnahmen = {});
+// The same for every dialog the answerer has answered so far and every message on screen; an exception
+// may also be a part of a longer text (a question that names stored data).
+void pruefeMeldungen(const DialogAntworter &antworter, const QStringList &ausnahmen = {});
 
 // Leaves the window through its back button and checks that the start page is shown again.
 void zurueckZumStart(QWidget *fenster, const QString &knopf = QStringLiteral("pushBack"));
+
+// The texts of the messages on screen, which are closed; in the English run the step fails when one is
+// German.
+QString meldungenAbholen();
+// The same, and the step fails unless one holds the text that the window shows for this source text in
+// the running language.
+void meldungErwartet(const char *kontext, const char *text);
+// The running language's form of a window text, for comparisons that hold in both runs.
+QString uebersetzt(const char *kontext, const char *text);
+// Number of rows of a table that meet a condition.
+int zeilen(const QString &tabelle, const QString &bedingung = QStringLiteral("1"), const QVariantList &werte = {});
 
 } // namespace Reise
