@@ -29,11 +29,17 @@ QApplication &anwendung()
 
 // Every main window goes, without close events (no quit question): the program has ended. Windows with
 // a parent go with it; a message dialog belongs to the window that made it, so it is only hidden.
+// The start pages go first: the windows opened from them own components that are main windows without a
+// parent (the place component of the refuelling window), which their owner deletes.
 void alleFensterWeg()
 {
     QList<QPointer<QWidget>> fenster;
     for (QWidget *w : QApplication::topLevelWidgets())
         fenster << w;
+    for (const QPointer<QWidget> &w : fenster) {
+        if (w && qobject_cast<MainKaviStart *>(w.data()))
+            delete w.data();
+    }
     for (const QPointer<QWidget> &w : fenster) {
         if (w && !w->parentWidget() && w->inherits("QMainWindow"))
             delete w.data();

@@ -78,3 +78,42 @@ void zurueckZumStart(QWidget *fenster, const QString &knopf)
 }
 
 } // namespace Reise
+
+namespace Reise {
+
+namespace {
+// The German parts of the texts once every exception is cut out of them.
+QStringList ohneAusnahmen(const QStringList &deutsch, const QStringList &ausnahmen)
+{
+    QStringList rest;
+    for (QString t : deutsch) {
+        for (const QString &a : ausnahmen)
+            t.remove(a);
+        rest << Sprachpruefung::deutscheTexte(t, ausnahmen);
+    }
+    return rest;
+}
+} // namespace
+
+void pruefeSprache(QWidget *fenster, const QStringList &ausnahmen)
+{
+    if (!englisch() || !fenster)
+        return;
+    const QStringList deutsch = ohneAusnahmen(Sprachpruefung::deutscheTexte(fenster, ausnahmen), ausnahmen);
+    QVERIFY2(deutsch.isEmpty(), qPrintable(QString::fromLatin1(fenster->metaObject()->className())
+                                           + " zeigt Deutsch:\n" + deutsch.join('\n')));
+}
+
+void pruefeMeldungen(const DialogAntworter &antworter, const QStringList &ausnahmen)
+{
+    if (!englisch())
+        return;
+    QStringList deutsch;
+    const QStringList texte = antworter.protokoll() + DialogAntworter::sichtbareMeldungsTexte().split('\n');
+    for (const QString &t : texte)
+        deutsch << Sprachpruefung::deutscheTexte(t, ausnahmen);
+    deutsch = ohneAusnahmen(deutsch, ausnahmen);
+    QVERIFY2(deutsch.isEmpty(), qPrintable("Meldungen auf Deutsch:\n" + deutsch.join('\n')));
+}
+
+} // namespace Reise

@@ -60,3 +60,10 @@ void pruefeMeldungen(const DialogAntworter &antworter);
 void zurueckZumStart(QWidget *fenster, const QString &knopf = QStringLiteral("pushBack"));
 
 } // namespace Reise
+
+namespace Reise {
+// The same checks with texts that the program keeps German on purpose: a text that holds one of them is
+// checked for what is left around it.
+void pruefeSprache(QWidget *fenster, const QStringList &ausnahmen);
+void pruefeMeldungen(const DialogAntworter &antworter, const QStringList &ausnahmen);
+} // namespace Reise
