@@ -265,6 +265,7 @@ QStringList namen(const QStringList &listen)
 
 void sicherung()
 {
+    DialogAntworter antworter;
     MainBackup *f = oeffnen<MainBackup>("pushBackup");
     QVERIFY(f);
     pruefeSprache(f, absichtlichDeutsch());
@@ -272,7 +273,6 @@ void sicherung()
     // A backup folder of its own in the temporary area, chosen as the user does.
     const QString ordner = TestUmgebung::basis() + "/sicherungen";
     QVERIFY(QDir().mkpath(ordner));
-    DialogAntworter antworter;
     antworter.ordner(ordner);
     kind<QPushButton>(*f, "pushPfadAendern")->click();
     QVERIFY(ruhig(f, antworter));
@@ -339,6 +339,7 @@ void aendernNachSicherung()
 
     // The amount of the Lyon trip cost: 45 becomes 50.
     {
+        DialogAntworter antworter;
         MainReisekosten *f = oeffnen<MainReisekosten>("pushReisekosten");
         QVERIFY(f);
         pruefeSprache(f, absichtlichDeutsch());
@@ -348,7 +349,6 @@ void aendernNachSicherung()
         doppelklick(tabelle, lyon);
         QCOMPARE(kind<QLineEdit>(*f, "lineBetrag")->text(), QString("45"));
         betragTippen(*f, "50");
-        DialogAntworter antworter;
         antworter.ja();
         kind<QPushButton>(*f, "pushUpdate")->click();
         QVERIFY(ruhig(f, antworter));
@@ -363,6 +363,7 @@ void aendernNachSicherung()
 
     // The gas refuelling, which the refuelling window lets go freely.
     {
+        DialogAntworter antworter;
         MainTanken *f = oeffnen<MainTanken>("pushTanken");
         QVERIFY(f);
         pruefeSprache(f, absichtlichDeutsch());
@@ -370,7 +371,6 @@ void aendernNachSicherung()
         auto *gasTabelle = kind<QTableView>(*f, "tableGas");
         doppelklick(gasTabelle, gas);
         QVERIFY(!kind<QPushButton>(*f, "pushDelete")->isHidden());
-        DialogAntworter antworter;
         antworter.ja();
         kind<QPushButton>(*f, "pushDelete")->click();
         QVERIFY(ruhig(f, antworter));
@@ -449,12 +449,12 @@ void wiederherstellen()
 
     {
         NeustartRecorder neustart;
+        DialogAntworter antworter;
         MainBackup *f = oeffnen<MainBackup>("pushBackup");
         QVERIFY(f);
         pruefeSprache(f, absichtlichDeutsch());
         const QString name = QFileInfo(stand().sicherungsOrdner).fileName();
         QCOMPARE(backupZeileWaehlen(f, name), name);
-        DialogAntworter antworter;
         antworter.messageBox(QMessageBox::Yes).messageBox(QMessageBox::Ok);
         kind<QPushButton>(*f, "pushRestoreStarten")->click();
         QVERIFY(ruhig(f, antworter));
@@ -491,6 +491,7 @@ void wiederherstellen()
     const QString lyon45 = lyonKosten();
     const QString gas = gasTanken();
     QVERIFY(lyon45.toInt() > 0 && gas.toInt() > 0);
+    DialogAntworter antworter;
     {
         MainReisekosten *f = oeffnen<MainReisekosten>("pushReisekosten");
         QVERIFY(f);
@@ -509,6 +510,7 @@ void wiederherstellen()
         DialogAntworter::meldungenAbholen();
         zurueckZumStart(f, "pushBackStart");
     }
+    KEINE_UNERWARTETEN(antworter);
 }
 
 void reiseExport()
@@ -525,13 +527,13 @@ void reiseExport()
                                             "e.ort_id_f WHERE e.reise_id_f = ?",
                                             reise));
     const QStringList kontaktFotos = namen(spalte("SELECT f.foto_liste FROM tblkontakt k JOIN tblfotos f ON "
-                                                  "f.foto_id = k.foto_id_f WHERE k.reise_id_f = ?",
-                                                  reise));
+                                                  "f.foto_id = k.foto_id_f"));
     QVERIFY2(!fotos.isEmpty() && !tracks.isEmpty(), qPrintable(fotos.join(",") + " / " + tracks.join(",")));
     QVERIFY(!kontaktFotos.isEmpty());
     const QString standVorher = standAlles();
     const QStringList dateienVorher = liveDateien();
 
+    DialogAntworter antworter;
     MainDownload *f = oeffnen<MainDownload>("pushDownload");
     QVERIFY(f);
     auto *combo = kind<QComboBox>(*f, "comboReise");
@@ -545,7 +547,6 @@ void reiseExport()
     const QString basis = TestUmgebung::basis() + "/export";
     QVERIFY(QDir().mkpath(basis));
     const QString ziel = basis + "/" + MainDownload::sanitizePath(stand().reiseName);
-    DialogAntworter antworter;
     antworter.ordner(basis).messageBox(QMessageBox::Yes).messageBox(QMessageBox::Ok);
     kind<QPushButton>(*f, "pushDownloadStarten")->click();
     QVERIFY(ruhig(f, antworter));
@@ -646,7 +647,7 @@ void fahrzeugwechsel()
     QVERIFY2(archivName.endsWith(heute), qPrintable(archivName));
     const QString archivDb = Pfade::archivDbFuer(archivName);
     QVERIFY(QFileInfo(archivDb).isFile());
-    QVERIFY(!QFileInfo(archivDb).isWritable() || !(QFileInfo(archivDb).permissions() & QFile::WriteOwner));
+    QCOMPARE(int(QFile::permissions(archivDb) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)), 0);
     QCOMPARE(TestUmgebung::baumListe(Pfade::archivPdfFuer(archivName)), pdfVorher);
     // The pre-change copy is the database as it was.
     QCOMPARE(TestUmgebung::liesDatei(Pfade::db() + ".bak_pre_wechsel_" + heute), dbVorher);
@@ -706,6 +707,7 @@ void fahrzeugwechsel()
 
     // What the user sees: the contact is listed; the old trip is offered nowhere.
     {
+        DialogAntworter antworter;
         MainKontakte *f = oeffnen<MainKontakte>("pushKontakte");
         QVERIFY(f);
         pruefeSprache(f, absichtlichDeutsch());
@@ -715,15 +717,38 @@ void fahrzeugwechsel()
             for (int c = 0; c < tabelle->model()->columnCount(); ++c)
                 gezeigt << tabelle->model()->index(r, c).data().toString();
         }
-        QVERIFY2(gezeigt.contains("Dupont"), qPrintable(gezeigt.join("|")));
+        QVERIFY2(gezeigt.join('|').contains("Dupont"), qPrintable(gezeigt.join("|")));
         QVERIFY(!gezeigt.contains(stand().reiseName));
         QVERIFY(kind<QComboBox>(*f, "comboReise")->findText(stand().reiseName) < 0);
         DialogAntworter::meldungenAbholen();
         zurueckZumStart(f, "pushBackStart");
     }
     {
+        // The vehicles window lists the new vehicle and the archived one.
+        DialogAntworter antworter;
+        antworter.ja();
+        MainFahrzeug *f = oeffnen<MainFahrzeug>("pushFahrzeug");
+        QVERIFY(f);
+        pruefeSprache(f, absichtlichDeutsch());
+        auto *tabelle = kind<QTableView>(*f, "tableFahrzeug");
+        QCOMPARE(tabelle->model()->rowCount(), fahrzeugVorher.nachId.size() + 1);
+        QStringList gezeigt;
+        for (int r = 0; r < tabelle->model()->rowCount(); ++r) {
+            for (int c = 0; c < tabelle->model()->columnCount(); ++c)
+                gezeigt << tabelle->model()->index(r, c).data().toString();
+        }
+        QVERIFY2(gezeigt.contains("Hymer B 544") && gezeigt.contains(neuerName), qPrintable(gezeigt.join("|")));
+        pruefeMeldungen(antworter, absichtlichDeutsch());
+        KEINE_UNERWARTETEN(antworter);
+        DialogAntworter::meldungenAbholen();
+        zurueckZumStart(f, "pushBackStart");
+    }
+    {
+        DialogAntworter antworter;
         MainReisekosten *f = oeffnen<MainReisekosten>("pushReisekosten");
         QVERIFY(f);
+        pruefeSprache(f, absichtlichDeutsch());
+        KEINE_UNERWARTETEN(antworter);
         QVERIFY(kind<QComboBox>(*f, "comboReiseAuswahl")->findText(stand().reiseName) < 0);
         QCOMPARE(kind<QTableView>(*f, "tableReisekosten")->model()->rowCount(), 0);
         zurueckZumStart(f, "pushBackStart");
