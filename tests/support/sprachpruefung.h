@@ -1,19 +1,56 @@
 #pragma once
 
+#include <QList>
+#include <QString>
 #include <QStringList>
 
 class QWidget;
 
 // Finds German texts that a window still shows in the English interface.
+//
+// A text counts as German when, after its mnemonic '&', rich-text tags and a trailing ':' are taken
+// off, it
+//   (a) is a German source text of the English catalogue whose translation differs (a source with
+//       %1 placeholders is matched as a pattern, so "Fahrzeug: %1" finds "Fahrzeug: Hymer"), or
+//   (b) contains a German letter (äöüÄÖÜß), or
+//   (c) contains a common German word as a whole word ("und", "nicht", "bitte", "fuer" ...).
+// A multi-line text is judged as a whole for (a) and line by line for all three, so the result names
+// the German lines of a long message.
+//
+// Allowed are the texts kept German on purpose (absichtlichDeutsch(), always honoured) and the
+// caller's ausnahmen: data the window shows as stored (place names, trip names, typed names). An
+// exception allows a whole text or line; one without placeholders is also taken out of a longer text
+// before (b) and (c) look at it, so "Trip: Rothenburg ob der Tauber" passes with the place excepted.
+// In an exception, %1 .. %9 stand for any text.
 namespace Sprachpruefung {
 
-// Every visible text of the window and its children (titles, labels, buttons, group boxes, tabs, list
-// entries, table headers, place holders, tool tips) that is German: a source text of the English
-// catalogue whose translation differs, or a text with German letters. Texts in ausnahmen are allowed.
+// A text kept German on purpose, with the class of the window (or embedded part) that shows it
+// (empty: everywhere) and, where one object's texts are kept whole, its object name (text "%1").
+struct Ausnahme
+{
+    QString text;
+    QString fenster;
+    QString objekt;
+};
+
+// The texts every window keeps German in the English interface, each with its reason in the source.
+const QList<Ausnahme> &absichtlichDeutsch();
+
+// Every text of the window and its children that the user reads (see sprachpruefung.cpp for which),
+// that is German. One line per find: the text, where it was found (object name, class and kind of
+// text) and why it counts as German.
 QStringList deutscheTexte(const QWidget *fenster, const QStringList &ausnahmen = {});
 
-// The same for one text (a message, a question, a line of the dialog answerer's log): the German parts
-// of it, empty when there are none.
+// The same for one text (a message, a question, a line of the dialog answerer's log): the German
+// parts of it (the whole text or its German lines), empty when there are none. Exceptions of every
+// window apply, since a loose text does not say which window showed it.
 QStringList deutscheTexte(const QString &text, const QStringList &ausnahmen = {});
+
+// Why one text counts as German ("Katalog", "Umlaut", "Wort »und«"); empty when it does not. No
+// exceptions apply: for tests of the check itself.
+QString grund(const QString &text);
+
+// The text as the check compares it: without mnemonic '&', rich-text tags and a trailing ':'.
+QString bereinigt(const QString &text);
 
 } // namespace Sprachpruefung
