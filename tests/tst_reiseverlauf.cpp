@@ -10,6 +10,7 @@
 #include "dbmanager.h"
 #include "fahrzeug.h"
 #include "mainKaviStart.h"
+#include "mainfahrzeug.h"
 #include "neustart.h"
 #include "pfade.h"
 
@@ -27,21 +28,17 @@ QApplication &anwendung()
     return *static_cast<QApplication *>(QCoreApplication::instance());
 }
 
-// Every main window goes, without close events (no quit question): the program has ended. Windows with
-// a parent go with it; a message dialog belongs to the window that made it, so it is only hidden.
-// The start pages go first: the windows opened from them own components that are main windows without a
-// parent (the place component of the refuelling window), which their owner deletes.
+// The windows start-up makes go, without close events (no quit question): the program has ended. The
+// other windows go with them: a window has the start page as its parent, and the components a window
+// keeps without a parent (a hidden place or photo panel, its message dialog) belong to that window,
+// which deletes them itself. What is left is only hidden.
 void alleFensterWeg()
 {
     QList<QPointer<QWidget>> fenster;
     for (QWidget *w : QApplication::topLevelWidgets())
         fenster << w;
     for (const QPointer<QWidget> &w : fenster) {
-        if (w && qobject_cast<MainKaviStart *>(w.data()))
-            delete w.data();
-    }
-    for (const QPointer<QWidget> &w : fenster) {
-        if (w && !w->parentWidget() && w->inherits("QMainWindow"))
+        if (w && !w->parentWidget() && (qobject_cast<MainKaviStart *>(w) || qobject_cast<MainFahrzeug *>(w)))
             delete w.data();
     }
     for (const QPointer<QWidget> &w : fenster) {

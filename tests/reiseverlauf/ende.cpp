@@ -37,29 +37,12 @@ namespace Reise {
 
 namespace {
 
-// Texts the program shows in German in the English interface too, on purpose, each with its reason.
-// A message or label that holds one of them is checked for what is left around it.
+// What the English run allows to be German in these steps, beyond the texts every window keeps German
+// (Sprachpruefung::absichtlichDeutsch): the journal's stored data, shown as stored, and the captions of
+// the two folder dialogs, which the program passes untranslated.
 const QStringList &absichtlichDeutsch()
 {
     static const QStringList liste = {
-        // The backup and export workers' texts are fixed German texts, never translated.
-        "Backup erfolgreich erstellt:",
-        "Restore erfolgreich abgeschlossen.",
-        "Pre-Restore-Backup der vorigen DB und des PDF-Ordners liegt unter:",
-        "Download erfolgreich.",
-        "Kopiert:",
-        "Datei(en)",
-        "Zielordner:",
-        // The size lines of the backup window and the export window's selection summary are shown
-        // untranslated.
-        "Aktuelle DB-Groesse:",
-        "Aktueller PDF-Ordner:",
-        "Dateien)",
-        "Auswahl gesamt:",
-        "Fotos:",
-        "Tracks:",
-        "Texte:",
-        // The captions of the two folder dialogs are untranslated.
         "Backup-Verzeichnis auswaehlen",
         "Zielordner fuer Download waehlen",
     };
@@ -109,7 +92,7 @@ struct Zeilen
     QMap<QString, QStringList> nachId; // first column -> typed values
 };
 
-Zeilen zeilen(const QString &tabelle)
+Zeilen zeilenNachId(const QString &tabelle)
 {
     Zeilen z;
     QSqlQuery q;
@@ -328,9 +311,9 @@ void aendernNachSicherung()
     QVERIFY2(gas.toInt() > 0, qPrintable(gas));
     const QStringList geaendert = {"tblereignis", "tblkosten", "tbltanken"};
     const QString restVorher = standOhne(geaendert);
-    const Zeilen ereignisVorher = zeilen("tblereignis");
-    const Zeilen kostenVorher = zeilen("tblkosten");
-    const Zeilen tankenVorher = zeilen("tbltanken");
+    const Zeilen ereignisVorher = zeilenNachId("tblereignis");
+    const Zeilen kostenVorher = zeilenNachId("tblkosten");
+    const Zeilen tankenVorher = zeilenNachId("tbltanken");
     const QString lyonKostAlt = wert("SELECT kost_id_f FROM tblereignis WHERE erg_id = ?", {lyon});
     const QString lyonWaehrungUndArt
         = wert("SELECT kostWae_id_f || '|' || bezArt_id_f FROM tblkosten WHERE kost_id = ?", {lyonKostAlt});
@@ -357,7 +340,7 @@ void aendernNachSicherung()
         pruefeSprache(f, absichtlichDeutsch());
         pruefeMeldungen(antworter, absichtlichDeutsch());
         QCOMPARE(tabelle->model()->index(zeileMitId(tabelle, lyon), 9).data().toString(), QString("50"));
-        DialogAntworter::meldungenAbholen();
+        meldungenAbholen();
         zurueckZumStart(f, "pushBackStart");
     }
 
@@ -381,14 +364,14 @@ void aendernNachSicherung()
         waehle(kind<QComboBox>(*f, "comboTankenReise"), stand().reiseName);
         QCOMPARE(zeileMitId(gasTabelle, gas), -1);
         QCOMPARE(zeileMitId(kind<QTableView>(*f, "tableTanken"), gas), -1);
-        DialogAntworter::meldungenAbholen();
+        meldungenAbholen();
         zurueckZumStart(f, "pushBackStart");
     }
 
     // The database differs exactly so: the other tables as they were, the gas event gone, the Lyon event
     // names a cost row with the new amount, and no other record's cost or quantity row changed.
     QCOMPARE(standOhne(geaendert), restVorher);
-    const Zeilen ereignis = zeilen("tblereignis");
+    const Zeilen ereignis = zeilenNachId("tblereignis");
     QMap<QString, QStringList> erwartet = ereignisVorher.nachId;
     erwartet.remove(gas);
     const int kostSpalte = ereignis.spalten.indexOf("kost_id_f");
@@ -413,7 +396,7 @@ void aendernNachSicherung()
     const auto genannt = [](const QString &spalteName, const QString &id) {
         return wert("SELECT COUNT(*) FROM tblereignis WHERE " + spalteName + " = ?", {id}).toInt() > 0;
     };
-    const Zeilen kosten = zeilen("tblkosten");
+    const Zeilen kosten = zeilenNachId("tblkosten");
     for (auto it = kostenVorher.nachId.cbegin(); it != kostenVorher.nachId.cend(); ++it) {
         if (genannt("kost_id_f", it.key()))
             QCOMPARE(kosten.nachId.value(it.key()), it.value());
@@ -424,7 +407,7 @@ void aendernNachSicherung()
         QVERIFY2(kostenVorher.nachId.contains(id) || id == lyonKostNeu, qPrintable("neue Kostenzeile: " + id));
     if (!gasKost.isEmpty() && !genannt("kost_id_f", gasKost))
         QVERIFY(!kosten.nachId.contains(gasKost));
-    const Zeilen tanken = zeilen("tbltanken");
+    const Zeilen tanken = zeilenNachId("tbltanken");
     for (auto it = tankenVorher.nachId.cbegin(); it != tankenVorher.nachId.cend(); ++it) {
         if (genannt("tank_id_f", it.key()))
             QCOMPARE(tanken.nachId.value(it.key()), it.value());
@@ -507,7 +490,7 @@ void wiederherstellen()
         pruefeSprache(f, absichtlichDeutsch());
         waehle(kind<QComboBox>(*f, "comboTankenReise"), stand().reiseName);
         QVERIFY(zeileMitId(kind<QTableView>(*f, "tableGas"), gas) >= 0);
-        DialogAntworter::meldungenAbholen();
+        meldungenAbholen();
         zurueckZumStart(f, "pushBackStart");
     }
     KEINE_UNERWARTETEN(antworter);
@@ -596,7 +579,7 @@ void fahrzeugwechsel()
         {"tblbezahlart", "tblkostenwaehrung", "tblreisekosten", "tbltankenkategorie", "tbltankenvoleinh"});
     const QStringList kontakteVorher = spalte("SELECT kon_id || '|' || kon_nachname || '|' || ifnull(kon_vorname, '') "
                                               "FROM tblkontakt ORDER BY kon_id");
-    const Zeilen fahrzeugVorher = zeilen("tblfahrzeug");
+    const Zeilen fahrzeugVorher = zeilenNachId("tblfahrzeug");
     const QString altId = wert("SELECT fahrzeug_id FROM tblfahrzeug WHERE fahrzeug_aktiv = 1");
     QCOMPARE(wert("SELECT fahrzeug_bez FROM tblfahrzeug WHERE fahrzeug_id = ?", {altId}), QString("Hymer B 544"));
     QVERIFY(!kontakteVorher.isEmpty());
@@ -663,7 +646,7 @@ void fahrzeugwechsel()
     }
     QCOMPARE(tabellen(), alleTabellen);
     QCOMPARE(standOhne({"tblfahrzeug"}), ohneFahrzeugVorher);
-    const Zeilen fahrzeugArchiv = zeilen("tblfahrzeug");
+    const Zeilen fahrzeugArchiv = zeilenNachId("tblfahrzeug");
     QCOMPARE(fahrzeugArchiv.nachId.keys(), fahrzeugVorher.nachId.keys());
     for (const QString &id : fahrzeugVorher.nachId.keys()) {
         if (id != altId)
@@ -720,7 +703,7 @@ void fahrzeugwechsel()
         QVERIFY2(gezeigt.join('|').contains("Dupont"), qPrintable(gezeigt.join("|")));
         QVERIFY(!gezeigt.contains(stand().reiseName));
         QVERIFY(kind<QComboBox>(*f, "comboReise")->findText(stand().reiseName) < 0);
-        DialogAntworter::meldungenAbholen();
+        meldungenAbholen();
         zurueckZumStart(f, "pushBackStart");
     }
     {
@@ -740,7 +723,7 @@ void fahrzeugwechsel()
         QVERIFY2(gezeigt.contains("Hymer B 544") && gezeigt.contains(neuerName), qPrintable(gezeigt.join("|")));
         pruefeMeldungen(antworter, absichtlichDeutsch());
         KEINE_UNERWARTETEN(antworter);
-        DialogAntworter::meldungenAbholen();
+        meldungenAbholen();
         zurueckZumStart(f, "pushBackStart");
     }
     {

@@ -50,20 +50,32 @@ T *oeffnen(const QString &knopf)
 // integrity_check and foreign_key_check of the live database; a failure fails the calling step.
 void pruefeDatenbank();
 
+// The value rows (places, costs, refuelling quantities, day-trip legs, photo sets): each set of values
+// stored once, each row still named by a record; the reserved rows (the "no place", the seed's trips) as
+// the seed has them. A failure fails the calling step.
+void pruefeWertzeilen();
+
 // In the English run: no German text left in the window (nor in the messages it shows) apart from
 // the texts kept German on purpose; in the German run nothing to check.
-void pruefeSprache(QWidget *fenster);
-// The same for every dialog the answerer has answered so far and every message on screen.
-void pruefeMeldungen(const DialogAntworter &antworter);
+// ausnahmen: texts kept German on purpose (stored data, texts the program keeps German), each with its
+// reason in the calling test.
+void pruefeSprache(QWidget *fenster, const QStringList &ausnahmen = {});
+// The same for every dialog the answerer has answered so far and every message on screen; an exception
+// may be a part of a longer text (a question that also names stored data).
+void pruefeMeldungen(const DialogAntworter &antworter, const QStringList &ausnahmen = {});
 
 // Leaves the window through its back button and checks that the start page is shown again.
 void zurueckZumStart(QWidget *fenster, const QString &knopf = QStringLiteral("pushBack"));
 
-} // namespace Reise
+// The texts of the messages on screen, which are closed; in the English run the step fails when one is
+// German.
+QString meldungenAbholen();
+// The same, and the step fails unless one holds the text that the window shows for this source text in
+// the running language.
+void meldungErwartet(const char *kontext, const char *text);
+// The running language's form of a window text, for comparisons that hold in both runs.
+QString uebersetzt(const char *kontext, const char *text);
+// Number of rows of a table that meet a condition.
+int zeilen(const QString &tabelle, const QString &bedingung = QStringLiteral("1"), const QVariantList &werte = {});
 
-namespace Reise {
-// The same checks with texts that the program keeps German on purpose: a text that holds one of them is
-// checked for what is left around it.
-void pruefeSprache(QWidget *fenster, const QStringList &ausnahmen);
-void pruefeMeldungen(const DialogAntworter &antworter, const QStringList &ausnahmen);
 } // namespace Reise
