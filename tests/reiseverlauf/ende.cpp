@@ -296,6 +296,7 @@ void sicherung()
     QCOMPARE(standAlles(), standVorher);
     QCOMPARE(liveDateien(), dateienVorher);
 
+    pruefeWertzeilen();
     stand().sicherungsOrdner = backup;
     stand().standBeiSicherung = standVorher;
     stand().dateienBeiSicherung = dateienVorher;
@@ -418,6 +419,7 @@ void aendernNachSicherung()
         QVERIFY2(tankenVorher.nachId.contains(id), qPrintable("neue Tankzeile: " + id));
     QVERIFY(!genannt("tank_id_f", gasTank));
     QVERIFY(!tanken.nachId.contains(gasTank));
+    pruefeWertzeilen();
     // Nothing on disk changed with it.
     QCOMPARE(liveDateien(), stand().dateienBeiSicherung);
     QVERIFY(standAlles() != stand().standBeiSicherung);
@@ -469,6 +471,7 @@ void wiederherstellen()
     QCOMPARE(standAlles(), stand().standBeiSicherung);
     QVERIFY(standAlles() != standGeaendert);
     QCOMPARE(liveDateien(), stand().dateienBeiSicherung);
+    pruefeWertzeilen();
 
     // What the user sees: the trip cost shows 45 again and the gas refuelling is back.
     const QString lyon45 = lyonKosten();
@@ -562,6 +565,7 @@ void reiseExport()
         if (!fotos.contains(k))
             QVERIFY2(!QFileInfo::exists(ziel + "/Fotos/" + k), qPrintable(k));
     }
+    pruefeWertzeilen();
     // Only read: the journal and its files are as they were.
     QCOMPARE(standAlles(), standVorher);
     QCOMPARE(liveDateien(), dateienVorher);
