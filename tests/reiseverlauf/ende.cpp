@@ -14,11 +14,13 @@
 #include "neustart.h"
 #include "pfade.h"
 #include "stammdaten.h"
+#include "urlrecorder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFrame>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -291,8 +293,15 @@ void sicherung()
     QVERIFY(FsUtils::countFiles(backup + "/PDF/Fotos") >= 2);
     QVERIFY(FsUtils::countFiles(backup + "/PDF/Navigation") >= 1);
 
-    // The list shows it; the live journal is untouched.
+    // The list shows it with its sizes, beside the live sizes; the live journal is untouched.
     QVERIFY(!backupZeileWaehlen(f, neu.first()).isEmpty());
+    auto *liste = kind<QTableView>(*f, "tableBackups")->model();
+    QCOMPARE(liste->rowCount(), 1);
+    QCOMPARE(liste->index(0, 2).data().toString(), FsUtils::formatBytes(QFileInfo(backup + "/kavi_reise.db").size()));
+    QCOMPARE(liste->index(0, 3).data().toString(), FsUtils::formatBytes(FsUtils::dirSizeBytes(backup + "/PDF")));
+    QVERIFY(kind<QLabel>(*f, "labelQuelleDb")->text().endsWith(FsUtils::formatBytes(QFileInfo(Pfade::db()).size())));
+    QVERIFY(kind<QLabel>(*f, "labelQuellePdf")->text().contains(
+        QString("(%1 ").arg(FsUtils::countFiles(Pfade::pdfRoot()))));
     QCOMPARE(standAlles(), standVorher);
     QCOMPARE(liveDateien(), dateienVorher);
 
@@ -473,6 +482,17 @@ void wiederherstellen()
     QCOMPARE(liveDateien(), stand().dateienBeiSicherung);
     pruefeWertzeilen();
 
+    // The backup folder chosen before stays set, and its backup is still listed.
+    {
+        DialogAntworter antworter;
+        MainBackup *f = oeffnen<MainBackup>("pushBackup");
+        QVERIFY(f);
+        const QString name = QFileInfo(stand().sicherungsOrdner).fileName();
+        QCOMPARE(backupZeileWaehlen(f, name), name);
+        KEINE_UNERWARTETEN(antworter);
+        zurueckZumStart(f, "pushBackStart");
+    }
+
     // What the user sees: the trip cost shows 45 again and the gas refuelling is back.
     const QString lyon45 = lyonKosten();
     const QString gas = gasTanken();
@@ -525,6 +545,12 @@ void reiseExport()
     auto *combo = kind<QComboBox>(*f, "comboReise");
     waehle(combo, stand().reiseName);
     const int gesamt = fotos.size() + texte.size() + tracks.size();
+    qint64 bytes = 0;
+    for (const auto &[unter, liste] : QList<QPair<QString, QStringList>>{{"Fotos", fotos}, {"Navigation", tracks}, {"Texte", texte}}) {
+        for (const QString &name : liste)
+            bytes += QFileInfo(Pfade::pdfRoot() + "/" + unter + "/" + name).size();
+    }
+    QVERIFY(kind<QLabel>(*f, "labelAuswahl")->text().contains(FsUtils::formatBytes(bytes)));
     QVERIFY2(kind<QLabel>(*f, "labelAuswahl")->text().contains(QString("Auswahl gesamt: %1 Datei(en)").arg(gesamt)),
              qPrintable(kind<QLabel>(*f, "labelAuswahl")->text()));
     QVERIFY(kind<QPushButton>(*f, "pushDownloadStarten")->isEnabled());
@@ -539,7 +565,9 @@ void reiseExport()
     KEINE_UNERWARTETEN(antworter);
     const QStringList p = antworter.protokoll();
     QCOMPARE(p.size(), 3);
-    QVERIFY2(p.at(1).contains(stand().reiseName) && p.at(1).contains(ziel), qPrintable(p.at(1)));
+    QVERIFY2(p.at(1).contains(stand().reiseName) && p.at(1).contains(ziel)
+                 && p.at(1).contains(FsUtils::formatBytes(bytes)),
+             qPrintable(p.at(1)));
     QVERIFY2(p.at(2).contains(QString("Download erfolgreich.\n\nKopiert: %1 Datei(en)\nZielordner:\n%2").arg(gesamt).arg(ziel)),
              qPrintable(p.at(2)));
     pruefeMeldungen(antworter, absichtlichDeutsch());
@@ -725,6 +753,16 @@ void fahrzeugwechsel()
                 gezeigt << tabelle->model()->index(r, c).data().toString();
         }
         QVERIFY2(gezeigt.contains("Hymer B 544") && gezeigt.contains(neuerName), qPrintable(gezeigt.join("|")));
+        // The archived vehicle shows where its journal lies, and its folder opens.
+        doppelklick(tabelle, wert("SELECT fahrzeug_id FROM tblfahrzeug WHERE fahrzeug_aktiv = 0 AND fahrzeug_bez = "
+                                  "'Hymer B 544'"));
+        QVERIFY(kind<QFrame>(*f, "frameArchiv")->isVisible());
+        QCOMPARE(kind<QLineEdit>(*f, "lineArcBez")->text(), QString("Hymer B 544"));
+        QCOMPARE(kind<QLineEdit>(*f, "lineArcPfad")->text(), archivDb);
+        UrlRecorder urls;
+        kind<QPushButton>(*f, "pushArcOrdner")->click();
+        QCOMPARE(urls.urls, QList<QUrl>({QUrl::fromLocalFile(Pfade::archivPdfFuer(archivName))}));
+        kind<QPushButton>(*f, "pushArcAbbrechen")->click();
         pruefeMeldungen(antworter, absichtlichDeutsch());
         KEINE_UNERWARTETEN(antworter);
         meldungenAbholen();
