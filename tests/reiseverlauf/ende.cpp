@@ -778,6 +778,24 @@ void fahrzeugwechsel()
         QCOMPARE(kind<QTableView>(*f, "tableReisekosten")->model()->rowCount(), 0);
         zurueckZumStart(f, "pushBackStart");
     }
+    {
+        // The refuelling window offers the new vehicle's fuels, petrol and gas (after the empty choice), and
+        // lists nothing.
+        DialogAntworter antworter;
+        MainTanken *f = oeffnen<MainTanken>("pushTanken");
+        QVERIFY(f);
+        pruefeSprache(f, absichtlichDeutsch());
+        KEINE_UNERWARTETEN(antworter);
+        QStringList arten;
+        for (const QString &art : Fensterhilfe::eintraege(kind<QComboBox>(*f, "comboTankenWas")))
+            arten << Stammdaten::kanon(art);
+        QCOMPARE(arten, QStringList({"", "Benzin", "Gas"}));
+        QVERIFY(kind<QComboBox>(*f, "comboTankenReise")->findText(stand().reiseName) < 0);
+        for (const char *tabelle : {"tableTanken", "tableGas"})
+            QCOMPARE(kind<QTableView>(*f, tabelle)->model()->rowCount(), 0);
+        meldungenAbholen();
+        zurueckZumStart(f, "pushBackStart");
+    }
 }
 
 } // namespace Reise
