@@ -16,7 +16,6 @@
 #include "stammdaten.h"
 #include "urlrecorder.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -39,9 +38,9 @@ namespace Reise {
 
 namespace {
 
-// What the English run allows to be German in these steps, beyond the texts every window keeps German
-// (Sprachpruefung::absichtlichDeutsch): the journal's stored data, shown as stored, and the captions of
-// the two folder dialogs, which the program passes untranslated.
+// What the English run allows to be German in these steps beyond the texts every window keeps German
+// (Sprachpruefung::absichtlichDeutsch): the captions of the two folder dialogs, which the program passes
+// untranslated. The stored data these steps show (trip, places, vehicle and contact names) hold no German.
 const QStringList &absichtlichDeutsch()
 {
     static const QStringList liste = {
@@ -195,6 +194,57 @@ bool ruhig(QWidget *fenster, const DialogAntworter &antworter)
 #define KEINE_UNERWARTETEN(antworter)                                                                            \
     QVERIFY2((antworter).unerwartet().isEmpty(), qPrintable((antworter).unerwartet().join("\n")))
 
+// Leaves a window as each step does: no dialog came that the step did not expect, no German text left
+// in the English run (nor in its messages, which are closed), and back to the start page.
+void verlassen(QWidget *f, const DialogAntworter &antworter)
+{
+    KEINE_UNERWARTETEN(antworter);
+    pruefeSprache(f, absichtlichDeutsch());
+    pruefeMeldungen(antworter, absichtlichDeutsch());
+    meldungenAbholen();
+    zurueckZumStart(f, "pushBackStart");
+}
+
+// Opens a window from the start page and chooses the journey's trip in its trip list; nullptr when the
+// window or the trip is missing.
+template <typename T>
+T *mitReiseOeffnen(const QString &knopf, const QString &reiseListe)
+{
+    T *f = oeffnen<T>(knopf);
+    if (!f)
+        return nullptr;
+    pruefeSprache(f, absichtlichDeutsch());
+    auto *liste = kind<QComboBox>(*f, reiseListe);
+    const int i = liste->findText(stand().reiseName);
+    if (i < 0)
+        return nullptr;
+    liste->setCurrentIndex(i);
+    return f;
+}
+
+// The amount column of the trip-cost table for one event.
+QString betragInTabelle(QTableView *tabelle, const QString &ergId)
+{
+    return tabelle->model()->index(zeileMitId(tabelle, ergId), 9).data().toString();
+}
+
+// A value table after a change of records: every row still named by an event keeps its values, every
+// row no event names any more is gone, and no row is new but the one given.
+void freigabePruefen(const Zeilen &vorher, const QString &tabelle, const QString &verweis, const QString &neu)
+{
+    const Zeilen nachher = zeilenNachId(tabelle);
+    for (auto it = vorher.nachId.cbegin(); it != vorher.nachId.cend(); ++it) {
+        const bool genannt
+            = wert("SELECT COUNT(*) FROM tblereignis WHERE " + verweis + " = ?", {it.key()}).toInt() > 0;
+        if (genannt)
+            QCOMPARE(nachher.nachId.value(it.key()), it.value());
+        else
+            QVERIFY2(!nachher.nachId.contains(it.key()), qPrintable(tabelle + ": Zeile blieb " + it.key()));
+    }
+    for (const QString &id : nachher.nachId.keys())
+        QVERIFY2(vorher.nachId.contains(id) || id == neu, qPrintable(tabelle + ": neue Zeile " + id));
+}
+
 // Records what the program would start and that it ended itself; the real calls come back at the end.
 struct NeustartRecorder
 {
@@ -224,7 +274,7 @@ QString backupZeileWaehlen(MainBackup *f, const QString &ordnerName)
 }
 
 // Every entry of a folder, hidden ones too, sorted by their code units.
-QStringList eintraege(const QString &ordner)
+QStringList ordnerInhalt(const QString &ordner)
 {
     QStringList liste = QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     liste.sort();
@@ -281,7 +331,7 @@ void sicherung()
     pruefeMeldungen(antworter, absichtlichDeutsch());
 
     // The backup holds the database as it was, the document tree as it is live, and its description.
-    QCOMPARE(eintraege(backup),
+    QCOMPARE(ordnerInhalt(backup),
              QStringList({"PDF", "backup_info.txt", "kavi_reise.db"}));
     QCOMPARE(TestUmgebung::liesDatei(backup + "/kavi_reise.db"), dbVorher);
     QCOMPARE(TestUmgebung::baumListe(backup + "/PDF"), TestUmgebung::baumListe(Pfade::pdfRoot()));
@@ -309,7 +359,7 @@ void sicherung()
     stand().sicherungsOrdner = backup;
     stand().standBeiSicherung = standVorher;
     stand().dateienBeiSicherung = dateienVorher;
-    zurueckZumStart(f, "pushBackStart");
+    verlassen(f, antworter);
 }
 
 void aendernNachSicherung()
@@ -333,12 +383,10 @@ void aendernNachSicherung()
     // The amount of the Lyon trip cost: 45 becomes 50.
     {
         DialogAntworter antworter;
-        MainReisekosten *f = oeffnen<MainReisekosten>("pushReisekosten");
+        auto *f = mitReiseOeffnen<MainReisekosten>("pushReisekosten", "comboReiseAuswahl");
         QVERIFY(f);
-        pruefeSprache(f, absichtlichDeutsch());
-        waehle(kind<QComboBox>(*f, "comboReiseAuswahl"), stand().reiseName);
         auto *tabelle = kind<QTableView>(*f, "tableReisekosten");
-        QCOMPARE(tabelle->model()->index(zeileMitId(tabelle, lyon), 9).data().toString(), QString("45"));
+        QCOMPARE(betragInTabelle(tabelle, lyon), QString("45"));
         doppelklick(tabelle, lyon);
         QCOMPARE(kind<QLineEdit>(*f, "lineBetrag")->text(), QString("45"));
         betragTippen(*f, "50");
@@ -349,18 +397,15 @@ void aendernNachSicherung()
         QCOMPARE(antworter.protokoll().size(), 1);
         pruefeSprache(f, absichtlichDeutsch());
         pruefeMeldungen(antworter, absichtlichDeutsch());
-        QCOMPARE(tabelle->model()->index(zeileMitId(tabelle, lyon), 9).data().toString(), QString("50"));
-        meldungenAbholen();
-        zurueckZumStart(f, "pushBackStart");
+        QCOMPARE(betragInTabelle(tabelle, lyon), QString("50"));
+        verlassen(f, antworter);
     }
 
     // The gas refuelling, which the refuelling window lets go freely.
     {
         DialogAntworter antworter;
-        MainTanken *f = oeffnen<MainTanken>("pushTanken");
+        auto *f = mitReiseOeffnen<MainTanken>("pushTanken", "comboTankenReise");
         QVERIFY(f);
-        pruefeSprache(f, absichtlichDeutsch());
-        waehle(kind<QComboBox>(*f, "comboTankenReise"), stand().reiseName);
         auto *gasTabelle = kind<QTableView>(*f, "tableGas");
         doppelklick(gasTabelle, gas);
         QVERIFY(!kind<QPushButton>(*f, "pushDelete")->isHidden());
@@ -374,8 +419,7 @@ void aendernNachSicherung()
         waehle(kind<QComboBox>(*f, "comboTankenReise"), stand().reiseName);
         QCOMPARE(zeileMitId(gasTabelle, gas), -1);
         QCOMPARE(zeileMitId(kind<QTableView>(*f, "tableTanken"), gas), -1);
-        meldungenAbholen();
-        zurueckZumStart(f, "pushBackStart");
+        verlassen(f, antworter);
     }
 
     // The database differs exactly so: the other tables as they were, the gas event gone, the Lyon event
@@ -403,31 +447,15 @@ void aendernNachSicherung()
              lyonWaehrungUndArt);
 
     // Rows still named keep their values; rows nobody names any more are gone; only the Lyon cost is new.
+    freigabePruefen(kostenVorher, "tblkosten", "kost_id_f", lyonKostNeu);
+    freigabePruefen(tankenVorher, "tbltanken", "tank_id_f", QString());
     const auto genannt = [](const QString &spalteName, const QString &id) {
         return wert("SELECT COUNT(*) FROM tblereignis WHERE " + spalteName + " = ?", {id}).toInt() > 0;
     };
-    const Zeilen kosten = zeilenNachId("tblkosten");
-    for (auto it = kostenVorher.nachId.cbegin(); it != kostenVorher.nachId.cend(); ++it) {
-        if (genannt("kost_id_f", it.key()))
-            QCOMPARE(kosten.nachId.value(it.key()), it.value());
-        else
-            QVERIFY2(!kosten.nachId.contains(it.key()), qPrintable("Kostenzeile blieb: " + it.key()));
-    }
-    for (const QString &id : kosten.nachId.keys())
-        QVERIFY2(kostenVorher.nachId.contains(id) || id == lyonKostNeu, qPrintable("neue Kostenzeile: " + id));
     if (!gasKost.isEmpty() && !genannt("kost_id_f", gasKost))
-        QVERIFY(!kosten.nachId.contains(gasKost));
-    const Zeilen tanken = zeilenNachId("tbltanken");
-    for (auto it = tankenVorher.nachId.cbegin(); it != tankenVorher.nachId.cend(); ++it) {
-        if (genannt("tank_id_f", it.key()))
-            QCOMPARE(tanken.nachId.value(it.key()), it.value());
-        else
-            QVERIFY2(!tanken.nachId.contains(it.key()), qPrintable("Tankzeile blieb: " + it.key()));
-    }
-    for (const QString &id : tanken.nachId.keys())
-        QVERIFY2(tankenVorher.nachId.contains(id), qPrintable("neue Tankzeile: " + id));
+        QVERIFY(!zeilenNachId("tblkosten").nachId.contains(gasKost));
     QVERIFY(!genannt("tank_id_f", gasTank));
-    QVERIFY(!tanken.nachId.contains(gasTank));
+    QVERIFY(!zeilenNachId("tbltanken").nachId.contains(gasTank));
     pruefeWertzeilen();
     // Nothing on disk changed with it.
     QCOMPARE(liveDateien(), stand().dateienBeiSicherung);
@@ -489,8 +517,7 @@ void wiederherstellen()
         QVERIFY(f);
         const QString name = QFileInfo(stand().sicherungsOrdner).fileName();
         QCOMPARE(backupZeileWaehlen(f, name), name);
-        KEINE_UNERWARTETEN(antworter);
-        zurueckZumStart(f, "pushBackStart");
+        verlassen(f, antworter);
     }
 
     // What the user sees: the trip cost shows 45 again and the gas refuelling is back.
@@ -499,24 +526,18 @@ void wiederherstellen()
     QVERIFY(lyon45.toInt() > 0 && gas.toInt() > 0);
     DialogAntworter antworter;
     {
-        MainReisekosten *f = oeffnen<MainReisekosten>("pushReisekosten");
+        auto *f = mitReiseOeffnen<MainReisekosten>("pushReisekosten", "comboReiseAuswahl");
         QVERIFY(f);
-        pruefeSprache(f, absichtlichDeutsch());
-        waehle(kind<QComboBox>(*f, "comboReiseAuswahl"), stand().reiseName);
         auto *tabelle = kind<QTableView>(*f, "tableReisekosten");
-        QCOMPARE(tabelle->model()->index(zeileMitId(tabelle, lyon45), 9).data().toString(), QString("45"));
-        zurueckZumStart(f, "pushBackStart");
+        QCOMPARE(betragInTabelle(tabelle, lyon45), QString("45"));
+        verlassen(f, antworter);
     }
     {
-        MainTanken *f = oeffnen<MainTanken>("pushTanken");
+        auto *f = mitReiseOeffnen<MainTanken>("pushTanken", "comboTankenReise");
         QVERIFY(f);
-        pruefeSprache(f, absichtlichDeutsch());
-        waehle(kind<QComboBox>(*f, "comboTankenReise"), stand().reiseName);
         QVERIFY(zeileMitId(kind<QTableView>(*f, "tableGas"), gas) >= 0);
-        meldungenAbholen();
-        zurueckZumStart(f, "pushBackStart");
+        verlassen(f, antworter);
     }
-    KEINE_UNERWARTETEN(antworter);
 }
 
 void reiseExport()
@@ -554,7 +575,7 @@ void reiseExport()
     QVERIFY2(kind<QLabel>(*f, "labelAuswahl")->text().contains(QString("Auswahl gesamt: %1 Datei(en)").arg(gesamt)),
              qPrintable(kind<QLabel>(*f, "labelAuswahl")->text()));
     QVERIFY(kind<QPushButton>(*f, "pushDownloadStarten")->isEnabled());
-    pruefeSprache(f, absichtlichDeutsch() + QStringList{kind<QLabel>(*f, "labelAuswahl")->text()});
+    pruefeSprache(f, absichtlichDeutsch());
 
     const QString basis = TestUmgebung::basis() + "/export";
     QVERIFY(QDir().mkpath(basis));
@@ -581,10 +602,10 @@ void reiseExport()
         ordner << "Navigation";
     if (!texte.isEmpty())
         ordner << "Texte";
-    QCOMPARE(eintraege(ziel), ordner);
+    QCOMPARE(ordnerInhalt(ziel), ordner);
     const QList<QPair<QString, QStringList>> gruppen = {{"Fotos", fotos}, {"Navigation", tracks}, {"Texte", texte}};
     for (const auto &[unter, liste] : gruppen) {
-        QCOMPARE(eintraege(ziel + "/" + unter), liste);
+        QCOMPARE(ordnerInhalt(ziel + "/" + unter), liste);
         for (const QString &name : liste)
             QCOMPARE(TestUmgebung::liesDatei(ziel + "/" + unter + "/" + name),
                      TestUmgebung::liesDatei(Pfade::pdfRoot() + "/" + unter + "/" + name));
@@ -597,7 +618,7 @@ void reiseExport()
     // Only read: the journal and its files are as they were.
     QCOMPARE(standAlles(), standVorher);
     QCOMPARE(liveDateien(), dateienVorher);
-    zurueckZumStart(f, "pushBackStart");
+    verlassen(f, antworter);
 }
 
 void fahrzeugwechsel()
@@ -735,8 +756,7 @@ void fahrzeugwechsel()
         QVERIFY2(gezeigt.join('|').contains("Dupont"), qPrintable(gezeigt.join("|")));
         QVERIFY(!gezeigt.contains(stand().reiseName));
         QVERIFY(kind<QComboBox>(*f, "comboReise")->findText(stand().reiseName) < 0);
-        meldungenAbholen();
-        zurueckZumStart(f, "pushBackStart");
+        verlassen(f, antworter);
     }
     {
         // The vehicles window lists the new vehicle and the archived one.
@@ -763,20 +783,15 @@ void fahrzeugwechsel()
         kind<QPushButton>(*f, "pushArcOrdner")->click();
         QCOMPARE(urls.urls, QList<QUrl>({QUrl::fromLocalFile(Pfade::archivPdfFuer(archivName))}));
         kind<QPushButton>(*f, "pushArcAbbrechen")->click();
-        pruefeMeldungen(antworter, absichtlichDeutsch());
-        KEINE_UNERWARTETEN(antworter);
-        meldungenAbholen();
-        zurueckZumStart(f, "pushBackStart");
+        verlassen(f, antworter);
     }
     {
         DialogAntworter antworter;
         MainReisekosten *f = oeffnen<MainReisekosten>("pushReisekosten");
         QVERIFY(f);
-        pruefeSprache(f, absichtlichDeutsch());
-        KEINE_UNERWARTETEN(antworter);
         QVERIFY(kind<QComboBox>(*f, "comboReiseAuswahl")->findText(stand().reiseName) < 0);
         QCOMPARE(kind<QTableView>(*f, "tableReisekosten")->model()->rowCount(), 0);
-        zurueckZumStart(f, "pushBackStart");
+        verlassen(f, antworter);
     }
     {
         // The refuelling window offers the new vehicle's fuels, petrol and gas (after the empty choice), and
@@ -784,8 +799,6 @@ void fahrzeugwechsel()
         DialogAntworter antworter;
         MainTanken *f = oeffnen<MainTanken>("pushTanken");
         QVERIFY(f);
-        pruefeSprache(f, absichtlichDeutsch());
-        KEINE_UNERWARTETEN(antworter);
         QStringList arten;
         for (const QString &art : Fensterhilfe::eintraege(kind<QComboBox>(*f, "comboTankenWas")))
             arten << Stammdaten::kanon(art);
@@ -793,8 +806,7 @@ void fahrzeugwechsel()
         QVERIFY(kind<QComboBox>(*f, "comboTankenReise")->findText(stand().reiseName) < 0);
         for (const char *tabelle : {"tableTanken", "tableGas"})
             QCOMPARE(kind<QTableView>(*f, tabelle)->model()->rowCount(), 0);
-        meldungenAbholen();
-        zurueckZumStart(f, "pushBackStart");
+        verlassen(f, antworter);
     }
 }
 
