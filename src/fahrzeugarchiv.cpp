@@ -145,7 +145,7 @@ QStringList FahrzeugArchiv::dateienLoeschen(const QString &archivDbPfad, const Q
         qDebug() << "arc_loeschen: Archiv-DB gelöscht:" << archivDbPfad;
     } else {
         qDebug() << "arc_loeschen: Archiv-DB konnte nicht gelöscht werden:" << archivDbPfad;
-        reste << "Archiv-DB:  " + archivDbPfad;
+        reste << QCoreApplication::translate("MainFahrzeug", "Archiv-DB:  %1").arg(archivDbPfad);
     }
 
     if (!pdfDa) {
@@ -154,7 +154,7 @@ QStringList FahrzeugArchiv::dateienLoeschen(const QString &archivDbPfad, const Q
         qDebug() << "arc_loeschen: Archiv-PDF-Ordner gelöscht:" << pdfPfad;
     } else {
         qDebug() << "arc_loeschen: Archiv-PDF-Ordner konnte nicht vollständig gelöscht werden:" << pdfPfad;
-        reste << "PDF-Ordner: " + pdfPfad;
+        reste << QCoreApplication::translate("MainFahrzeug", "PDF-Ordner: %1").arg(pdfPfad);
     }
     return reste;
 }

@@ -180,7 +180,13 @@ QString MainNav::ort_speichNav(const QString &uplatz)
                                 {"ort_lat", Zahlen::zuDb(form[0])},
                                 {"ort_lon", Zahlen::zuDb(form[1])},
                                 {"ort_hoehe", Zahlen::leerAlsText(form[2])}};
-    const QString gefunden = DbHelfer::finden(kTabelle, kId, suche);
+    QString gefunden = DbHelfer::finden(kTabelle, kId, suche);
+    // The other windows store a place by its name alone, its coordinates NULL: with none typed here it is
+    // that same place, not a second row of the name.
+    if (gefunden.isEmpty() && !uplatz.isEmpty() && form[0].isEmpty() && form[1].isEmpty() && form[2].isEmpty())
+        gefunden = DbHelfer::finden(kTabelle, kId,
+                                    {{"ort_bezeichnung", uplatz}, {"ort_lat", QVariant()}, {"ort_lon", QVariant()},
+                                     {"ort_hoehe", QVariant()}});
     if (!gefunden.isEmpty()) {
         // The place exists: the picks join its list.
         Ortszeile ort;

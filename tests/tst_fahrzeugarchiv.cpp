@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTranslator>
 
 namespace {
 
@@ -192,6 +193,34 @@ private slots:
         QVERIFY(QFileInfo(Pfade::archivFuer("loeschen")).isDir());
         // Nothing left: a second run only notes that it is gone.
         QCOMPARE(FahrzeugArchiv::dateienLoeschen(db, pdf), QStringList());
+    }
+
+    // What could not be removed is named in the interface language: the lines go into the message
+    // after the deletion.
+    void resteInDerSprache_data()
+    {
+        QTest::addColumn<QString>("katalog");
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("deutsch") << "" << "Archiv-DB:  %1";
+        QTest::newRow("englisch") << ":/i18n/kavi_en_US.qm" << "Archive DB:  %1";
+    }
+    void resteInDerSprache()
+    {
+        QFETCH(QString, katalog);
+        QFETCH(QString, zeile);
+        QTranslator uebersetzer;
+        if (!katalog.isEmpty()) {
+            QVERIFY(uebersetzer.load(katalog));
+            QCoreApplication::installTranslator(&uebersetzer);
+        }
+        // A folder where the database file should be: removing it as a file fails.
+        const QString db = Pfade::archivDbFuer("reste");
+        QVERIFY(QDir().mkpath(db + "/hindernis"));
+        const QStringList reste = FahrzeugArchiv::dateienLoeschen(db, QString());
+        QCoreApplication::removeTranslator(&uebersetzer);
+        QCOMPARE(reste, QStringList{zeile.arg(db)});
+        QVERIFY(QFileInfo(db).isDir());
+        QVERIFY(QDir(db).removeRecursively());
     }
 
     void dateienLoeschenFolgtKeinemLink()

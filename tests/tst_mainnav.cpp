@@ -252,6 +252,41 @@ private slots:
         QVERIFY(!m_nav->speicherFehler);
     }
 
+    // A place the trip costs, refuellings or contacts stored by name (coordinates NULL) is the same place
+    // for a day trip that types no coordinates: found again, and a picked track joins its list. With
+    // coordinates typed it is another place of the name.
+    void ortNurMitNamenWirdGefunden_data()
+    {
+        QTest::addColumn<QString>("lat");
+        QTest::addColumn<bool>("mitDatei");
+        QTest::addColumn<bool>("gleich");
+        QTest::newRow("nichts getippt") << "" << false << true;
+        QTest::newRow("nichts getippt, mit Track") << "" << true << true;
+        QTest::newRow("Koordinaten getippt") << "43,68" << false << false;
+    }
+    void ortNurMitNamenWirdGefunden()
+    {
+        QFETCH(QString, lat);
+        QFETCH(bool, mitDatei);
+        QFETCH(bool, gleich);
+        const QString nurName = m_nav->ort_speich("Arles");
+        QVERIFY(TestUmgebung::wert("SELECT ort_lat FROM tblorte WHERE ort_id = ?", {nurName}).isNull());
+        const int orte = anzahlOrte();
+        m_nav->nav_clear();
+        koordinaten(lat, lat.isEmpty() ? "" : "4,63", "");
+        if (mitDatei)
+            picke({quelle("camargue.gpx", "C")});
+        const QString id = m_nav->ort_speichNav("Arles");
+        QVERIFY(!m_nav->speicherFehler);
+        QCOMPARE(id == nurName, gleich);
+        QCOMPARE(anzahlOrte(), orte + (gleich ? 0 : 1));
+        QCOMPARE(liste(nurName), mitDatei ? QString("camargue.gpx,") : QString());
+        if (mitDatei)
+            QCOMPARE(TestUmgebung::liesDatei(navDatei("camargue.gpx")), QByteArray("C"));
+        // The name alone still finds the first row of the name.
+        QCOMPARE(m_nav->ort_speich("Arles"), nurName);
+    }
+
     void leererNameMitWahl()
     {
         picke({quelle("tour.gpx", "T")});

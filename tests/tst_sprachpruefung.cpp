@@ -9,23 +9,22 @@
 #include "testumgebung.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProgressDialog>
+#include <QProcess>
 #include <QPushButton>
+#include <QSqlDatabase>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -80,6 +79,10 @@ QWidget *fixtur(const QString &art, const QString &text)
         c->addItems({"", "Oslo", text});
     } else if (art == "Platzhalter Zeile") {
         (new QLineEdit(fenster))->setPlaceholderText(text);
+    } else if (art == "Feldinhalt") {
+        auto *feld = new QLineEdit(text, fenster);
+        feld->setObjectName("lineFix");
+        feld->setReadOnly(true);
     } else if (art == "Platzhalter Textfeld") {
         (new QTextEdit(fenster))->setPlaceholderText(text);
     } else if (art == "Platzhalter Klartext") {
@@ -125,7 +128,8 @@ public:
     QStringList funde;
     QStringList gesehen;
 
-    ModalPruefer()
+    explicit ModalPruefer(const QStringList &ausnahmen)
+        : m_ausnahmen(ausnahmen)
     {
         connect(&m_timer, &QTimer::timeout, this, [this] { pruefe(); });
         m_timer.start(10);
@@ -134,11 +138,15 @@ public:
     void pruefe()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_letztes)
+        if (!modal) {
+            m_letztes = nullptr; // a dialog kept as a member may come up again
+            return;
+        }
+        if (modal == m_letztes)
             return;
         m_letztes = modal;
         gesehen << QString::fromLatin1(modal->metaObject()->className()) + " | " + modal->windowTitle();
-        funde << Sprachpruefung::deutscheTexte(modal);
+        funde << Sprachpruefung::deutscheTexte(modal, m_ausnahmen);
         if (auto *d = qobject_cast<QDialog *>(modal))
             QTimer::singleShot(0, d, &QDialog::reject);
         else
@@ -146,6 +154,7 @@ public:
     }
 
 private:
+    QStringList m_ausnahmen;
     QTimer m_timer;
     QPointer<QWidget> m_letztes;
 };
@@ -159,6 +168,7 @@ class TestSprachpruefung : public QObject
 private:
     Uebersetzer m_uebersetzer;
     QPointer<MainKaviStart> m_start;
+    QStringList m_daten; // the sample journal's names, shown as stored
 
     // The newest visible top-level window other than the start page and the messages.
     static QWidget *neuestesFenster()
@@ -173,12 +183,13 @@ private:
     }
 
     // The German texts of the window and of every message it shows now.
-    static QStringList deutschImFensterUndMeldungen(QWidget *fenster)
+    QStringList deutschImFensterUndMeldungen(QWidget *fenster) const
     {
-        QStringList funde = Sprachpruefung::deutscheTexte(fenster);
+        QStringList funde = Sprachpruefung::deutscheTexte(fenster, m_daten);
+        funde << Sprachpruefung::deutscheZellen(fenster, m_daten);
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (auto *m = qobject_cast<Meldung *>(w); m && m->isVisible()) {
-                for (const QString &f : Sprachpruefung::deutscheTexte(m))
+                for (const QString &f : Sprachpruefung::deutscheTexte(m, m_daten))
                     funde << "Meldung: " + f;
                 m->hide();
             }
@@ -186,7 +197,128 @@ private:
         return funde;
     }
 
+    // Clicks one control of the window (a button or check box by name, "aktion:name" for a menu action,
+    // "wahl:combo:n" for a list entry, "doppelt:table..." for a double click on a row) and gives what is
+    // German afterwards in the window, in its messages and in the dialogs it opened meanwhile.
+    QStringList klicken(QWidget *fenster, const QString &was)
+    {
+        ModalPruefer modal(m_daten);
+        if (was.startsWith("wahl:")) {
+            // "wahl:combo:n" picks entry n, "wahl:combo:-1" the last one
+            const QStringList teile = was.split(':');
+            auto *combo = fenster->findChild<QComboBox *>(teile.value(1));
+            if (!combo)
+                return {"fehlt: " + was};
+            const int n = teile.value(2).toInt();
+            combo->setCurrentIndex(n < 0 ? combo->count() + n : n);
+            emit combo->activated(combo->currentIndex());
+            emit combo->textActivated(combo->currentText());
+        } else if (was.startsWith("doppelt:")) {
+            // "doppelt:table:combo" first picks the first entry of the list that fills the table;
+            // "doppelt:table:#n" opens row n
+            const QStringList teile = was.split(':');
+            const int zeile = teile.value(2).startsWith('#') ? teile.value(2).mid(1).toInt() : 0;
+            auto *tabelle = fenster->findChild<QTableView *>(teile.value(1));
+            auto *combo = teile.size() > 2 ? fenster->findChild<QComboBox *>(teile.value(2)) : nullptr;
+            for (int i = 0; combo && tabelle && tabelle->model() && i < combo->count(); ++i) {
+                if (tabelle->model()->rowCount() > 0)
+                    break;
+                combo->setCurrentIndex(i);
+                emit combo->activated(i);
+                emit combo->textActivated(combo->currentText());
+            }
+            if (!tabelle || !tabelle->model() || tabelle->model()->rowCount() <= zeile)
+                return {"keine Zeile in " + was};
+            emit tabelle->doubleClicked(tabelle->model()->index(zeile, 1));
+        } else if (was.startsWith("aktion:")) {
+            auto *aktion = fenster->findChild<QAction *>(was.mid(7));
+            if (!aktion)
+                return {"fehlt: " + was};
+            aktion->trigger();
+        } else {
+            auto *knopf = fenster->findChild<QAbstractButton *>(was);
+            if (!knopf)
+                return {"fehlt: " + was};
+            if (!knopf->isEnabled())
+                return {};
+            knopf->click();
+        }
+        // what the click deferred (a message, a dialog opened from a queued call) comes now
+        QCoreApplication::processEvents();
+        modal.pruefe();
+        QStringList funde;
+        for (const QString &f : modal.funde)
+            funde << "Dialog nach " + was + ": " + f;
+        // a find already there before the click is listed once, without the click
+        funde << deutschImFensterUndMeldungen(fenster);
+        return funde;
+    }
+
+    // No find when none is expected, else exactly one that begins as expected.
+    static bool einFundWieErwartet(const QStringList &funde, const QString &erwartet)
+    {
+        return erwartet.isEmpty() ? funde.isEmpty() : funde.size() == 1 && funde.first().startsWith(erwartet);
+    }
+
+    // A long list of finds is cut off in a failure message, so each is printed on a line of its own.
+    static bool keineFunde(const QStringList &funde)
+    {
+        for (const QString &f : funde)
+            qWarning().noquote() << f;
+        return funde.isEmpty();
+    }
+
+    // Every tab of every tab widget in turn: a page may set texts when it is shown.
+    QStringList reiterDurchgehen(QWidget *fenster) const
+    {
+        QStringList funde;
+        for (QTabWidget *tab : fenster->findChildren<QTabWidget *>()) {
+            const int vorher = tab->currentIndex();
+            for (int i = 0; i < tab->count(); ++i) {
+                tab->setCurrentIndex(i);
+                funde << Sprachpruefung::deutscheTexte(fenster, m_daten);
+            }
+            tab->setCurrentIndex(vorher);
+        }
+        return funde;
+    }
+
 private slots:
+    // A small sample journal, so that the tables have rows to open and the lists have entries.
+    void initTestCase()
+    {
+        TestUmgebung::datenbankSchliessen();
+        const QString wurzel = TestUmgebung::neueDatenwurzel();
+        QProcess werkzeug;
+        werkzeug.start(KAVI_BEISPIELJOURNAL, {"--jahre", "1", "--ereignisse", "120", "--fotos", "6", "--texte", "2",
+                                              "--tracks", "2", "--seed", KAVI_SEED_DIR, wurzel});
+        QVERIFY(werkzeug.waitForFinished(120000));
+        QVERIFY2(werkzeug.exitCode() == 0, werkzeug.readAllStandardError().constData());
+        QVERIFY(Pfade::init());
+        DbManager().db_open();
+        QVERIFY(QSqlDatabase::database().isOpen());
+        // an earlier vehicle in the archive, for the vehicles window's archive page
+        const QString archivDb = Pfade::archivDbFuer("Alt_2020");
+        QVERIFY(QDir().mkpath(QFileInfo(archivDb).absolutePath()));
+        QVERIFY(QFile::copy(TestUmgebung::gebauterSeed() + "/kavi_reise.db", archivDb));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblfahrzeug (fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul, "
+                                  "kraftstoff_haupt, hat_adblue, hat_gas, fahrzeug_bem, fahrzeug_aktiv, "
+                                  "archiv_db_pfad, fahrzeug_archiv_datum) VALUES ('Alter Bus', '', "
+                                  "'2001-05-01', 'Benzin', 0, 1, '', 0, ?, '2020-01-01')",
+                                  {archivDb}));
+        QVERIFY(Fahrzeug::laden());
+        m_daten = Sprachpruefung::gespeicherteNamen();
+        QVERIFY(m_daten.size() > 10);
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_start;
+        QCoreApplication::removeTranslator(&m_uebersetzer.programm);
+        QCoreApplication::removeTranslator(&m_uebersetzer.qt);
+        QSettings().remove("language");
+    }
+
     // ---- The check itself ----
 
     void grund_data()
@@ -279,6 +411,8 @@ private slots:
         QTest::newRow("Auswahlliste") << "Auswahlliste" << "Bitte wählen" << keine << "\"Bitte wählen\" (";
         QTest::newRow("Auswahlliste englisch") << "Auswahlliste" << "Please choose" << keine << "";
         QTest::newRow("Platzhalter Zeile") << "Platzhalter Zeile" << de << keine << "\"Keine Daten gefunden\" (Wort »Keine«) in (ohne Namen) [QLineEdit, Platzhalter]";
+        QTest::newRow("Feldinhalt Katalogwort") << "Feldinhalt" << "Vivar" << keine << "\"Vivar\" (Katalog) in lineFix [QLineEdit, Inhalt]";
+        QTest::newRow("Feldinhalt Daten") << "Feldinhalt" << "Bad Tölz und Umgebung" << keine << "";
         QTest::newRow("Platzhalter Textfeld") << "Platzhalter Textfeld" << de << keine << "\"Keine Daten gefunden\"";
         QTest::newRow("Platzhalter Klartext") << "Platzhalter Klartext" << de << keine << "\"Keine Daten gefunden\"";
         QTest::newRow("Tooltip") << "Tooltip" << de << keine << "\"Keine Daten gefunden\" (Wort »Keine«) in (ohne Namen) [QPushButton, Tooltip]";
@@ -299,12 +433,37 @@ private slots:
         QFETCH(QString, erwartet);
         std::unique_ptr<QWidget> fenster(fixtur(art, text));
         const QStringList funde = Sprachpruefung::deutscheTexte(fenster.get(), ausnahmen);
-        if (erwartet.isEmpty()) {
-            QVERIFY2(funde.isEmpty(), qPrintable(funde.join('\n')));
-        } else {
-            QCOMPARE(funde.size(), 1);
-            QVERIFY2(funde.first().startsWith(erwartet), qPrintable(funde.first()));
-        }
+        QVERIFY2(einFundWieErwartet(funde, erwartet), qPrintable(funde.join('\n')));
+    }
+
+    // A table cell counts when it is a German catalogue term or has a German tool tip; data do not.
+    void zellen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("Katalogwort") << "Vivar" << "" << "\"Vivar\" (Katalog) in Zelle 1/1 von QWidget/tableFix/1";
+        QTest::newRow("englisch") << "Trip" << "" << "";
+        QTest::newRow("Daten mit Umlaut") << "Tromsø – Bad Tölz" << "" << "";
+        QTest::newRow("deutscher Tooltip") << "12,5" << "Keine Kosten bekannt" << "\"Keine Kosten bekannt\" (Wort »Keine«) als Tooltip in Zelle 1/1";
+        QTest::newRow("absichtlich deutscher Tooltip") << "45" << "Startwert der Verbrauchsberechnung – fließt nicht in die Summen ein" << "";
+    }
+    void zellen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, tooltip);
+        QFETCH(QString, erwartet);
+        QWidget fenster;
+        auto *modell = new QStandardItemModel(2, 2, &fenster);
+        auto *zelle = new QStandardItem(text);
+        zelle->setToolTip(tooltip);
+        modell->setItem(1, 1, zelle);
+        modell->setItem(0, 0, new QStandardItem("Oslo"));
+        auto *tabelle = new QTableView(&fenster);
+        tabelle->setObjectName("tableFix");
+        tabelle->setModel(modell);
+        const QStringList funde = Sprachpruefung::deutscheZellen(&fenster, {"Tromsø – Bad Tölz"});
+        QVERIFY2(einFundWieErwartet(funde, erwartet), qPrintable(funde.join('\n')));
     }
 
     // A loose text (a message) gives its German lines; exceptions cover whole texts, lines and data.
@@ -335,6 +494,137 @@ private slots:
         QFETCH(QStringList, ausnahmen);
         QFETCH(QStringList, erwartet);
         QCOMPARE(Sprachpruefung::deutscheTexte(text, ausnahmen), erwartet);
+    }
+
+    // ---- Every window in the English interface ----
+
+    // Before the English catalogue is installed the same sweep finds the German interface, so an empty
+    // result below means English and not a sweep that sees nothing.
+    void deutscheOberflaecheWirdGefunden()
+    {
+        MainKaviStart start(nullptr);
+        start.show();
+        QStringList funde = Sprachpruefung::deutscheTexte(&start, m_daten);
+        funde << klicken(&start, "aktion:actionSprache") << klicken(&start, "pushReiseNeu");
+        QWidget *reisen = neuestesFenster();
+        QVERIFY(reisen);
+        funde << klicken(reisen, "pushSpeich");
+        const QString alle = funde.join('\n');
+        QVERIFY2(alle.contains("\"Startseite\" (Katalog) in labelStartseite [QLabel, Text]"), qPrintable(alle));
+        QVERIFY(alle.contains("\"Beenden\" (Katalog) in menuDatei [QMenu, Aktion actionBeenden]"));
+        QVERIFY(alle.contains("Dialog nach aktion:actionSprache: \"Sprache wählen\" (Katalog)"));
+        QVERIFY(alle.contains("Meldung: \"Bitte eine Vivar eingeben\" (Katalog) in labelMeldungText"));
+        reisen->hide();
+    }
+
+    // The start page with its menus, the help and licence pages and the language choice.
+    void startseiteEnglisch()
+    {
+        QSettings().setValue("language", "en_US");
+        auto &app = *static_cast<QApplication *>(QCoreApplication::instance());
+        ladeSpracheUndInstalliereTranslator(app, m_uebersetzer, {"de-DE"});
+        QCOMPARE(QCoreApplication::translate("MainKaviStart", "Sprache wählen"), QString("choose language"));
+        if (!m_start) {
+            m_start = new MainKaviStart(nullptr);
+            m_start->show();
+        }
+        QStringList funde = Sprachpruefung::deutscheTexte(m_start, m_daten);
+        for (const QString was : {"aktion:actionAnleitung", "pushBackHilfe", "aktion:actionLizenz", "pushBackLizenz",
+                                  "aktion:actionSprache"})
+            funde << klicken(m_start, was);
+        funde.removeDuplicates();
+        QVERIFY2(keineFunde(funde), "Deutsch auf der Startseite");
+    }
+
+    void fensterEnglisch_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QStringList>("klicks");
+        QTest::newRow("Vivars") << "pushReiseNeu" << QStringList{"pushSpeich", "doppelt:tableReise", "pushClear"};
+        QTest::newRow("Kontakte") << "pushKontakte"
+                                  << QStringList{"pushSpeichern", "doppelt:tableKontakte:comboReise",
+                                                 "pushFotoTextShow", "pushFotoSeite", "pushTextSeite",
+                                                 "pushFotoTextClose", "pushAbbrechenUpdate", "pushDatenNeu"};
+        QTest::newRow("Reisekosten") << "pushReisekosten"
+                                     << QStringList{"pushSpeichern", "pushWaehrungsformular", "pushWaehrungNeu",
+                                                    "pushFaktorNeu", "pushWaehrungSchliessen",
+                                                    "doppelt:tableReisekosten:comboReiseAuswahl",
+                                                    "pushUpdateAbbrechen", "pushDatenNeu"};
+        QTest::newRow("Tanken") << "pushTanken"
+                                << QStringList{"pushSpeichern", "pushNachtragToggle", "checkKostenLuecke",
+                                               "checkReiheNeustart", "pushTableTankenToggle", "pushTableAdBlueToggle",
+                                               "pushTableGasToggle", "doppelt:tableTanken:comboTankenReise",
+                                               "checkKostenLuecke", "checkReiheNeustart", "pushUpdateAbbrechen",
+                                               "doppelt:tableAdBlue:comboTankenReise", "pushUpdateAbbrechen", "pushTabelleReset",
+                                               "pushWaehrungsformular", "pushDatenNeu"};
+        QTest::newRow("Verbrauch") << "pushVerbrauch"
+                                   << QStringList{"pushSpeichern", "wahl:comboTankenReise:0", "wahl:comboTankenWas:1",
+                                                  "wahl:comboDatumStart:0", "wahl:comboDatumEnd:-1", "pushSpeichern",
+                                                  "wahl:comboTankenWas:3", "wahl:comboDatumStart:0",
+                                                  "wahl:comboDatumEnd:-1", "pushSpeichern", "pushVerbAltShow",
+                                                  "pushVerbAltDelAll", "pushDelCancel", "pushDatenNeu"};
+        QTest::newRow("Tagestrip") << "pushReiseTagestrip"
+                                   << QStringList{"pushSpeichern", "pushKmTag", "pushKmGesNeu", "pushWetterShow",
+                                                  "pushNavZeigen", "pushKoordRech", "pushGradMinSek", "pushGradMin",
+                                                  "pushFotoShow", "pushTextShow", "pushTableShow",
+                                                  "doppelt:tableTrip:comboTripReise", "pushAbbrechen",
+                                                  "pushDatenNeu"};
+        QTest::newRow("Umrechnung") << "pushUmrechnung" << QStringList{"pushRech1", "pushRech2", "pushDatenNeu"};
+        QTest::newRow("Auswahlmenues") << "pushAuswahlMenu"
+                                       << QStringList{"pushZahlungsweise", "pushReisekosten", "pushDatenNeu"};
+        QTest::newRow("Abfragen") << "pushAbfragen"
+                                  << QStringList{"pushKontakte", "pushVorname", "pushNachname", "pushKontakteReisen",
+                                                 "pushBackKon", "pushTagestrip", "wahl:comboTripReise:-1",
+                                                 "pushTripFilterAnwenden", "pushTripFilterReset", "pushBackTrip",
+                                                 "pushReisekosten", "wahl:comboKostenReise:-1",
+                                                 "pushKostenFilterAnwenden", "pushKostenFilterReset", "pushKostenNeu",
+                                                 "pushBackKosten", "pushTexte", "wahl:comboTexteReise:-1",
+                                                 "pushBackTexte"};
+        QTest::newRow("Fahrzeuge") << "pushFahrzeug"
+                                   << QStringList{"pushNeuStart", "pushNeuAbsenden", "pushNeuAbbrechen",
+                                                  "doppelt:tableFahrzeug:#0", "pushUpdAbbrechen",
+                                                  "doppelt:tableFahrzeug:#1", "pushArcOrdner", "pushArcAbfragen",
+                                                  "pushArcLoeschen", "pushArcAbbrechen"};
+        QTest::newRow("Backup") << "pushBackup"
+                                << QStringList{"pushRestoreStarten", "pushBackupLoeschen", "pushReset"};
+        QTest::newRow("Download") << "pushDownload"
+                                  << QStringList{"pushDownloadStarten", "wahl:comboReise:-1", "checkFotos",
+                                                 "checkFotos", "pushDownloadStarten"};
+    }
+    void fensterEnglisch()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(QStringList, klicks);
+        if (!m_start) {
+            m_start = new MainKaviStart(nullptr);
+            m_start->show();
+        }
+        QTRY_VERIFY(m_start->isVisible());
+        DialogAntworter antworter;
+        if (knopf == "pushFahrzeug")
+            antworter.ja(); // the warning before the vehicle management
+        m_start->findChild<QAbstractButton *>(knopf)->click();
+        QWidget *fenster = neuestesFenster();
+        QVERIFY(fenster);
+        QStringList funde;
+        for (const QString &zeile : antworter.protokoll())
+            funde << Sprachpruefung::deutscheTexte(zeile, m_daten);
+        funde << deutschImFensterUndMeldungen(fenster) << reiterDurchgehen(fenster);
+        for (const QString &was : klicks)
+            funde << klicken(fenster, was);
+        funde.removeDuplicates();
+        fenster->hide();
+        QVERIFY2(keineFunde(funde), qPrintable("Deutsch in " + QString::fromLatin1(fenster->metaObject()->className())));
+    }
+
+    // The safeguard before deleting an archived vehicle: its form is translated, its messages not.
+    void loeschsicherungEnglisch()
+    {
+        LoeschSicherung dialog(TestUmgebung::basis() + "/fehlt.db", QString(), "Hymer B 544", nullptr);
+        QStringList funde = Sprachpruefung::deutscheTexte(&dialog, m_daten);
+        for (const QString was : {"pushArchivOeffnen", "pushKontakteExport"})
+            funde << klicken(&dialog, was);
+        QVERIFY2(keineFunde(funde), "Deutsch in der Sicherung vor dem Löschen");
     }
 };
 

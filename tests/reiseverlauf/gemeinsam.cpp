@@ -95,7 +95,8 @@ void pruefeWertzeilen()
         QVERIFY2(verwaist.isEmpty(), qPrintable(a.tabelle + ": von keinem Datensatz genannt: " + verwaist));
     }
     QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblorte WHERE ort_id = 1 AND ort_bezeichnung IS NULL AND "
-                                "ort_lat IS NULL AND ort_lon IS NULL AND ort_navDatei IS NULL")
+                                "ort_lat IS NULL AND ort_lon IS NULL AND ort_hoehe IS NULL AND ort_navDatei IS NULL AND "
+                                "ort_bemerkungen IS NULL")
                  .toInt(),
              1);
     QCOMPARE(TestUmgebung::wert("SELECT group_concat(IFNULL(reise_bezeichnung, '-'), '|') FROM "
@@ -110,11 +111,8 @@ void pruefeMeldungen(const DialogAntworter &antworter, const QStringList &ausnah
         return;
     QStringList deutsch;
     const QStringList texte = antworter.protokoll() + DialogAntworter::sichtbareMeldungsTexte().split('\n');
-    for (QString t : texte) {
-        for (const QString &ausnahme : ausnahmen)
-            t.remove(ausnahme);
+    for (const QString &t : texte)
         deutsch << Sprachpruefung::deutscheTexte(t, ausnahmen);
-    }
     QVERIFY2(deutsch.isEmpty(), qPrintable("Meldungen auf Deutsch:\n" + deutsch.join('\n')));
 }
 

@@ -57,11 +57,11 @@ void pruefeWertzeilen();
 
 // In the English run: no German text left in the window (nor in the messages it shows) apart from
 // the texts kept German on purpose; in the German run nothing to check.
-// ausnahmen: texts kept German on purpose (stored data, texts the program keeps German), each with its
-// reason in the calling test.
+// ausnahmen: the stored data the window shows as stored (names, terms), each with its reason in the
+// calling test; the texts the program keeps German are in Sprachpruefung::absichtlichDeutsch().
 void pruefeSprache(QWidget *fenster, const QStringList &ausnahmen = {});
 // The same for every dialog the answerer has answered so far and every message on screen; an exception
-// may be a part of a longer text (a question that also names stored data).
+// may also be a part of a longer text (a question that names stored data).
 void pruefeMeldungen(const DialogAntworter &antworter, const QStringList &ausnahmen = {});
 
 // Leaves the window through its back button and checks that the start page is shown again.

@@ -2,10 +2,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QDebug>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlQuery>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTextDocumentFragment>
@@ -224,8 +225,9 @@ QString grundDerBuchstaben(const QString &zeile)
 
 struct Erlaubt
 {
-    QList<QRegularExpression> ganz;         // a whole text or line that may stay German
-    QList<QRegularExpression> herausnehmen; // data taken out of a longer text before letters and words count
+    QSet<QString> genau;                   // a whole text or line that may stay German
+    QList<QRegularExpression> muster;      // the same with placeholders
+    QList<QPair<QString, QRegularExpression>> herausnehmen; // data taken out of a longer text first
 
     void hinzu(const QString &text)
     {
@@ -240,16 +242,21 @@ struct Erlaubt
                 formen << bereinigt(z);
         }
         for (const QString &f : formen) {
-            ganz << alsMuster(f);
-            if (!hatPlatzhalter(f))
-                herausnehmen << QRegularExpression("(?<!\\w)" + QRegularExpression::escape(f) + "(?!\\w)",
-                                                   QRegularExpression::UseUnicodePropertiesOption);
+            if (hatPlatzhalter(f)) {
+                muster << alsMuster(f);
+                continue;
+            }
+            genau.insert(f);
+            herausnehmen.append({f, QRegularExpression("(?<!\\w)" + QRegularExpression::escape(f) + "(?!\\w)",
+                                                       QRegularExpression::UseUnicodePropertiesOption)});
         }
     }
 
     bool erlaubt(const QString &bereinigterText) const
     {
-        for (const QRegularExpression &m : ganz) {
+        if (genau.contains(bereinigterText))
+            return true;
+        for (const QRegularExpression &m : muster) {
             if (m.match(bereinigterText).hasMatch())
                 return true;
         }
@@ -258,8 +265,10 @@ struct Erlaubt
 
     QString ohneDaten(QString zeile) const
     {
-        for (const QRegularExpression &d : herausnehmen)
-            zeile.replace(d, QStringLiteral(" "));
+        for (const auto &d : herausnehmen) {
+            if (zeile.contains(d.first))
+                zeile.replace(d.second, QStringLiteral(" "));
+        }
         return zeile;
     }
 };
@@ -292,6 +301,9 @@ struct Fundstelle
     const QWidget *widget;
     QString art;
     QString text;
+    // A field's content is the user's or stored data; only a German catalogue term in it counts (a
+    // read-only field showing an untranslated "ja" or fuel kind).
+    bool nurKatalog = false;
 };
 
 QString ortVon(const QWidget *w, const QString &art)
@@ -357,12 +369,15 @@ void eigeneTexte(const QWidget *w, QList<Fundstelle> &texte)
         texte << Fundstelle{w, "Platzhalter", c->placeholderText()};
         for (int i = 0; i < c->count(); ++i)
             texte << Fundstelle{w, QStringLiteral("Eintrag %1").arg(i), c->itemText(i)};
-    } else if (auto *e = qobject_cast<const QLineEdit *>(w))
-        texte << Fundstelle{w, "Platzhalter", e->placeholderText()};
-    else if (auto *te = qobject_cast<const QTextEdit *>(w))
-        texte << Fundstelle{w, "Platzhalter", te->placeholderText()};
-    else if (auto *pe = qobject_cast<const QPlainTextEdit *>(w))
-        texte << Fundstelle{w, "Platzhalter", pe->placeholderText()};
+    } else if (auto *e = qobject_cast<const QLineEdit *>(w)) {
+        texte << Fundstelle{w, "Platzhalter", e->placeholderText()} << Fundstelle{w, "Inhalt", e->text(), true};
+    } else if (auto *te = qobject_cast<const QTextEdit *>(w)) {
+        texte << Fundstelle{w, "Platzhalter", te->placeholderText()}
+              << Fundstelle{w, "Inhalt", te->toPlainText(), true};
+    } else if (auto *pe = qobject_cast<const QPlainTextEdit *>(w)) {
+        texte << Fundstelle{w, "Platzhalter", pe->placeholderText()}
+              << Fundstelle{w, "Inhalt", pe->toPlainText(), true};
+    }
     else if (auto *k = qobject_cast<const QHeaderView *>(w))
         kopfSammeln(k, texte);
     else if (auto *s = qobject_cast<const QAbstractSpinBox *>(w)) {
@@ -453,7 +468,8 @@ const QList<Ausnahme> &absichtlichDeutsch()
 {
     // Needs no entry, since the check lets it pass anyway: the plain column names of the record
     // tables ("reise_id", "fahrzeug_id", "verb_id", "erg_id" ...), "AdBlue", the temperature headers
-    // "° F" and "° C", the program's name "Kavi-Vivar". Stored data (place, trip and contact names,
+    // "° F" and "° C", the program's name "Kavi-Vivar", the suffix " /Tag" of a stored gas result (a
+    // cell, where only catalogue terms count). Stored data (place, trip and contact names,
     // the canonical weather terms and cost categories shown as stored) are the caller's exceptions.
     static const QList<Ausnahme> liste = {
         // Unit names of the refuelling quantities: stored, listed and compared as stored.
@@ -466,6 +482,9 @@ const QList<Ausnahme> &absichtlichDeutsch()
 
         // The start page's licence text, as the rights holder wrote it.
         {"%1", "MainKaviStart", "labelLizenz"},
+        // The trips dialog's name field: the stored name of the chosen trip, untranslated, as it is
+        // stored and compared.
+        {"%1", "ReiseNeu", "inputReise"},
 
         // Refuelling: the two questions on ticking "costs unknown" and the one on clearing the
         // series restart.
@@ -515,8 +534,9 @@ const QList<Ausnahme> &absichtlichDeutsch()
         {"Datensatz enthält Fotos", "MainFoto", {}},
         {"Datensatz enthält PDFs", "MainFoto", {}},
 
-        // Export: the selection summary with its counts.
+        // Export: the selection summary with its counts, and the caption of the folder dialog.
         {"Auswahl gesamt: %1 Datei(en), %2  [Fotos: %3, Tracks: %4, Texte: %5]", "MainDownload", {}},
+        {"Zielordner fuer Download waehlen", "MainDownload", {}},
 
         // The deletion safeguard: its messages and its save dialog.
         {"Der Pfad des Archiv-PDF-Ordners ist leer.", "LoeschSicherung", {}},
@@ -532,6 +552,14 @@ const QList<Ausnahme> &absichtlichDeutsch()
         {"Die Zieldatei konnte nicht vollständig\ngeschrieben werden:\n\n%1\n\n%2", "LoeschSicherung", {}},
         {"Kontakte als CSV speichern", "LoeschSicherung", {}},
         {"CSV-Dateien (*.csv);;Alle Dateien (*)", "LoeschSicherung", {}},
+
+        // The backup window's two lines about the live data, its folder dialog's caption, the reset's
+        // progress label and the label of a cancelled run (backup and export) are shown as they stand.
+        {"Aktuelle DB-Groesse: %1", "MainBackup", {}},
+        {"Aktueller PDF-Ordner: %1 (%2 Dateien)", "MainBackup", {}},
+        {"Backup-Verzeichnis auswaehlen", {}, {}},
+        {"Auto-Backup vor Reset wird erstellt...", {}, {}},
+        {"Abbruch wird durchgefuehrt...", {}, {}},
 
         // The backup worker's progress lines and results, shown by the backup window.
         {"Backup wird vorbereitet...", "MainBackup", {}},
@@ -571,6 +599,13 @@ const QList<Ausnahme> &absichtlichDeutsch()
          "vollstaendig gelungen. Bitte nichts loeschen; die Daten liegen jetzt hier:\n%2",
          "MainBackup", {}},
         {"Die aktiven Daten sind unveraendert.", "MainBackup", {}},
+        // ... and the steps of the restore's data swap it names when putting back fails.
+        {"Archiv-Ordner des Backups %1: %2", "MainBackup", {}},
+        {"Voriger PDF-Ordner: %1", "MainBackup", {}},
+        {"PDF-Ordner des Backups: %1", "MainBackup", {}},
+        {"Vorige Datenbank: %1", "MainBackup", {}},
+        {"Datenbank des Backups: %1", "MainBackup", {}},
+        {"Ordner konnte nicht angelegt werden: %1", "MainBackup", {}},
 
         // The export worker's progress lines and results, shown by the export window.
         {"Keine Dateien zum Download ausgewaehlt.", "MainDownload", {}},
@@ -606,6 +641,70 @@ QString bereinigt(const QString &text)
     return t;
 }
 
+QStringList gespeicherteNamen()
+{
+    static const QStringList abfragen = {
+        "SELECT ort_bezeichnung FROM tblorte", "SELECT reise_bezeichnung FROM tblreise",
+        "SELECT kon_nachname FROM tblkontakt", "SELECT kon_vorname FROM tblkontakt",
+        "SELECT kon_ort FROM tblkontakt", "SELECT kon_land FROM tblkontakt", "SELECT kon_strasse FROM tblkontakt",
+        "SELECT kostWae_bezeichnung FROM tblkostenwaehrung", "SELECT bezArt_bezeichnung FROM tblbezahlart",
+        "SELECT reisekost_bezeichnung FROM tblreisekosten", "SELECT fahrzeug_bez FROM tblfahrzeug",
+        "SELECT ort_navDatei FROM tblorte", "SELECT foto_liste FROM tblfotos", "SELECT foto_texte FROM tblfotos"};
+    QSet<QString> namen;
+    for (const QString &sql : abfragen) {
+        QSqlQuery q(sql);
+        while (q.next()) {
+            // the file lists hold several names, separated by commas
+            const QStringList teile = sql.contains("foto_") || sql.contains("navDatei")
+                                          ? q.value(0).toString().split(',', Qt::SkipEmptyParts)
+                                          : QStringList{q.value(0).toString()};
+            for (const QString &t : teile) {
+                const QString name = t.trimmed();
+                if (!name.isEmpty() && !imKatalogDeutsch(bereinigt(name)))
+                    namen.insert(name);
+            }
+        }
+    }
+    QStringList liste(namen.begin(), namen.end());
+    liste.sort();
+    return liste;
+}
+
+const QStringList &spaltenAlsGespeichert()
+{
+    // The queries window shows a trip cost's category and a day trip's weather terms as stored.
+    static const QStringList spalten = {"MainAbfragen/tableReisekosten/8", "MainAbfragen/tableTrip/19"};
+    return spalten;
+}
+
+QStringList deutscheZellen(const QWidget *fenster, const QStringList &ausnahmen)
+{
+    QStringList funde;
+    if (!fenster)
+        return funde;
+    const QString klasse = QString::fromLatin1(fenster->metaObject()->className());
+    for (const QAbstractItemView *v : fenster->findChildren<QAbstractItemView *>()) {
+        const QAbstractItemModel *m = v->model();
+        if (!m || v->objectName().isEmpty()) // a list's popup: its entries are checked with the list
+            continue;
+        for (int spalte = 0; spalte < m->columnCount(); ++spalte) {
+            const QString wo = klasse + "/" + v->objectName() + "/" + QString::number(spalte);
+            if (spaltenAlsGespeichert().contains(wo))
+                continue;
+            for (int zeile = 0; zeile < m->rowCount() && zeile < 200; ++zeile) {
+                const QModelIndex i = m->index(zeile, spalte);
+                const QString ort = QStringLiteral(" in Zelle %1/%2 von %3").arg(zeile).arg(spalte).arg(wo);
+                const QString text = i.data().toString();
+                if (imKatalogDeutsch(bereinigt(text)) && !deutscheTexte(text, ausnahmen).isEmpty())
+                    funde << QStringLiteral("\"%1\" (Katalog)").arg(bereinigt(text)) + ort;
+                for (const QString &f : deutscheTexte(i.data(Qt::ToolTipRole).toString(), ausnahmen))
+                    funde << f + " als Tooltip" + ort;
+            }
+        }
+    }
+    return funde;
+}
+
 QString grund(const QString &text)
 {
     const QString b = bereinigt(text);
@@ -637,7 +736,14 @@ QStringList deutscheTexte(const QWidget *fenster, const QStringList &ausnahmen)
     for (const Fundstelle &f : texte) {
         if (f.text.trimmed().isEmpty())
             continue;
-        for (const QString &teil : deutscheTeile(f.text, erlaubtFuer(bereichVon(f.widget), ausnahmen)))
+        const Erlaubt &erlaubt = erlaubtFuer(bereichVon(f.widget), ausnahmen);
+        const QString b = bereinigt(f.text);
+        if (f.nurKatalog) {
+            if (imKatalogDeutsch(b) && !erlaubt.erlaubt(b))
+                deutsch << QStringLiteral("\"%1\" (Katalog) in ").arg(b) + ortVon(f.widget, f.art);
+            continue;
+        }
+        for (const QString &teil : deutscheTeile(f.text, erlaubt))
             deutsch << teil + " in " + ortVon(f.widget, f.art);
     }
     deutsch.removeDuplicates();

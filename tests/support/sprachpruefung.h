@@ -36,15 +36,33 @@ struct Ausnahme
 // The texts every window keeps German in the English interface, each with its reason in the source.
 const QList<Ausnahme> &absichtlichDeutsch();
 
-// Every text of the window and its children that the user reads (see sprachpruefung.cpp for which),
-// that is German. One line per find: the text, where it was found (object name, class and kind of
-// text) and why it counts as German.
+// Every text of the window and its children that the user reads, that is German: window title, labels,
+// buttons, group box titles, tabs, list entries, place holders, tool tips, status tips, menus and
+// actions, the headers of the shown table columns; hidden children too (a page shown later), child
+// windows not (a dialog is checked on its own). The content of a field counts only when it is a German
+// catalogue term (an untranslated "ja"). One line per find: the text, where it was found (object name,
+// class and kind of text) and why it counts as German.
 QStringList deutscheTexte(const QWidget *fenster, const QStringList &ausnahmen = {});
 
-// The same for one text (a message, a question, a line of the dialog answerer's log): the German
-// parts of it (the whole text or its German lines), empty when there are none. Exceptions of every
-// window apply, since a loose text does not say which window showed it.
+// Cells are data, so deutscheTexte leaves them out; but a table also shows translated marks and terms
+// ("yes", the catch-all trip's shown name, a consumption row's tool tip). This finds a cell of a named
+// item view that is a German term of the catalogue, and a German cell tool tip. The columns that show
+// stored terms as stored are left out (spaltenAlsGespeichert()).
+QStringList deutscheZellen(const QWidget *fenster, const QStringList &ausnahmen = {});
+
+// "Window class/view/column" of the columns that show stored canonical terms untranslated.
+const QStringList &spaltenAlsGespeichert();
+
+// One text (a message, a question, a line of the dialog answerer's log): its German parts (the whole
+// text or its German lines), empty when there are none. The kept texts of every window apply (not
+// those kept for one object), since a loose text does not say which window showed it.
 QStringList deutscheTexte(const QString &text, const QStringList &ausnahmen = {});
+
+// The names the live database holds that windows show as stored (places, trips, contacts, currencies,
+// payment kinds, cost categories, vehicles, photo, text and track file names), as exceptions for
+// deutscheTexte. A name that is a German catalogue term (the catch-all trip, a seeded payment kind) is
+// left out: the windows must show it translated.
+QStringList gespeicherteNamen();
 
 // Why one text counts as German ("Katalog", "Umlaut", "Wort »und«"); empty when it does not. No
 // exceptions apply: for tests of the check itself.
