@@ -38,17 +38,10 @@ namespace Reise {
 
 namespace {
 
-// What the English run allows to be German in these steps beyond the texts every window keeps German
-// (Sprachpruefung::absichtlichDeutsch): the captions of the two folder dialogs, which the program passes
-// untranslated. The stored data these steps show (trip, places, vehicle and contact names) hold no German.
-const QStringList &absichtlichDeutsch()
-{
-    static const QStringList liste = {
-        "Backup-Verzeichnis auswaehlen",
-        "Zielordner fuer Download waehlen",
-    };
-    return liste;
-}
+// The English run allows no German text in these steps' windows and messages beyond the texts the
+// program keeps German on purpose (Sprachpruefung::absichtlichDeutsch: the workers' messages, the backup
+// window's size lines, the export summary, the two folder dialogs' captions). The stored data these
+// steps show (trip, places, vehicle and contact names) hold no German, so no exception of their own.
 
 // The journal's tables, without SQLite's own.
 QStringList tabellen()
@@ -199,8 +192,8 @@ bool ruhig(QWidget *fenster, const DialogAntworter &antworter)
 void verlassen(QWidget *f, const DialogAntworter &antworter)
 {
     KEINE_UNERWARTETEN(antworter);
-    pruefeSprache(f, absichtlichDeutsch());
-    pruefeMeldungen(antworter, absichtlichDeutsch());
+    pruefeSprache(f);
+    pruefeMeldungen(antworter);
     meldungenAbholen();
     zurueckZumStart(f, "pushBackStart");
 }
@@ -213,7 +206,7 @@ T *mitReiseOeffnen(const QString &knopf, const QString &reiseListe)
     T *f = oeffnen<T>(knopf);
     if (!f)
         return nullptr;
-    pruefeSprache(f, absichtlichDeutsch());
+    pruefeSprache(f);
     auto *liste = kind<QComboBox>(*f, reiseListe);
     const int i = liste->findText(stand().reiseName);
     if (i < 0)
@@ -303,7 +296,7 @@ void sicherung()
     DialogAntworter antworter;
     MainBackup *f = oeffnen<MainBackup>("pushBackup");
     QVERIFY(f);
-    pruefeSprache(f, absichtlichDeutsch());
+    pruefeSprache(f);
 
     // A backup folder of its own in the temporary area, chosen as the user does.
     const QString ordner = TestUmgebung::basis() + "/sicherungen";
@@ -328,7 +321,7 @@ void sicherung()
     const QString backup = ordner + "/" + neu.first();
     QVERIFY2(antworter.protokoll().value(1).endsWith("Backup erfolgreich erstellt:\n" + backup),
              qPrintable(antworter.protokoll().join("\n")));
-    pruefeMeldungen(antworter, absichtlichDeutsch());
+    pruefeMeldungen(antworter);
 
     // The backup holds the database as it was, the document tree as it is live, and its description.
     QCOMPARE(ordnerInhalt(backup),
@@ -395,8 +388,8 @@ void aendernNachSicherung()
         QVERIFY(ruhig(f, antworter));
         KEINE_UNERWARTETEN(antworter);
         QCOMPARE(antworter.protokoll().size(), 1);
-        pruefeSprache(f, absichtlichDeutsch());
-        pruefeMeldungen(antworter, absichtlichDeutsch());
+        pruefeSprache(f);
+        pruefeMeldungen(antworter);
         QCOMPARE(betragInTabelle(tabelle, lyon), QString("50"));
         verlassen(f, antworter);
     }
@@ -414,8 +407,8 @@ void aendernNachSicherung()
         QVERIFY(ruhig(f, antworter));
         KEINE_UNERWARTETEN(antworter);
         QCOMPARE(antworter.protokoll().size(), 1);
-        pruefeSprache(f, absichtlichDeutsch());
-        pruefeMeldungen(antworter, absichtlichDeutsch());
+        pruefeSprache(f);
+        pruefeMeldungen(antworter);
         waehle(kind<QComboBox>(*f, "comboTankenReise"), stand().reiseName);
         QCOMPARE(zeileMitId(gasTabelle, gas), -1);
         QCOMPARE(zeileMitId(kind<QTableView>(*f, "tableTanken"), gas), -1);
@@ -474,7 +467,7 @@ void wiederherstellen()
         DialogAntworter antworter;
         MainBackup *f = oeffnen<MainBackup>("pushBackup");
         QVERIFY(f);
-        pruefeSprache(f, absichtlichDeutsch());
+        pruefeSprache(f);
         const QString name = QFileInfo(stand().sicherungsOrdner).fileName();
         QCOMPARE(backupZeileWaehlen(f, name), name);
         antworter.messageBox(QMessageBox::Yes).messageBox(QMessageBox::Ok);
@@ -488,7 +481,7 @@ void wiederherstellen()
         QCOMPARE(p.size(), 2);
         QVERIFY2(p.at(0).contains(stand().sicherungsOrdner), qPrintable(p.at(0)));
         QVERIFY2(p.at(1).contains("Restore erfolgreich abgeschlossen."), qPrintable(p.at(1)));
-        pruefeMeldungen(antworter, absichtlichDeutsch());
+        pruefeMeldungen(antworter);
         // The connection is closed before the end.
         QVERIFY(!QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)));
 
@@ -575,7 +568,7 @@ void reiseExport()
     QVERIFY2(kind<QLabel>(*f, "labelAuswahl")->text().contains(QString("Auswahl gesamt: %1 Datei(en)").arg(gesamt)),
              qPrintable(kind<QLabel>(*f, "labelAuswahl")->text()));
     QVERIFY(kind<QPushButton>(*f, "pushDownloadStarten")->isEnabled());
-    pruefeSprache(f, absichtlichDeutsch());
+    pruefeSprache(f);
 
     const QString basis = TestUmgebung::basis() + "/export";
     QVERIFY(QDir().mkpath(basis));
@@ -591,7 +584,7 @@ void reiseExport()
              qPrintable(p.at(1)));
     QVERIFY2(p.at(2).contains(QString("Download erfolgreich.\n\nKopiert: %1 Datei(en)\nZielordner:\n%2").arg(gesamt).arg(ziel)),
              qPrintable(p.at(2)));
-    pruefeMeldungen(antworter, absichtlichDeutsch());
+    pruefeMeldungen(antworter);
 
     // The folder holds the files the trip's events name, byte for byte, in one sub-folder per kind, and
     // nothing else: no records, no photo that only the contact names.
@@ -648,7 +641,7 @@ void fahrzeugwechsel()
         MainFahrzeug *f = oeffnen<MainFahrzeug>("pushFahrzeug");
         QVERIFY(f);
         QCOMPARE(antworter.protokoll().size(), 1);
-        pruefeSprache(f, absichtlichDeutsch());
+        pruefeSprache(f);
         kind<QPushButton>(*f, "pushNeuStart")->click();
         kind<QLineEdit>(*f, "lineNeuBez")->setText(neuerName);
         auto *kraftstoff = kind<QComboBox>(*f, "comboNeuKraftstoff");
@@ -660,7 +653,7 @@ void fahrzeugwechsel()
         kind<QRadioButton>(*f, "radioNeuAdblueNein")->click();
         kind<QRadioButton>(*f, "radioNeuGasJa")->click();
         kind<QDateEdit>(*f, "dateNeuErstzul")->setDate(QDate(2024, 3, 15));
-        pruefeSprache(f, absichtlichDeutsch());
+        pruefeSprache(f);
         antworter.ja();
         kind<QPushButton>(*f, "pushNeuAbsenden")->click();
         QVERIFY(ruhig(f, antworter));
@@ -668,7 +661,7 @@ void fahrzeugwechsel()
         QCOMPARE(antworter.protokoll().size(), 2);
         QVERIFY(antworter.protokoll().last().contains("Hymer B 544"));
         QVERIFY(antworter.protokoll().last().contains(neuerName));
-        pruefeMeldungen(antworter, absichtlichDeutsch());
+        pruefeMeldungen(antworter);
         // The program starts itself again and ends.
         QCOMPARE(neustart.starts, 1);
         QCOMPARE(neustart.beendet, 1);
@@ -746,7 +739,7 @@ void fahrzeugwechsel()
         DialogAntworter antworter;
         MainKontakte *f = oeffnen<MainKontakte>("pushKontakte");
         QVERIFY(f);
-        pruefeSprache(f, absichtlichDeutsch());
+        pruefeSprache(f);
         auto *tabelle = kind<QTableView>(*f, "tableKontakte");
         QStringList gezeigt;
         for (int r = 0; r < tabelle->model()->rowCount(); ++r) {
@@ -764,7 +757,7 @@ void fahrzeugwechsel()
         antworter.ja();
         MainFahrzeug *f = oeffnen<MainFahrzeug>("pushFahrzeug");
         QVERIFY(f);
-        pruefeSprache(f, absichtlichDeutsch());
+        pruefeSprache(f);
         auto *tabelle = kind<QTableView>(*f, "tableFahrzeug");
         QCOMPARE(tabelle->model()->rowCount(), fahrzeugVorher.nachId.size() + 1);
         QStringList gezeigt;
