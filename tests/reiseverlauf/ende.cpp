@@ -160,15 +160,6 @@ void doppelklick(QTableView *t, const QString &id)
     emit t->doubleClicked(t->model()->index(r, 6));
 }
 
-void betragTippen(QWidget &fenster, const QString &betrag)
-{
-    auto *feld = kind<QLineEdit>(fenster, "lineBetrag");
-    feld->setFocus();
-    feld->selectAll();
-    QTest::keyClicks(feld, betrag);
-    QTest::keyClick(feld, Qt::Key_Return);
-}
-
 // Every scripted answer given, no modal dialog left, the window's progress dialog gone.
 bool ruhig(QWidget *fenster, const DialogAntworter &antworter)
 {
