@@ -206,15 +206,21 @@ static void zeigeErstesFenster(QApplication &app)
     fahrzeug->show();
 }
 
-int main(int argc, char **argv)
+// Style and the names that settings, data folders and the window system know the program by.
+static void identitaetSetzen()
 {
-    Schriftenvorlauf schriften;
-    QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
     QApplication::setOrganizationName("ve-dask");
     QApplication::setOrganizationDomain("ve-dask.de");
     QApplication::setApplicationName("Kavi-Vivar");
     QApplication::setApplicationVersion("1.0");
+}
+
+int main(int argc, char **argv)
+{
+    Schriftenvorlauf schriften;
+    QApplication app(argc, argv);
+    identitaetSetzen();
 
     Uebersetzer uebersetzer;
     ladeSpracheUndInstalliereTranslator(app, uebersetzer);
