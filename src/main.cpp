@@ -67,6 +67,13 @@ static void ladeQtKatalog(QApplication &app, QTranslator &qt, const QLocale &spr
              << QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
+// Month and weekday names of the calendars and date fields follow the interface language, not the
+// system's. Numbers are unaffected: the program reads and writes them in its own fixed forms.
+static void sprachumgebungSetzen(const QLocale &sprache)
+{
+    QLocale::setDefault(QLocale(sprache.language(), sprache.territory()));
+}
+
 // The stored language wins; only when none is stored do the system's languages decide.
 // A German candidate ends the search too, since its (empty) catalogue loads. Without a catalogue
 // the interface stays German, its sources' language, and so do Qt's texts.
@@ -79,10 +86,12 @@ static void ladeSpracheUndInstalliereTranslator(QApplication &app, Uebersetzer &
         if (uebersetzer.programm.load(QStringLiteral(":/i18n/kavi_") + QLocale(kandidat).name())) {
             app.installTranslator(&uebersetzer.programm);
             ladeQtKatalog(app, uebersetzer.qt, QLocale(kandidat));
+            sprachumgebungSetzen(QLocale(kandidat));
             return;
         }
     }
     ladeQtKatalog(app, uebersetzer.qt, QLocale(QLocale::German, QLocale::Germany));
+    sprachumgebungSetzen(QLocale(QLocale::German, QLocale::Germany));
 }
 
 static void ladeSpracheUndInstalliereTranslator(QApplication &app, Uebersetzer &uebersetzer)
@@ -197,15 +206,21 @@ static void zeigeErstesFenster(QApplication &app)
     fahrzeug->show();
 }
 
-int main(int argc, char **argv)
+// Style and the names that settings, data folders and the window system know the program by.
+static void identitaetSetzen()
 {
-    Schriftenvorlauf schriften;
-    QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
     QApplication::setOrganizationName("ve-dask");
     QApplication::setOrganizationDomain("ve-dask.de");
     QApplication::setApplicationName("Kavi-Vivar");
     QApplication::setApplicationVersion("1.0");
+}
+
+int main(int argc, char **argv)
+{
+    Schriftenvorlauf schriften;
+    QApplication app(argc, argv);
+    identitaetSetzen();
 
     Uebersetzer uebersetzer;
     ladeSpracheUndInstalliereTranslator(app, uebersetzer);

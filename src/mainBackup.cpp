@@ -237,12 +237,13 @@ void MainBackup::saveBackupPfad()
 void MainBackup::refreshUi()
 {
     ui->labelPfadAktuell->setText(tr("Backup-Pfad: %1").arg(backupPfad));
+    // The two source lines are shown in German in every language.
     const qint64 dbGroesse = QFileInfo(aktiveDb).isFile() ? QFileInfo(aktiveDb).size() : 0;
-    ui->labelQuelleDb->setText(tr("Aktuelle DB-Groesse: %1").arg(FsUtils::formatBytes(dbGroesse)));
+    ui->labelQuelleDb->setText(QString("Aktuelle DB-Groesse: %1").arg(FsUtils::formatBytes(dbGroesse)));
     const bool pdfDa = QFileInfo(aktivesPdf).isDir();
     const qint64 pdfGroesse = pdfDa ? FsUtils::dirSizeBytes(aktivesPdf) : 0;
     const int pdfDateien = pdfDa ? FsUtils::countFiles(aktivesPdf) : 0;
-    ui->labelQuellePdf->setText(tr("Aktueller PDF-Ordner: %1 (%2 Dateien)")
+    ui->labelQuellePdf->setText(QString("Aktueller PDF-Ordner: %1 (%2 Dateien)")
                                     .arg(FsUtils::formatBytes(pdfGroesse))
                                     .arg(pdfDateien));
     backupListe_laden();
@@ -336,7 +337,7 @@ void MainBackup::pfad_aendern()
 {
     if (beschaeftigt())
         return;
-    const QString neu = QFileDialog::getExistingDirectory(this, tr("Backup-Verzeichnis auswaehlen"), backupPfad,
+    const QString neu = QFileDialog::getExistingDirectory(this, QStringLiteral("Backup-Verzeichnis auswaehlen"), backupPfad,
                                                           QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (neu.isEmpty() || neu == backupPfad)
         return;
@@ -380,7 +381,9 @@ void MainBackup::backupAusfuehren(const QString &praefix, const QStringList &wei
     const QString ziel =
         FsUtils::freeName(backupPfad + "/" + praefix + QDateTime::currentDateTime().toString("yyyy-MM-dd_HH-mm-ss"));
     const QString titel = resetActive ? tr("Auto-Backup vor Reset") : tr("Backup");
-    const QString text = resetActive ? tr("Auto-Backup vor Reset wird erstellt...") : tr("Backup wird gestartet...");
+    // The reset's label stays German in every language.
+    const QString text =
+        resetActive ? QStringLiteral("Auto-Backup vor Reset wird erstellt...") : tr("Backup wird gestartet...");
     QString version = QCoreApplication::applicationVersion();
     if (version.isEmpty())
         version = "1.0";
@@ -404,7 +407,7 @@ void MainBackup::restore_extern()
 {
     if (beschaeftigt())
         return;
-    const QString pfad = QFileDialog::getExistingDirectory(this, tr("Backup-Verzeichnis auswaehlen"), backupPfad,
+    const QString pfad = QFileDialog::getExistingDirectory(this, QStringLiteral("Backup-Verzeichnis auswaehlen"), backupPfad,
                                                            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (pfad.isEmpty())
         return;

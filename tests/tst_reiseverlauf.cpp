@@ -116,11 +116,7 @@ int main(int argc, char **argv)
 {
     TestUmgebung umgebung;
     QApplication app(argc, argv);
-    QApplication::setStyle("Fusion");
-    QApplication::setOrganizationName("ve-dask");
-    QApplication::setOrganizationDomain("ve-dask.de");
-    QApplication::setApplicationName("Kavi-Vivar");
-    QApplication::setApplicationVersion("1.0");
+    identitaetSetzen();
 
     const QString sprache = qEnvironmentVariable("KAVI_REISE_SPRACHE", QStringLiteral("de_DE"));
     Reise::stand().sprache = sprache;

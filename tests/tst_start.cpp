@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -84,6 +85,7 @@ private slots:
         QTest::addColumn<QStringList>("system");
         QTest::addColumn<QString>("geladen"); // language of the installed catalogue, empty for none
         QTest::addColumn<QString>("abbrechen"); // Qt's own standard button in the same language
+        // The calendars' month names follow the interface language, whatever the system's is.
 
         QTest::newRow("en_US schlaegt deutsches System") << "en_US" << QStringList{"de-DE", "de"} << "en_US" << "Cancel";
         QTest::newRow("fr_FR: deutsch, System nicht gefragt")
@@ -112,6 +114,7 @@ private slots:
         const QString text = QObject::tr(DE_FEHLER);
         QDialogButtonBox knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         const QString abbrechenText = knoepfe.button(QDialogButtonBox::Cancel)->text();
+        const QString mai = QCalendarWidget().locale().monthName(5);
         const bool qtInstalliert = QCoreApplication::removeTranslator(&uebersetzer.qt);
         const bool installiert = QCoreApplication::removeTranslator(&uebersetzer.programm);
         QCOMPARE(installiert, !geladen.isEmpty());
@@ -123,6 +126,7 @@ private slots:
             QCOMPARE(text, QString(DE_FEHLER));
         QVERIFY(qtInstalliert);
         QCOMPARE(abbrechenText, abbrechen);
+        QCOMPARE(mai, QString(abbrechen == "Cancel" ? "May" : "Mai"));
     }
 
     void ohneFahrzeugErstEinrichtung()

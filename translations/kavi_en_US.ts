@@ -13,13 +13,6 @@
     </message>
 </context>
 <context>
-    <name>HintergrundThread</name>
-    <message>
-        <source>Abbruch wird durchgefuehrt...</source>
-        <translation>Cancelling...</translation>
-    </message>
-</context>
-<context>
     <name>LoeschSicherung</name>
     <message>
         <source>Sicherungs-Optionen - Vor dem Löschen</source>
@@ -785,25 +778,9 @@ The app will now quit. Please start it again to load the restored database.</tra
         <translation>Done</translation>
     </message>
     <message>
-        <source>Aktuelle DB-Groesse: %1</source>
-        <translation>Current DB size: %1</translation>
-    </message>
-    <message>
-        <source>Aktueller PDF-Ordner: %1 (%2 Dateien)</source>
-        <translation>Current PDF folder: %1 (%2 files)</translation>
-    </message>
-    <message>
-        <source>Backup-Verzeichnis auswaehlen</source>
-        <translation>Select backup directory</translation>
-    </message>
-    <message>
-        <source>Auto-Backup vor Reset wird erstellt...</source>
-        <translation>Creating auto-backup before reset...</translation>
-    </message>
-    <message>
         <source>Das Backup-Verzeichnis darf nicht im Arbeitsordner des Restores liegen, jeder Restore leert ihn:
 %1</source>
-        <translation>The backup directory must not lie inside the restore's work folder, as every restore empties it:
+        <translation>The backup directory must not lie inside the restore&apos;s work folder, as every restore empties it:
 %1</translation>
     </message>
 </context>

@@ -166,16 +166,6 @@ T *eigenes(QWidget &fenster, const QString &name)
     return kind<T>(fenster, name);
 }
 
-// Typed as a user types an amount: the cost panel converts on Return.
-void betragTippen(QWidget &fenster, const QString &betrag)
-{
-    auto *feld = kind<QLineEdit>(fenster, "lineBetrag");
-    feld->setFocus();
-    feld->selectAll();
-    QTest::keyClicks(feld, betrag);
-    QTest::keyClick(feld, Qt::Key_Return);
-}
-
 // Opens a panel of a record window unless it is open already.
 void panelOeffnen(QWidget &fenster, const QString &knopf, const QString &tab)
 {
@@ -285,7 +275,7 @@ void reisekostenErfassen(MainReisekosten &f, const Reisekosten &k)
     kind<QComboBox>(f, "comboOrt")->setEditText(k.ort);
     QVERIFY(waehle(kind<QComboBox>(f, "comboReisekosten"), k.kategorie));
     kind<QTextEdit>(f, "textReisekosten")->setPlainText(k.bemerkung);
-    betragTippen(f, k.betrag);
+    Reise::betragTippen(f, k.betrag);
     QVERIFY(waehle(kind<QComboBox>(f, "comboWaehrung"), k.waehrung));
     QVERIFY(waehle(kind<QComboBox>(f, "comboZahlungsweise"), k.zahlungsweise));
     kind<QPushButton>(f, "pushSpeichern")->click();
@@ -321,7 +311,7 @@ void tankungErfassen(MainTanken &f, DialogAntworter &antworter, const Tankung &t
         QVERIFY2(antworter.protokoll().last().contains(FRAGE_KOSTENLUECKE), qPrintable(antworter.protokoll().last()));
         QVERIFY(kind<QCheckBox>(f, "checkKostenLuecke")->isChecked());
     } else {
-        betragTippen(f, t.betrag);
+        Reise::betragTippen(f, t.betrag);
         QVERIFY(waehle(kind<QComboBox>(f, "comboWaehrung"), "Euro"));
         QVERIFY(waehle(kind<QComboBox>(f, "comboZahlungsweise"), "Kreditkarte"));
     }

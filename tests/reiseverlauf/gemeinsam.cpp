@@ -3,6 +3,7 @@
 #include "mainKaviStart.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QSqlQuery>
 
 namespace Reise {
@@ -150,6 +151,15 @@ QString uebersetzt(const char *kontext, const char *text)
 int zeilen(const QString &tabelle, const QString &bedingung, const QVariantList &werte)
 {
     return TestUmgebung::wert("SELECT COUNT(*) FROM " + tabelle + " WHERE " + bedingung, werte).toInt();
+}
+
+void betragTippen(QWidget &fenster, const QString &betrag)
+{
+    auto *feld = Fensterhilfe::kind<QLineEdit>(fenster, "lineBetrag");
+    feld->setFocus();
+    feld->selectAll();
+    QTest::keyClicks(feld, betrag);
+    QTest::keyClick(feld, Qt::Key_Return);
 }
 
 } // namespace Reise

@@ -67,6 +67,9 @@ void pruefeMeldungen(const DialogAntworter &antworter, const QStringList &ausnah
 // Leaves the window through its back button and checks that the start page is shown again.
 void zurueckZumStart(QWidget *fenster, const QString &knopf = QStringLiteral("pushBack"));
 
+// Types an amount into the cost panel's amount field as a user does: the panel converts on Return.
+void betragTippen(QWidget &fenster, const QString &betrag);
+
 // The texts of the messages on screen, which are closed; in the English run the step fails when one is
 // German.
 QString meldungenAbholen();

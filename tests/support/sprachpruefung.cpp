@@ -553,6 +553,14 @@ const QList<Ausnahme> &absichtlichDeutsch()
         {"Kontakte als CSV speichern", "LoeschSicherung", {}},
         {"CSV-Dateien (*.csv);;Alle Dateien (*)", "LoeschSicherung", {}},
 
+        // The backup window's two lines about the live data, its folder dialog's caption, the reset's
+        // progress label and the label of a cancelled run (backup and export) are shown as they stand.
+        {"Aktuelle DB-Groesse: %1", "MainBackup", {}},
+        {"Aktueller PDF-Ordner: %1 (%2 Dateien)", "MainBackup", {}},
+        {"Backup-Verzeichnis auswaehlen", {}, {}},
+        {"Auto-Backup vor Reset wird erstellt...", {}, {}},
+        {"Abbruch wird durchgefuehrt...", {}, {}},
+
         // The backup worker's progress lines and results, shown by the backup window.
         {"Backup wird vorbereitet...", "MainBackup", {}},
         {"Datenbank kopiert", "MainBackup", {}},
