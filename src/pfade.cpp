@@ -4,6 +4,7 @@
 #include "fsutils.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
@@ -13,21 +14,54 @@
 
 namespace {
 
-// A restore that ended between moving the live database aside and moving the backup's one in leaves
-// no live database, while the backup's tree is live already and its checked database still lies in
-// the staging folder. Finishing that last move gives the state of a finished restore (the previous
-// data lie in pre_restore_backups); seeding would start an empty journal instead.
+// The newest folder in pre_restore_backups: the one the swap of the latest restore moved the live data to.
+QString neuesterPreRestoreOrdner()
+{
+    const QStringList ordner = QDir(Pfade::preRestore()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    return ordner.isEmpty() ? QString() : Pfade::preRestore() + "/" + ordner.last();
+}
+
+// A restore's swap starts only once the backup's copies lie checked in the staging folder, and moves, in
+// this order: the live document tree aside, the staged tree in, the live database aside, the staged one in.
+// A program that ended in between (a crash, a power cut) would otherwise start with an empty document tree
+// or with the backup's tree beside the previous database. The moves left are made now, so the next start
+// shows the finished restore (the previous data lie in pre_restore_backups) and nothing is seeded over it.
 void unterbrochenenRestoreAbschliessen()
 {
     const QString staging = BackupWorker::stagingOrdner(Pfade::datenWurzel());
     const QString stagingDb = staging + "/kavi_reise.db";
-    // Only the swap moves the staged tree away; before it the staged database may be unchecked.
-    const bool tauschBegonnen = !FsUtils::isOccupied(staging + "/PDF") && QFileInfo(Pfade::pdfRoot()).isDir();
-    if (FsUtils::isOccupied(Pfade::db()) || !QFileInfo(stagingDb).isFile() || !tauschBegonnen)
+    const QString stagingPdf = staging + "/PDF";
+    if (!QFileInfo(stagingDb).isFile())
         return;
-    qDebug() << "Pfade::init: unterbrochener Restore erkannt, Datenbank des Backups wird eingesetzt";
-    if (!QFile::rename(stagingDb, Pfade::db()))
+    const QString beiseite = neuesterPreRestoreOrdner();
+    const bool pdfBeiseite = !beiseite.isEmpty() && FsUtils::isOccupied(beiseite + "/PDF")
+                             && !FsUtils::isOccupied(beiseite + "/kavi_reise.db");
+    const bool pdfFehlt = !FsUtils::isOccupied(Pfade::pdfRoot());
+    // Before the swap the staged tree is always there (it is made first); only the swap takes it away.
+    const bool tauschBegonnen = (pdfFehlt && pdfBeiseite) || !FsUtils::isOccupied(stagingPdf);
+    if (!tauschBegonnen)
+        return;
+    qDebug() << "Pfade::init: unterbrochener Restore erkannt, er wird abgeschlossen";
+    if (pdfFehlt && !QDir().rename(stagingPdf, Pfade::pdfRoot())) {
+        qDebug() << "Pfade::init: PDF-Ordner des Backups nicht eingesetzt:" << stagingPdf;
+        return;
+    }
+    if (FsUtils::isOccupied(Pfade::db())) {
+        // The swap made its folder before the first move; without a previous tree it may still be empty.
+        const bool ordnerDesTauschs = !beiseite.isEmpty() && !FsUtils::isOccupied(beiseite + "/kavi_reise.db");
+        const QString ziel = ordnerDesTauschs ? beiseite
+                                              : FsUtils::freeName(Pfade::preRestore() + "/"
+                                                                  + QDateTime::currentDateTime().toString("yyyy-MM-dd_HH-mm-ss"));
+        if (!QDir().mkpath(ziel) || !QFile::rename(Pfade::db(), ziel + "/kavi_reise.db")) {
+            qDebug() << "Pfade::init: vorige Datenbank nicht beiseitegelegt:" << Pfade::db();
+            return;
+        }
+    }
+    if (!QFile::rename(stagingDb, Pfade::db())) {
         qDebug() << "Pfade::init: Abschluss des Restores fehlgeschlagen:" << stagingDb;
+        return;
+    }
+    FsUtils::removeEntry(staging);
 }
 
 } // namespace

@@ -160,6 +160,49 @@ private slots:
         QCOMPARE(anzahlReisen(wurzel + "/pre_restore_backups/2026-01-01_10-00-00/kavi_reise.db"), 3);
     }
 
+    // A restore's swap stopped after some of its four moves (live tree aside, staged tree in, live
+    // database aside, staged database in): the next start finishes it, so that neither an empty document
+    // tree nor the backup's tree beside the previous database is what the user finds.
+    void abgebrochenerRestoreTauschWirdAbgeschlossen_data()
+    {
+        QTest::addColumn<int>("schritte");
+        QTest::newRow("Ordner angelegt, nichts verschoben") << 0;
+        QTest::newRow("voriger PDF-Ordner beiseite") << 1;
+        QTest::newRow("PDF-Ordner des Backups eingesetzt") << 2;
+        QTest::newRow("vorige Datenbank beiseite") << 3;
+    }
+    void abgebrochenerRestoreTauschWirdAbgeschlossen()
+    {
+        QFETCH(int, schritte);
+        const QString wurzel = TestUmgebung::neueDatenwurzel();
+        QVERIFY(Pfade::init());
+        TestUmgebung::schreibeDatei(wurzel + "/PDF/Fotos/alt.jpg", "ALT");
+        const QString staging = wurzel + "/restore_staging";
+        QVERIFY(QDir().mkpath(staging));
+        QVERIFY(QFile::copy(wurzel + "/kavi_reise.db", staging + "/kavi_reise.db"));
+        reiseHinzufuegen(staging + "/kavi_reise.db", "Nordkap");
+        TestUmgebung::schreibeDatei(staging + "/PDF/Fotos/neu.jpg", "NEU");
+        const QString beiseite = wurzel + "/pre_restore_backups/2026-01-01_10-00-00";
+        QVERIFY(QDir().mkpath(beiseite));
+        const QList<QPair<QString, QString>> zuege = {{wurzel + "/PDF", beiseite + "/PDF"},
+                                                      {staging + "/PDF", wurzel + "/PDF"},
+                                                      {wurzel + "/kavi_reise.db", beiseite + "/kavi_reise.db"}};
+        for (int i = 0; i < schritte; ++i)
+            QVERIFY(QDir().rename(zuege[i].first, zuege[i].second));
+
+        QVERIFY(Pfade::init());
+        const bool abgeschlossen = schritte > 0;
+        QCOMPARE(anzahlReisen(wurzel + "/kavi_reise.db"), abgeschlossen ? 4 : 3);
+        QCOMPARE(TestUmgebung::liesDatei(wurzel + "/PDF/Fotos/neu.jpg"), abgeschlossen ? QByteArray("NEU") : "<fehlt>");
+        QCOMPARE(TestUmgebung::liesDatei(wurzel + "/PDF/Fotos/alt.jpg"), abgeschlossen ? "<fehlt>" : QByteArray("ALT"));
+        QCOMPARE(QFileInfo::exists(staging), !abgeschlossen);
+        if (abgeschlossen) {
+            QCOMPARE(anzahlReisen(beiseite + "/kavi_reise.db"), 3);
+            QCOMPARE(TestUmgebung::liesDatei(beiseite + "/PDF/Fotos/alt.jpg"), QByteArray("ALT"));
+            QCOMPARE(QDir(wurzel + "/pre_restore_backups").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+        }
+    }
+
     void oldsaveNebenLebenderDatenbankBleibtLiegen()
     {
         // With a live database the copies are no sign of an interrupted change and are left alone.
