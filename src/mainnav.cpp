@@ -41,16 +41,16 @@ std::optional<double> dezimalGrad(const MainNav::GradEingabe &e, int maxGrad, bo
     if (!ok || grad < 0 || grad > maxGrad)
         return std::nullopt;
     if (!mitSekunden) {
-        const double minuten = QString(e.minuten).replace(',', '.').toDouble(&ok);
-        if (!ok || minuten < 0 || minuten >= 60.0)
+        double minuten = 0;
+        if (!Zahlen::lesbar(e.minuten, &minuten) || minuten < 0 || minuten >= 60.0)
             return std::nullopt;
         return grad + minuten / 60.0;
     }
     const int minuten = e.minuten.toInt(&ok, 10);
     if (!ok || minuten < 0 || minuten > 59)
         return std::nullopt;
-    const double sekunden = QString(e.sekunden).replace(',', '.').toDouble(&ok);
-    if (!ok || sekunden < 0 || sekunden >= 60.0)
+    double sekunden = 0;
+    if (!Zahlen::lesbar(e.sekunden, &sekunden) || sekunden < 0 || sekunden >= 60.0)
         return std::nullopt;
     return grad + (minuten + sekunden / 60.0) / 60.0;
 }
