@@ -156,13 +156,8 @@ QStringList sortiert(QStringList werte)
 template <typename T>
 T *eigenes(QWidget &fenster, const QString &name)
 {
-    for (T *w : fenster.findChildren<T *>(name)) {
-        QWidget *p = w->parentWidget();
-        while (p && p != &fenster && !qobject_cast<MainKosten *>(p))
-            p = p->parentWidget();
-        if (!qobject_cast<MainKosten *>(p))
-            return w;
-    }
+    if (T *w = Fensterhilfe::eigenes<T>(fenster, name))
+        return w;
     return kind<T>(fenster, name);
 }
 

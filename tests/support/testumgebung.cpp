@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -117,6 +118,49 @@ bool TestUmgebung::sql(const QString &text, const QVariantList &werte)
         return true;
     qWarning() << "Testdaten:" << text << q.lastError().text();
     return false;
+}
+
+QString TestUmgebung::text(const QString &sql, const QVariantList &werte)
+{
+    return wert(sql, werte).toString();
+}
+
+int TestUmgebung::anzahl(const QString &tabelle)
+{
+    return wert("SELECT COUNT(*) FROM " + tabelle).toInt();
+}
+
+QString TestUmgebung::einfuegen(const QString &sql, const QVariantList &werte)
+{
+    QSqlQuery q;
+    q.prepare(sql);
+    for (const QVariant &w : werte)
+        q.addBindValue(w);
+    if (!q.exec()) {
+        qWarning() << "Testdaten:" << sql << q.lastError().text();
+        return {};
+    }
+    return q.lastInsertId().toString();
+}
+
+QString TestUmgebung::fotoSatz(const QVariant &fotos, const QVariant &texte)
+{
+    return einfuegen("INSERT INTO tblfotos (foto_liste, foto_texte) VALUES (?, ?)", {fotos, texte});
+}
+
+QString TestUmgebung::kostenVon(const QString &ergId)
+{
+    return text("SELECT k.kost_betrag || '|' || k.kostWae_id_f || '|' || k.bezArt_id_f || '|' || k.kost_betragEuro "
+                "FROM tblereignis e JOIN tblkosten k ON k.kost_id = e.kost_id_f WHERE e.erg_id = ?",
+                {ergId});
+}
+
+void TestUmgebung::bildSchreiben(const QString &pfad, QRgb farbe, const QSize &groesse)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QImage bild(groesse, QImage::Format_RGB32);
+    bild.fill(farbe);
+    QVERIFY2(bild.save(pfad, "PNG"), qPrintable(pfad));
 }
 
 QStringList TestUmgebung::baumListe(const QString &ordner)

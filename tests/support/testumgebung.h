@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QColor>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,6 +45,18 @@ public:
     static QVariant wert(const QString &sql, const QVariantList &werte = {});
     // Runs a fixture statement on the default connection; a failure is printed and gives false.
     static bool sql(const QString &text, const QVariantList &werte = {});
+    // wert() as text.
+    static QString text(const QString &sql, const QVariantList &werte = {});
+    // The number of rows in a table (or a table with a WHERE clause).
+    static int anzahl(const QString &tabelle);
+    // Runs a fixture INSERT on the default connection and gives the new row's id; "" (and a warning) on failure.
+    static QString einfuegen(const QString &sql, const QVariantList &werte = {});
+    // A new photo set row with these lists; its id.
+    static QString fotoSatz(const QVariant &fotos, const QVariant &texte = QVariant());
+    // Amount, currency id, payment id and Euro amount of an event's cost, as stored.
+    static QString kostenVon(const QString &ergId);
+    // A small PNG of one colour, making missing folders; a failed save fails the test.
+    static void bildSchreiben(const QString &pfad, QRgb farbe, const QSize &groesse = QSize(8, 6));
     // Every row of the tables with the stored type of each value, one line a row: compared before and
     // after an action that must leave the database as it was.
     static QString stand(const QStringList &tabellen);
