@@ -1,4 +1,5 @@
 #include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "mainauswahl.h"
 #include "meldung.h"
 #include "testumgebung.h"
@@ -21,19 +22,13 @@ QStringList spalte(const QString &sql)
     return werte;
 }
 
-QStringList eintraege(const QComboBox *c)
-{
-    QStringList liste;
-    for (int i = 0; i < c->count(); ++i)
-        liste << c->itemText(i);
-    return liste;
-}
-
 const QStringList ZAHLUNGEN = {"Keine Angabe", "Sonstige", "Überweisung", "Paypal", "EC-Karte",
                                "Kreditkarte",  "bar",      "Amazon Payment", "Vorkasse", "Bankeinzug"};
 const QStringList KATEGORIEN = {"",        "Sonstige",     "Hotel",     "Camping", "Gebühren",
                                 "Mautgebühren", "Transport", "Alkohol", "Lebensmittel"};
 } // namespace
+
+using Fensterhilfe::eintraege;
 
 class TestAuswahl : public QObject
 {

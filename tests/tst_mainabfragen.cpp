@@ -1,6 +1,7 @@
 // The query window: read-only lists of contacts, day trips, trip costs and saved texts, their sums,
 // filters and orderings, and the opening of a listed text.
 #include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "mainabfragen.h"
 #include "meldung.h"
 #include "pfade.h"
@@ -74,22 +75,6 @@ const char *SQL_KM_SUMME = "SELECT SUM(t.trip_tagesKm) FROM tblereignis e JOIN t
                            "JOIN tblreisetagestrip t ON t.trip_id = e.trip_id_f "
                            "WHERE r.reise_bezeichnung = ? AND typeof(t.trip_tagesKm) = 'integer'";
 
-QStringList eintraege(const QComboBox *c)
-{
-    QStringList liste;
-    for (int i = 0; i < c->count(); ++i)
-        liste << c->itemText(i);
-    return liste;
-}
-
-QStringList spalte(const QAbstractItemModel *m, int s)
-{
-    QStringList liste;
-    for (int r = 0; r < m->rowCount(); ++r)
-        liste << m->index(r, s).data().toString();
-    return liste;
-}
-
 bool gruen(const QVariant &hintergrund)
 {
     return hintergrund.value<QBrush>().color() == QColor(0, 255, 0);
@@ -111,6 +96,9 @@ QString meldung()
 }
 } // namespace
 
+using Fensterhilfe::eintraege;
+using Fensterhilfe::spalte;
+
 class TestMainAbfragen : public QObject
 {
     Q_OBJECT
@@ -121,22 +109,13 @@ private:
     template <typename T>
     T *w(const QString &name)
     {
-        T *kind = fenster->findChild<T *>(name);
-        if (!kind)
-            qWarning() << "fehlt:" << name;
-        return kind;
+        return Fensterhilfe::suche<T>(fenster.get(), name);
     }
     QStandardItemModel *modell(const QString &tabelle)
     {
         return qobject_cast<QStandardItemModel *>(w<QTableView>(tabelle)->model());
     }
-    void waehle(const QString &combo, const QString &text)
-    {
-        QComboBox *c = w<QComboBox>(combo);
-        const int i = c->findText(text);
-        QVERIFY2(i >= 0, qPrintable(combo + ": " + text));
-        c->setCurrentIndex(i);
-    }
+    void waehle(const QString &combo, const QString &text) { Fensterhilfe::waehle(w<QComboBox>(combo), text); }
     void klick(const QString &knopf) { w<QPushButton>(knopf)->click(); }
     QString text(const QString &label) { return w<QLabel>(label)->text(); }
 
@@ -148,14 +127,9 @@ private:
 
     void doppelklick(QTableView *v, const QModelIndex &index)
     {
-        QVERIFY(index.isValid());
         fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-        v->scrollTo(index);
-        const QPoint punkt = v->visualRect(index).center();
-        QVERIFY2(v->viewport()->rect().contains(punkt), "Zelle nicht sichtbar");
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, punkt);
-        QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, punkt);
+        Fensterhilfe::doppelklick(v, index);
     }
 
     void neuesFenster() { fenster = std::make_unique<MainAbfragen>(); }
