@@ -1,11 +1,13 @@
 #include "dbmanager.h"
 #include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "fsutils.h"
 #include "mainBackup.h"
 #include "meldung.h"
 #include "neustart.h"
 #include "pfade.h"
 #include "testumgebung.h"
+#include "threadsperre.h"
 #include "urlrecorder.h"
 
 #include <QAbstractItemModel>
@@ -24,34 +26,6 @@
 #include <QThread>
 
 namespace {
-
-const QString kFahrzeug = "INSERT INTO tblfahrzeug (fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul, kraftstoff_haupt,"
-                          " hat_adblue, hat_gas, fahrzeug_aktiv) VALUES (?, 'FIN', '2020-01-01', 'Diesel', 0, 0, 1)";
-
-// Holds the window's worker thread until loesen(), so that a test can act while an operation waits.
-class Sperre
-{
-public:
-    explicit Sperre(QThread *thread)
-        : anker(new QObject)
-    {
-        anker->moveToThread(thread);
-        QObject::connect(thread, &QThread::finished, anker, &QObject::deleteLater);
-        QMetaObject::invokeMethod(anker, [this] { frei.acquire(); }, Qt::QueuedConnection);
-    }
-    ~Sperre() { loesen(); }
-    void loesen()
-    {
-        if (!geloest)
-            frei.release();
-        geloest = true;
-    }
-
-private:
-    QSemaphore frei;
-    QObject *anker;
-    bool geloest = false;
-};
 
 // The root's entries without the backup folder: what a reset must hold in its backup.
 QStringList ohneBackups(const QStringList &liste)
@@ -84,10 +58,7 @@ private:
 
     static QString backupOrdnerAnlegen(const QString &ordner, const QString &fahrzeug = "Backupmobil")
     {
-        QDir().mkpath(ordner);
-        QFile::copy(TestUmgebung::gebauterSeed() + "/kavi_reise.db", ordner + "/kavi_reise.db");
-        QFile::setPermissions(ordner + "/kavi_reise.db", QFile::ReadOwner | QFile::WriteOwner);
-        TestUmgebung::sqlAufDatei(ordner + "/kavi_reise.db", kFahrzeug, {fahrzeug});
+        TestUmgebung::datenbankMitFahrzeug(ordner + "/kavi_reise.db", fahrzeug);
         TestUmgebung::schreibeDatei(ordner + "/PDF/Fotos/backup.jpg", "Foto im Backup");
         return ordner;
     }
@@ -95,21 +66,12 @@ private:
     template <typename T>
     static T *kind(QWidget &w, const char *name)
     {
-        T *k = w.findChild<T *>(name);
-        if (!k)
-            qWarning() << "fehlt:" << name;
-        return k;
+        return Fensterhilfe::suche<T>(&w, name);
     }
 
     static QAbstractItemModel *liste(MainBackup &f) { return kind<QTableView>(f, "tableBackups")->model(); }
 
-    static QStringList listenTexte(MainBackup &f, int spalte)
-    {
-        QStringList texte;
-        for (int r = 0; r < liste(f)->rowCount(); ++r)
-            texte << liste(f)->index(r, spalte).data().toString();
-        return texte;
-    }
+    static QStringList listenTexte(MainBackup &f, int spalte) { return Fensterhilfe::spalte(liste(f), spalte); }
 
     static bool waehlen(MainBackup &f, const QString &ordnerName)
     {
@@ -153,7 +115,7 @@ private slots:
     void init()
     {
         QVERIFY(TestUmgebung::frischeDatenbank());
-        QVERIFY(TestUmgebung::sql(kFahrzeug, {"Livemobil"}));
+        QVERIFY(TestUmgebung::fahrzeugAnlegen("Livemobil"));
         TestUmgebung::schreibeDatei(Pfade::pdfFotos() + "a.jpg", "Foto A");
         TestUmgebung::schreibeDatei(Pfade::pdfNavigation() + "c.gpx", "Track C");
         QSettings().remove("backup/pfad");
@@ -552,7 +514,7 @@ private slots:
         const QStringList vorher = liveZustand();
         MainBackup f;
         f.show();
-        Sperre sperre(f.findChild<QThread *>());
+        Threadsperre sperre(f.findChild<QThread *>());
         DialogAntworter antworter;
         antworter.text("LOESCHEN").messageBox(QMessageBox::Yes);
         kind<QPushButton>(f, "pushReset")->click();

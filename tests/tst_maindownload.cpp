@@ -4,6 +4,7 @@
 #include "mainDownload.h"
 #include "pfade.h"
 #include "testumgebung.h"
+#include "threadsperre.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,31 +20,6 @@
 using Fensterhilfe::kind;
 
 namespace {
-
-// Holds the window's worker thread until loesen(), so that a test can act while an export waits.
-class Sperre
-{
-public:
-    explicit Sperre(QThread *thread)
-        : anker(new QObject)
-    {
-        anker->moveToThread(thread);
-        QObject::connect(thread, &QThread::finished, anker, &QObject::deleteLater);
-        QMetaObject::invokeMethod(anker, [this] { frei.acquire(); }, Qt::QueuedConnection);
-    }
-    ~Sperre() { loesen(); }
-    void loesen()
-    {
-        if (!geloest)
-            frei.release();
-        geloest = true;
-    }
-
-private:
-    QSemaphore frei;
-    QObject *anker;
-    bool geloest = false;
-};
 
 const QString kReise = "Rom: Tag 1/2?";
 
@@ -310,7 +286,7 @@ private slots:
         reiseWaehlen(f, kReise);
         DialogAntworter antworter;
         antworter.ordner(basis).messageBox(QMessageBox::Yes);
-        Sperre sperre(f.findChild<QThread *>("DownloadWorkerThread"));
+        Threadsperre sperre(f.findChild<QThread *>("DownloadWorkerThread"));
         kind<QPushButton>(f, "pushDownloadStarten")->click();
         QTRY_VERIFY(f.findChild<QProgressDialog *>());
         QProgressDialog *dlg = f.findChild<QProgressDialog *>();

@@ -155,6 +155,20 @@ QString TestUmgebung::kostenVon(const QString &ergId)
                 {ergId});
 }
 
+bool TestUmgebung::fahrzeugAnlegen(const QString &bezeichnung, const QString &datei)
+{
+    const QString einfuegen = "INSERT INTO tblfahrzeug (fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul, kraftstoff_haupt,"
+                              " hat_adblue, hat_gas, fahrzeug_aktiv) VALUES (?, 'FIN', '2020-01-01', 'Diesel', 0, 0, 1)";
+    return datei.isEmpty() ? sql(einfuegen, {bezeichnung}) : sqlAufDatei(datei, einfuegen, {bezeichnung});
+}
+
+bool TestUmgebung::datenbankMitFahrzeug(const QString &datei, const QString &bezeichnung)
+{
+    QDir().mkpath(QFileInfo(datei).absolutePath());
+    return QFile::copy(gebauterSeed() + "/kavi_reise.db", datei)
+           && QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner) && fahrzeugAnlegen(bezeichnung, datei);
+}
+
 void TestUmgebung::bildSchreiben(const QString &pfad, QRgb farbe, const QSize &groesse)
 {
     QDir().mkpath(QFileInfo(pfad).absolutePath());

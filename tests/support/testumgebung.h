@@ -55,6 +55,12 @@ public:
     static QString fotoSatz(const QVariant &fotos, const QVariant &texte = QVariant());
     // Amount, currency id, payment id and Euro amount of an event's cost, as stored.
     static QString kostenVon(const QString &ergId);
+    // One active Diesel vehicle of that name (FIN "FIN", first registered 2020-01-01), in the live database
+    // or, given a file, in that database file.
+    static bool fahrzeugAnlegen(const QString &bezeichnung, const QString &datei = QString());
+    // A copy of the built seed database at datei (missing folders made) with one such vehicle: it passes
+    // the sanity check, and the vehicle's name tells two of them apart.
+    static bool datenbankMitFahrzeug(const QString &datei, const QString &bezeichnung);
     // A small PNG of one colour, making missing folders; a failed save fails the test.
     static void bildSchreiben(const QString &pfad, QRgb farbe, const QSize &groesse = QSize(8, 6));
     // Every row of the tables with the stored type of each value, one line a row: compared before and
