@@ -19,6 +19,8 @@
 
 #include <memory>
 
+using Fensterhilfe::meldungstext;
+
 namespace {
 const QString NORDKAP = QStringLiteral("Nordkap");
 
@@ -90,10 +92,6 @@ bool editorOffen(const QTableView *v)
     return false;
 }
 
-QString meldung()
-{
-    return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
-}
 } // namespace
 
 using Fensterhilfe::eintraege;
@@ -269,7 +267,7 @@ private slots:
         if (warnung.isEmpty())
             QVERIFY(!DialogAntworter::sichtbareMeldung());
         else
-            QVERIFY2(meldung().contains(warnung), qPrintable(meldung()));
+            QVERIFY2(meldungstext().contains(warnung), qPrintable(meldungstext()));
     }
 
     void tripFilterZuruecksetzen()
@@ -473,7 +471,7 @@ private slots:
         w<QComboBox>("comboKostenDatumStart")->setCurrentIndex(3);
         w<QComboBox>("comboKostenDatumEnd")->setCurrentIndex(1);
         klick("pushKostenFilterAnwenden");
-        QVERIFY(meldung().contains("Ungültiger Datumsbereich:\nDas Enddatum liegt VOR dem Startdatum."));
+        QVERIFY(meldungstext().contains("Ungültiger Datumsbereich:\nDas Enddatum liegt VOR dem Startdatum."));
         QCOMPARE(modell("tableReisekosten")->rowCount(), 7);
         meldungSchliessen();
         klick("pushKostenFilterReset");
@@ -484,7 +482,7 @@ private slots:
         klick("pushBackKosten");
         klick("pushReisekosten");
         klick("pushKostenFilterAnwenden");
-        QVERIFY(meldung().contains("Bitte Start- und Enddatum auswählen."));
+        QVERIFY(meldungstext().contains("Bitte Start- und Enddatum auswählen."));
         QCOMPARE(text("labelKostenSumme"), QString("Kosten-Summe (Euro): –"));
     }
 
@@ -656,7 +654,7 @@ private slots:
         if (warnung.isEmpty())
             QVERIFY(!DialogAntworter::sichtbareMeldung());
         else
-            QVERIFY2(meldung().contains(QString(warnung).replace("%1", Pfade::pdfTexte())), qPrintable(meldung()));
+            QVERIFY2(meldungstext().contains(QString(warnung).replace("%1", Pfade::pdfTexte())), qPrintable(meldungstext()));
         QCOMPARE(v->model()->rowCount(), 5);
     }
 
@@ -734,7 +732,7 @@ private slots:
             klick("pushNachname");
         else
             waehle(combo, NORDKAP);
-        QVERIFY2(meldung().contains(warnung + "no such table: " + tabelle), qPrintable(meldung()));
+        QVERIFY2(meldungstext().contains(warnung + "no such table: " + tabelle), qPrintable(meldungstext()));
         QCOMPARE(modell(ansicht)->rowCount(), 0);
         QCOMPARE(modell(ansicht)->columnCount(), spalten);
     }
@@ -744,7 +742,7 @@ private slots:
         fenster.reset();
         QVERIFY(TestUmgebung::sql("ALTER TABLE tblreise RENAME TO tblreise_weg"));
         neuesFenster();
-        QVERIFY2(meldung().contains("Datenbank-Fehler beim Laden der Reisen:\n"), qPrintable(meldung()));
+        QVERIFY2(meldungstext().contains("Datenbank-Fehler beim Laden der Reisen:\n"), qPrintable(meldungstext()));
         for (const char *c : {"comboTripReise", "comboKostenReise", "comboTexteReise"})
             QCOMPARE(eintraege(w<QComboBox>(c)), QStringList({""}));
     }

@@ -25,6 +25,8 @@
 #include <QTableView>
 #include <QThread>
 
+using Fensterhilfe::meldungstext;
+
 namespace {
 
 // The root's entries without the backup folder: what a reset must hold in its backup.
@@ -94,11 +96,6 @@ private:
             return false;
         QCoreApplication::processEvents();
         return antworter.unerwartet().isEmpty();
-    }
-
-    static QString meldung()
-    {
-        return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
     }
 
     static QStringList backups(const QString &praefix)
@@ -269,7 +266,7 @@ private slots:
         f.show();
         const int vorher = FsUtils::countFiles(Pfade::pdfRoot());
         kind<QPushButton>(f, "pushBackupStarten")->click();
-        QVERIFY(meldung().contains("darf nicht im PDF-Ordner liegen"));
+        QVERIFY(meldungstext().contains("darf nicht im PDF-Ordner liegen"));
         QVERIFY(f.findChildren<QProgressDialog *>().isEmpty());
         QCOMPARE(QDir(imPdf).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         QCOMPARE(FsUtils::countFiles(Pfade::pdfRoot()), vorher);
@@ -307,7 +304,7 @@ private slots:
         DialogAntworter antworter;
         QVERIFY(waehlen(f, "kavi_backup_2025-01-01_10-00-00"));
         kind<QPushButton>(f, "pushRestoreStarten")->click();
-        QCOMPARE(meldung(), "Warnung!\nDas ausgewaehlte Backup hat den Sanity-Check nicht bestanden:\n" + ordner
+        QCOMPARE(meldungstext(), "Warnung!\nDas ausgewaehlte Backup hat den Sanity-Check nicht bestanden:\n" + ordner
                                 + "\n\nRestore wird abgebrochen.");
         QVERIFY(antworter.protokoll().isEmpty());
         QCOMPARE(liveZustand(), vorher);
@@ -393,7 +390,7 @@ private slots:
         if (warnung.isEmpty())
             QVERIFY(!DialogAntworter::sichtbareMeldung());
         else
-            QVERIFY2(meldung().contains(warnung), qPrintable(meldung()));
+            QVERIFY2(meldungstext().contains(warnung), qPrintable(meldungstext()));
     }
 
     void backupLoeschen_data()
@@ -421,7 +418,7 @@ private slots:
         QCOMPARE(!FsUtils::isOccupied(ordner), geloescht);
         QCOMPARE(liste(f)->rowCount(), geloescht ? 0 : 1);
         if (antwort.isEmpty())
-            QCOMPARE(meldung(), QString("Warnung!\nBitte zuerst ein Backup aus der Liste auswaehlen."));
+            QCOMPARE(meldungstext(), QString("Warnung!\nBitte zuerst ein Backup aus der Liste auswaehlen."));
         else
             QCOMPARE(antworter.protokoll().value(0), "QMessageBox | Backup loeschen | Backup-Verzeichnis loeschen?\n\n" + ordner);
     }
@@ -561,7 +558,7 @@ private slots:
         antworter.text("LOESCHEN").messageBox(QMessageBox::Yes);
         kind<QPushButton>(f, "pushReset")->click();
         QVERIFY(abgeschlossen(f, antworter));
-        QCOMPARE(meldung(), "Warnung!\nAktuelle Datenbank nicht gefunden:\n" + Pfade::db());
+        QCOMPARE(meldungstext(), "Warnung!\nAktuelle Datenbank nicht gefunden:\n" + Pfade::db());
         QVERIFY(f.findChildren<QProgressDialog *>().isEmpty());
 
         // The refused reset leaves nothing pending: the next backup is an ordinary one.
@@ -689,7 +686,7 @@ private slots:
         QVERIFY(FsUtils::removeDirRecursive(Pfade::backups()));
         kind<QPushButton>(f, "pushPfadOeffnen")->click();
         QCOMPARE(recorder.urls.size(), 1);
-        QCOMPARE(meldung(), "Warnung!\nBackup-Verzeichnis existiert nicht:\n" + Pfade::backups()
+        QCOMPARE(meldungstext(), "Warnung!\nBackup-Verzeichnis existiert nicht:\n" + Pfade::backups()
                                 + "\n\nBitte Pfad pruefen oder neu setzen.");
     }
 
@@ -724,9 +721,9 @@ private slots:
         QCOMPARE(kind<QLabel>(f, "labelPfadAktuell")->text(), "Backup-Pfad: " + (gewechselt ? neu : Pfade::backups()));
         QCOMPARE(liste(f)->rowCount(), gewechselt ? 1 : 0);
         if (fall == "pdf")
-            QVERIFY(meldung().contains("darf nicht im PDF-Ordner liegen"));
+            QVERIFY(meldungstext().contains("darf nicht im PDF-Ordner liegen"));
         if (fall == "staging")
-            QVERIFY(meldung().contains("darf nicht im Arbeitsordner des Restores liegen"));
+            QVERIFY(meldungstext().contains("darf nicht im Arbeitsordner des Restores liegen"));
         if (gewechselt) {
             MainBackup zweites;
             QCOMPARE(kind<QLabel>(zweites, "labelPfadAktuell")->text(), "Backup-Pfad: " + neu);

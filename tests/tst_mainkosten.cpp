@@ -16,12 +16,9 @@
 
 #include <memory>
 
-namespace {
-QString sichtbarerText()
-{
-    return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
-}
+using Fensterhilfe::meldungstext;
 
+namespace {
 QString kostIdVon(const QString &ergId)
 {
     return TestUmgebung::text("SELECT kost_id_f FROM tblereignis WHERE erg_id = ?", {ergId});
@@ -157,7 +154,7 @@ private slots:
         euro()->setText("7,00");
         betrag()->setFocus();
         QTest::keyClick(betrag(), Qt::Key_Return);
-        QVERIFY(sichtbarerText().contains("Bitte einen Betrag eingeben und\n eine Währung auswählen"));
+        QVERIFY(meldungstext().contains("Bitte einen Betrag eingeben und\n eine Währung auswählen"));
         QCOMPARE(euro()->text(), QString("7,00"));
     }
 
@@ -400,7 +397,7 @@ private slots:
         QTest::keyClicks(betrag(), betragText);
         QCOMPARE(betrag()->text(), betragText);
         QCOMPARE(m_k->kost_updSel("1"), QString());
-        QVERIFY(sichtbarerText().contains("Es muss ein Betrag eingegeben\n  und eine Währung ausgewählt werden"));
+        QVERIFY(meldungstext().contains("Es muss ein Betrag eingegeben\n  und eine Währung ausgewählt werden"));
         QCOMPARE(kostIdVon("1"), QString("1"));
         QCOMPARE(TestUmgebung::kostenVon("1"), QString("12.5|2|7|13.5"));
     }
@@ -473,7 +470,7 @@ private slots:
     void formularBrauchtBetrag()
     {
         klick("pushWaehrungsformular");
-        QVERIFY(sichtbarerText().contains("Bitte zuerst einen Betrag eingeben"));
+        QVERIFY(meldungstext().contains("Bitte zuerst einen Betrag eingeben"));
         QVERIFY(w<QFrame>("frameWaehrung")->isHidden());
     }
 
@@ -590,7 +587,7 @@ private slots:
         w<QLineEdit>("lineDeviseNeu")->setText(name);
         w<QLineEdit>("lineFaktorZuEuro")->setText(faktorText);
         klick("pushUebernahmeWae");
-        QVERIFY2(sichtbarerText().contains(meldung), qPrintable(sichtbarerText()));
+        QVERIFY2(meldungstext().contains(meldung), qPrintable(meldungstext()));
         QCOMPARE(TestUmgebung::anzahl("tblkostenwaehrung"), 16);
         QVERIFY(!w<QFrame>("frameWaehrung")->isHidden());
         QCOMPARE(w<QLineEdit>("lineDeviseNeu")->text(), name);
@@ -606,7 +603,7 @@ private slots:
         w<QLineEdit>("lineDeviseNeu")->setText("Rupie");
         w<QLineEdit>("lineFaktorZuEuro")->setText("0,5");
         klick("pushUebernahmeWae");
-        QVERIFY(sichtbarerText().contains("Die Währung konnte NICHT gespeichert werden"));
+        QVERIFY(meldungstext().contains("Die Währung konnte NICHT gespeichert werden"));
         QVERIFY(!w<QFrame>("frameWaehrung")->isHidden());
         QCOMPARE(w<QLineEdit>("lineDeviseNeu")->text(), QString("Rupie"));
         QCOMPARE(waehrung()->findText("Rupie"), -1);
@@ -691,7 +688,7 @@ private slots:
         waehle(wahl, wahlText);
         w<QLineEdit>("lineFaktorNeu")->setText(faktorText);
         klick("pushUebernahmeFak");
-        QVERIFY2(sichtbarerText().contains(meldung), qPrintable(sichtbarerText()));
+        QVERIFY2(meldungstext().contains(meldung), qPrintable(meldungstext()));
         QCOMPARE(TestUmgebung::text("SELECT GROUP_CONCAT(kostWae_faktor, '|') FROM tblkostenwaehrung WHERE kostWae_id IN (1, 2)"),
                  QString("1.0|1.08"));
         QVERIFY(!w<QFrame>("frameWaehrung")->isHidden());
@@ -707,7 +704,7 @@ private slots:
         waehle(w<QComboBox>("comboDeviseWaehlen"), "USD");
         w<QLineEdit>("lineFaktorNeu")->setText("1,5");
         klick("pushUebernahmeFak");
-        QVERIFY(sichtbarerText().contains("Der Umrechnungsfaktor konnte NICHT gespeichert werden"));
+        QVERIFY(meldungstext().contains("Der Umrechnungsfaktor konnte NICHT gespeichert werden"));
         QVERIFY(!w<QFrame>("frameWaehrung")->isHidden());
         QCOMPARE(w<QLineEdit>("lineFaktorNeu")->text(), QString("1,5"));
         QCOMPARE(TestUmgebung::text("SELECT kostWae_faktor FROM tblkostenwaehrung WHERE kostWae_id = 2"), QString("1.08"));
@@ -751,8 +748,8 @@ private slots:
         waehle(waehrung(), "");
         betrag()->setFocus();
         QTest::keyClick(betrag(), Qt::Key_Return);
-        QVERIFY2(sichtbarerText().contains("Please enter an amount and\n select a currency"),
-                 qPrintable(sichtbarerText()));
+        QVERIFY2(meldungstext().contains("Please enter an amount and\n select a currency"),
+                 qPrintable(meldungstext()));
         m_k.reset();
         QCoreApplication::removeTranslator(&englisch);
     }

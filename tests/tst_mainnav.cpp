@@ -1,5 +1,6 @@
 #include "dateiliste.h"
 #include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "mainnav.h"
 #include "meldung.h"
 #include "pfade.h"
@@ -23,6 +24,8 @@
 
 #include <memory>
 #include <optional>
+
+using Fensterhilfe::meldungstext;
 
 namespace {
 
@@ -108,10 +111,7 @@ private:
     template <typename T>
     T *kind(const QString &name)
     {
-        T *w = m_nav->findChild<T *>(name);
-        if (!w)
-            qWarning() << "fehlt:" << name;
-        return w;
+        return Fensterhilfe::suche<T>(m_nav, name);
     }
     QString text(const QString &feld) { return kind<QLineEdit>(feld)->text(); }
     void setze(const QString &feld, const QString &t) { kind<QLineEdit>(feld)->setText(t); }
@@ -164,11 +164,6 @@ private:
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, p);
     }
     QString liste(const QString &id) { return TestUmgebung::wert("SELECT ort_navDatei FROM tblorte WHERE ort_id = ?", {id}).toString(); }
-    QString meldung()
-    {
-        return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
-    }
-
 private slots:
     void init()
     {
@@ -318,7 +313,7 @@ private slots:
 
         QVERIFY(m_nav->ort_speich("Neu").isEmpty());
         QVERIFY(m_nav->speicherFehler);
-        QVERIFY(meldung().contains("Der Datensatz konnte NICHT gespeichert werden"));
+        QVERIFY(meldungstext().contains("Der Datensatz konnte NICHT gespeichert werden"));
 
         koordinaten("1,5", "2,5", "3");
         const QString id = m_nav->ort_speichNav("Neu");
@@ -359,7 +354,7 @@ private slots:
         picke({quelle("b.gpx", "BBB")});
         QCOMPARE(m_nav->nav_upd(), id);
         QCOMPARE(liste(id), QString("a.gpx,b.gpx,"));
-        QVERIFY(meldung().contains("Das Duplikat wird entfernt"));
+        QVERIFY(meldungstext().contains("Das Duplikat wird entfernt"));
         QCOMPARE(TestUmgebung::liesDatei(navDatei("b.gpx")), QByteArray("BBB"));
     }
 
@@ -424,7 +419,7 @@ private slots:
         koordinaten("1,5", "2,5", "3");
         QVERIFY(m_nav->nav_upd().isEmpty());
         QVERIFY(m_nav->speicherFehler);
-        QVERIFY(meldung().contains("Der Datensatz konnte NICHT gespeichert werden"));
+        QVERIFY(meldungstext().contains("Der Datensatz konnte NICHT gespeichert werden"));
     }
 
     // ------------------------------------------------------------ navigation files
@@ -488,7 +483,7 @@ private slots:
         QVERIFY(m_nav->ort_speichNav("Ulm").isEmpty());
         QVERIFY(m_nav->speicherFehler);
         QCOMPARE(anzahlOrte(), orte);
-        QVERIFY(meldung().contains("NICHT gespeichert"));
+        QVERIFY(meldungstext().contains("NICHT gespeichert"));
     }
 
     void loeschen_data()
@@ -521,7 +516,7 @@ private slots:
         QVERIFY(!gezeigt().contains(name));
         QCOMPARE(geloescht.size(), 1);
         QVERIFY(kind<QFrame>("frameNavDel")->isHidden());
-        QVERIFY(meldung().contains("Die Nav-Datei wurde gelöscht."));
+        QVERIFY(meldungstext().contains("Die Nav-Datei wurde gelöscht."));
         for (const QString &n : DateiListe::lesen(danach))
             QVERIFY(QFileInfo::exists(navDatei(n)));
     }
@@ -579,7 +574,7 @@ private slots:
         doppelklick(0);
         m_antworter->ja();
         klick("pushNavDel");
-        QVERIFY(meldung().contains("Die Datei existiert nicht mehr im Dateisystem."));
+        QVERIFY(meldungstext().contains("Die Datei existiert nicht mehr im Dateisystem."));
         QCOMPARE(liste(id), QString("weg.gpx,"));
         QCOMPARE(gezeigt(), QStringList());
         // The chosen row is gone: a second press must not remove another row.
@@ -603,7 +598,7 @@ private slots:
         QVERIFY(m_nav->listNav.isEmpty());
         QCOMPARE(liste(id), QString("tour.gpx,"));
         QCOMPARE(TestUmgebung::liesDatei(navDatei("tour.gpx")), QByteArray("gespeichert"));
-        QVERIFY(!meldung().contains("wurde gelöscht."));
+        QVERIFY(!meldungstext().contains("wurde gelöscht."));
     }
 
     void doppelklickAusserhalbBearbeitung()
@@ -652,7 +647,7 @@ private slots:
         doppelklick(0);
         klick("pushNavEdit");
         QVERIFY(recorder.urls.isEmpty());
-        QVERIFY(meldung().contains("ungültig"));
+        QVERIFY(meldungstext().contains("ungültig"));
         klick("pushAndererOrt");
         klick("pushNavDel");
         QCOMPARE(liste(id), name + ",");
@@ -669,13 +664,13 @@ private slots:
         m_antworter->datei(ziel);
         klick("pushAndererOrt");
         QCOMPARE(TestUmgebung::liesDatei(ziel), QByteArray("Track"));
-        QVERIFY(meldung().contains("Die Datei wurde gespeichert."));
+        QVERIFY(meldungstext().contains("Die Datei wurde gespeichert."));
 
         TestUmgebung::schreibeDatei(ziel, "schon da");
         m_antworter->datei(ziel);
         klick("pushAndererOrt");
         QCOMPARE(TestUmgebung::liesDatei(ziel), QByteArray("schon da"));
-        QVERIFY(meldung().contains("Möglicherweise existiert sie bereits."));
+        QVERIFY(meldungstext().contains("Möglicherweise existiert sie bereits."));
 
         m_antworter->abbrechen();
         klick("pushAndererOrt");
@@ -761,7 +756,7 @@ private slots:
         setze("lineLonMin1", "34");
         setze("lineHoehe", "520");
         klick("pushUmrech1");
-        QVERIFY(meldung().contains("Bitte alle Felder ausfüllen"));
+        QVERIFY(meldungstext().contains("Bitte alle Felder ausfüllen"));
         QCOMPARE(text("lineLat"), QString());
         setze("lineLonSek1", "31,4");
         klick("pushUmrech1");
@@ -778,7 +773,7 @@ private slots:
         setze("lineLonGrad2", "1");
         setze("lineLonMin2", "0");
         klick("pushUmrech2");
-        QVERIFY(meldung().contains("Minuten kleiner als 60."));
+        QVERIFY(meldungstext().contains("Minuten kleiner als 60."));
         QCOMPARE(text("lineLat"), QString("48,1372"));
 
         klick("pushUmrechClose2");
@@ -864,7 +859,7 @@ private slots:
         klick("pushStandort");
         QVERIFY(kind<QLabel>("labelNavInfo3")->isVisible());
         QVERIFY(kind<QLabel>("labelNavInfo3")->text().contains("Bitte die Positionsdaten manuell eingeben"));
-        QVERIFY(meldung().contains("Es konnte keine automatische Position berechnet werden"));
+        QVERIFY(meldungstext().contains("Es konnte keine automatische Position berechnet werden"));
         QVERIFY(kind<QLabel>("labelGenau")->isHidden());
     }
 

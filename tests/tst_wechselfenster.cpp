@@ -1,6 +1,7 @@
 // The vehicle change and the archive deletion as the user drives them in the vehicles window.
 #include "dbmanager.h"
 #include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "fahrzeug.h"
 #include "fsutils.h"
 #include "mainfahrzeug.h"
@@ -26,6 +27,8 @@
 #include <QTableView>
 #include <QTranslator>
 
+using Fensterhilfe::meldungstext;
+
 namespace {
 
 struct Start
@@ -39,11 +42,6 @@ int anzahl(const QString &abfrage)
 {
     QSqlQuery q(abfrage);
     return q.next() ? q.value(0).toInt() : -1;
-}
-
-QString sichtbarerText()
-{
-    return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
 }
 
 // A leftover under the name and under every numbered name it could be set aside to.
@@ -295,7 +293,7 @@ private slots:
             QVERIFY(!DialogAntworter::sichtbareMeldung());
             QVERIFY(!QFileInfo::exists(Pfade::db() + ".bak_pre_wechsel_" + m_heute));
         } else {
-            QVERIFY(sichtbarerText().contains(meldung));
+            QVERIFY(meldungstext().contains(meldung));
             QVERIFY(QFileInfo::exists(Pfade::db() + ".bak_pre_wechsel_" + m_heute));
         }
     }
@@ -312,7 +310,7 @@ private slots:
         DialogAntworter antworter;
         antworter.ja();
         w<QPushButton>("pushNeuAbsenden")->click();
-        QVERIFY(sichtbarerText().contains("Schwerwiegender Fehler beim Aktivieren der"));
+        QVERIFY(meldungstext().contains("Schwerwiegender Fehler beim Aktivieren der"));
         const QString staging = Pfade::archivFuer("camper_" + m_heute) + ".tmp";
         QVERIFY(QFileInfo(staging + "/archiv.db").isFile());
         const QStringList wurzelVorher = QDir(Pfade::datenWurzel()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -320,7 +318,7 @@ private slots:
         antworter.ja();
         w<QPushButton>("pushNeuAbsenden")->click();
         QVERIFY(antworter.unerwartet().isEmpty());
-        QVERIFY(sichtbarerText().contains("Es besteht keine Verbindung zur Datenbank."));
+        QVERIFY(meldungstext().contains("Es besteht keine Verbindung zur Datenbank."));
         QVERIFY(QFileInfo(staging + "/archiv.db").isFile());
         QCOMPARE(QDir(Pfade::datenWurzel()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), wurzelVorher);
         QVERIFY(m_starts.isEmpty());
@@ -357,7 +355,7 @@ private slots:
         QVERIFY(!w<QFrame>("frameArchiv")->isVisible());
         QVERIFY(!w<QPushButton>("pushArcLoeschen")->isEnabled());
         QCOMPARE(qobject_cast<QStandardItemModel *>(w<QTableView>("tableFahrzeug")->model())->rowCount(), 1);
-        QVERIFY(sichtbarerText().endsWith("Fahrzeug 'Alt Bus' wurde vollständig gelöscht."));
+        QVERIFY(meldungstext().endsWith("Fahrzeug 'Alt Bus' wurde vollständig gelöscht."));
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(QSqlDatabase::connectionNames() == QStringList({QSqlDatabase::defaultConnection}));
     }
@@ -408,7 +406,7 @@ private slots:
         if (meldung.isEmpty())
             QVERIFY(!DialogAntworter::sichtbareMeldung());
         else
-            QVERIFY(sichtbarerText().contains(meldung));
+            QVERIFY(meldungstext().contains(meldung));
     }
 
     // The export of the safeguard dialog opens its own dialogs; cancelling afterwards deletes nothing.
@@ -459,7 +457,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(QFileInfo(db).absolutePath() + "/PDF"));
         QCOMPARE(anzahl("SELECT COUNT(*) FROM tblfahrzeug WHERE fahrzeug_id = 1"), 0);
         QVERIFY(!w<QFrame>("frameArchiv")->isVisible());
-        QVERIFY(sichtbarerText().contains("Fahrzeug gelöscht — aber mit Rest-Arbeit.\n\nFolgende Archiv-Artefakte "
+        QVERIFY(meldungstext().contains("Fahrzeug gelöscht — aber mit Rest-Arbeit.\n\nFolgende Archiv-Artefakte "
                                           "konnten NICHT\nvollständig entfernt werden und liegen noch\nauf dem "
                                           "Dateisystem:\n\nArchiv-DB:  "
                                           + db + "\n\nBitte manuell aufräumen."));
@@ -475,7 +473,7 @@ private slots:
         QCOMPARE(anzahl("SELECT COUNT(*) FROM tblfahrzeug WHERE fahrzeug_id = 1"), 1);
         QVERIFY(w<QFrame>("frameArchiv")->isVisible());
         QVERIFY(w<QPushButton>("pushArcLoeschen")->isEnabled());
-        QVERIFY(sichtbarerText().contains("Die Fahrzeug-Zeile konnte nicht aus der\nDatenbank entfernt werden."));
+        QVERIFY(meldungstext().contains("Die Fahrzeug-Zeile konnte nicht aus der\nDatenbank entfernt werden."));
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -488,7 +486,7 @@ private slots:
         doppelklickAufFahrzeug("1");
         QVERIFY(!w<QFrame>("frameArchiv")->isVisible());
         QVERIFY(!w<QPushButton>("pushArcLoeschen")->isEnabled());
-        QVERIFY(sichtbarerText().contains("Die Daten des archivierten Fahrzeugs konnten\nnicht geladen werden."));
+        QVERIFY(meldungstext().contains("Die Daten des archivierten Fahrzeugs konnten\nnicht geladen werden."));
     }
 
     void pfadAusserhalbDesArchivsWirdAbgelehnt()
@@ -502,7 +500,7 @@ private slots:
         w<QPushButton>("pushArcLoeschen")->click();
         QVERIFY(antworter.protokoll().isEmpty());
         QCOMPARE(archivStand(db), vorher);
-        QVERIFY(sichtbarerText().contains("Löschung nicht möglich: Der gespeicherte Archiv-Pfad\nliegt nicht im "
+        QVERIFY(meldungstext().contains("Löschung nicht möglich: Der gespeicherte Archiv-Pfad\nliegt nicht im "
                                           "Archiv-Ordner des Programms:\n\n"
                                           + fremd));
     }
@@ -519,7 +517,7 @@ private slots:
         QVERIFY(antworter.protokoll().value(3).contains("(Archiv-DB konnte nicht gelesen werden"));
         QVERIFY(!QFileInfo::exists(QFileInfo(db).absolutePath() + "/PDF"));
         QCOMPARE(anzahl("SELECT COUNT(*) FROM tblfahrzeug WHERE fahrzeug_id = 1"), 0);
-        QVERIFY(sichtbarerText().endsWith("Fahrzeug 'Alt Bus' wurde vollständig gelöscht."));
+        QVERIFY(meldungstext().endsWith("Fahrzeug 'Alt Bus' wurde vollständig gelöscht."));
     }
 
     void archivordnerOeffnen()
@@ -534,11 +532,11 @@ private slots:
         FsUtils::removeDirRecursive(QFileInfo(db).absolutePath() + "/PDF");
         w<QPushButton>("pushArcOrdner")->click();
         QCOMPARE(urls.urls.size(), 1);
-        QVERIFY(sichtbarerText().contains("Der Archiv-PDF-Ordner existiert nicht:\n\n" + QFileInfo(db).absolutePath()
+        QVERIFY(meldungstext().contains("Der Archiv-PDF-Ordner existiert nicht:\n\n" + QFileInfo(db).absolutePath()
                                           + "/PDF\n\nMöglicherweise wurde er manuell verschoben\noder gelöscht."));
 
         w<QPushButton>("pushArcAbfragen")->click();
-        QVERIFY(sichtbarerText().contains("Das Laden der archivierten Datenbank in das\nModul Datenbankabfragen"));
+        QVERIFY(meldungstext().contains("Das Laden der archivierten Datenbank in das\nModul Datenbankabfragen"));
     }
 };
 

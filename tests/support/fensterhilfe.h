@@ -61,6 +61,12 @@ inline QStringList eintraege(const QComboBox *c)
     return liste;
 }
 
+// The text of the message dialog shown last, "" if none is on screen; it stays open.
+inline QString meldungstext()
+{
+    return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
+}
+
 // Texts of every visible message dialog; they are closed, so the next check starts clean.
 inline QStringList meldungen()
 {
