@@ -94,14 +94,6 @@ NeuesFahrzeug neuesFahrzeug()
     return n;
 }
 
-// A leftover under the name and under every numbered name it could be set aside to.
-void alleNamenBelegen(const QString &pfad)
-{
-    TestUmgebung::schreibeDatei(pfad, "im Weg");
-    for (int n = 2; n <= 99; ++n)
-        TestUmgebung::schreibeDatei(pfad + "_" + QString::number(n), "im Weg");
-}
-
 QStringList vorhandeneEintraege(const QString &ordner)
 {
     QStringList namen = QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -492,9 +484,9 @@ private slots:
         const QStringList staging = baum(FahrzeugWechsel::stagingOrdner(m_archivName));
 
         if (hindernis == "dbOldsave")
-            alleNamenBelegen(Pfade::db() + ".oldsave");
+            TestUmgebung::alleNamenBelegen(Pfade::db() + ".oldsave");
         else if (hindernis == "pdfOldsave")
-            alleNamenBelegen(Pfade::pdfRoot() + ".oldsave");
+            TestUmgebung::alleNamenBelegen(Pfade::pdfRoot() + ".oldsave");
         else if (hindernis == "neueDbWeg")
             QVERIFY(QFile::remove(FahrzeugWechsel::stagingNeueDb()));
         else if (hindernis == "archivDatei")
@@ -572,7 +564,7 @@ private slots:
     void commitFehlerUeberDenGanzenWechsel()
     {
         journalAnlegen();
-        alleNamenBelegen(Pfade::pdfRoot() + ".oldsave");
+        TestUmgebung::alleNamenBelegen(Pfade::pdfRoot() + ".oldsave");
         const Stand vorher = Stand::jetzt();
         const auto e = FahrzeugWechsel::durchfuehren(neuesFahrzeug(), "Camper B-Klasse 544", kDatum);
         QCOMPARE(e.ausgang, FahrzeugWechsel::Ausgang::CommitFehler);

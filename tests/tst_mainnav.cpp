@@ -67,21 +67,11 @@ private:
 int FakeQuelle::anfragen = 0;
 int FakeQuelle::gestartet = 0;
 
-int anzahlOrte()
-{
-    return TestUmgebung::wert("SELECT COUNT(*) FROM tblorte").toInt();
-}
-
 QString ortAnlegen(const QString &name, const QVariant &liste)
 {
-    QSqlQuery q;
-    q.prepare("INSERT INTO tblorte (ort_bezeichnung, ort_lat, ort_lon, ort_hoehe, ort_navDatei) "
-              "VALUES (?, '48.1', '11.5', '500', ?)");
-    q.addBindValue(name);
-    q.addBindValue(liste);
-    if (!q.exec())
-        return {};
-    return q.lastInsertId().toString();
+    return TestUmgebung::einfuegen("INSERT INTO tblorte (ort_bezeichnung, ort_lat, ort_lon, ort_hoehe, ort_navDatei) "
+                                   "VALUES (?, '48.1', '11.5', '500', ?)",
+                                   {name, liste});
 }
 
 void ereignisAnlegen(const QString &ortId)
@@ -189,9 +179,9 @@ private slots:
 
     void findOrCreate()
     {
-        const int vorher = anzahlOrte();
+        const int vorher = TestUmgebung::anzahl("tblorte");
         QCOMPARE(m_nav->ort_speich(""), QString("1"));
-        QCOMPARE(anzahlOrte(), vorher);
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), vorher);
 
         struct Schritt
         {
@@ -212,19 +202,19 @@ private slots:
         for (const Schritt &s : schritte) {
             m_nav->nav_clear();
             koordinaten(s.lat, s.lon, s.hoehe);
-            const int orte = anzahlOrte();
+            const int orte = TestUmgebung::anzahl("tblorte");
             const QString id = m_nav->ort_speichNav(s.name);
             const QByteArray was = QByteArray(s.name) + " " + s.lat;
             QVERIFY2(!m_nav->speicherFehler, was);
             if (s.gleichWie == -2) {
                 QVERIFY2(id.isNull(), was);
-                QCOMPARE(anzahlOrte(), orte);
+                QCOMPARE(TestUmgebung::anzahl("tblorte"), orte);
             } else if (s.gleichWie == -1) {
                 QVERIFY2(!id.isEmpty() && !ids.contains(id), was);
-                QCOMPARE(anzahlOrte(), orte + 1);
+                QCOMPARE(TestUmgebung::anzahl("tblorte"), orte + 1);
             } else {
                 QCOMPARE(id, ids.at(s.gleichWie));
-                QCOMPARE(anzahlOrte(), orte);
+                QCOMPARE(TestUmgebung::anzahl("tblorte"), orte);
             }
             ids << id;
         }
@@ -266,7 +256,7 @@ private slots:
         QFETCH(bool, gleich);
         const QString nurName = m_nav->ort_speich("Arles");
         QVERIFY(TestUmgebung::wert("SELECT ort_lat FROM tblorte WHERE ort_id = ?", {nurName}).isNull());
-        const int orte = anzahlOrte();
+        const int orte = TestUmgebung::anzahl("tblorte");
         m_nav->nav_clear();
         koordinaten(lat, lat.isEmpty() ? "" : "4,63", "");
         if (mitDatei)
@@ -274,7 +264,7 @@ private slots:
         const QString id = m_nav->ort_speichNav("Arles");
         QVERIFY(!m_nav->speicherFehler);
         QCOMPARE(id == nurName, gleich);
-        QCOMPARE(anzahlOrte(), orte + (gleich ? 0 : 1));
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), orte + (gleich ? 0 : 1));
         QCOMPARE(liste(nurName), mitDatei ? QString("camargue.gpx,") : QString());
         if (mitDatei)
             QCOMPARE(TestUmgebung::liesDatei(navDatei("camargue.gpx")), QByteArray("C"));
@@ -286,10 +276,10 @@ private slots:
     {
         picke({quelle("tour.gpx", "T")});
         koordinaten("1,5", "2,5", "3");
-        const int orte = anzahlOrte();
+        const int orte = TestUmgebung::anzahl("tblorte");
         QVERIFY(m_nav->ort_speichNav("").isNull());
         QVERIFY(!m_nav->speicherFehler);
-        QCOMPARE(anzahlOrte(), orte);
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), orte);
         QCOMPARE(TestUmgebung::liesDatei(navDatei("tour.gpx")), QByteArray("T"));
     }
 
@@ -402,11 +392,11 @@ private slots:
             m_nav->nav_clear();
             m_nav->nav_edit(arr);
         }
-        const int orte = anzahlOrte();
+        const int orte = TestUmgebung::anzahl("tblorte");
         koordinaten("1,5", "2,5", "3");
         QVERIFY(m_nav->nav_upd().isNull());
         QVERIFY(!m_nav->speicherFehler);
-        QCOMPARE(anzahlOrte(), orte);
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), orte);
         QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblorte WHERE ort_lat IS NOT NULL").toInt(), 0);
     }
 
@@ -479,10 +469,10 @@ private slots:
         TestUmgebung::schreibeDatei(Pfade::pdfNavigation().chopped(1), "ein Hindernis");
         picke({quelle("tour.gpx", "T")});
         koordinaten("1,5", "2,5", "3");
-        const int orte = anzahlOrte();
+        const int orte = TestUmgebung::anzahl("tblorte");
         QVERIFY(m_nav->ort_speichNav("Ulm").isEmpty());
         QVERIFY(m_nav->speicherFehler);
-        QCOMPARE(anzahlOrte(), orte);
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), orte);
         QVERIFY(meldungstext().contains("NICHT gespeichert"));
     }
 

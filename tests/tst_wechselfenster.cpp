@@ -44,14 +44,6 @@ int anzahl(const QString &abfrage)
     return q.next() ? q.value(0).toInt() : -1;
 }
 
-// A leftover under the name and under every numbered name it could be set aside to.
-void alleNamenBelegen(const QString &pfad)
-{
-    TestUmgebung::schreibeDatei(pfad, "im Weg");
-    for (int n = 2; n <= 99; ++n)
-        TestUmgebung::schreibeDatei(pfad + "_" + QString::number(n), "im Weg");
-}
-
 const QString kFahrzeug = "INSERT INTO tblfahrzeug (fahrzeug_id, fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul,"
                           " kraftstoff_haupt, hat_adblue, hat_gas, fahrzeug_bem, fahrzeug_aktiv, archiv_db_pfad,"
                           " fahrzeug_archiv_datum) VALUES (?,?,?,?,?,?,?,?,?,?,?)";
@@ -267,7 +259,7 @@ private slots:
         if (hindernis == "pdfFehlt")
             QVERIFY(QDir(Pfade::pdfRoot()).removeRecursively());
         else if (hindernis == "pdfOldsave")
-            alleNamenBelegen(Pfade::pdfRoot() + ".oldsave");
+            TestUmgebung::alleNamenBelegen(Pfade::pdfRoot() + ".oldsave");
         const QByteArray vorher = [] {
             QFile f(Pfade::db());
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -304,7 +296,7 @@ private slots:
     {
         QVERIFY(TestUmgebung::sql(kFahrzeug, {1, "Camper", "", "2019-06-01", "Diesel", 1, 1, "", 1, QVariant(), QVariant()}));
         QVERIFY(Fahrzeug::laden());
-        alleNamenBelegen(Pfade::pdfRoot() + ".oldsave");
+        TestUmgebung::alleNamenBelegen(Pfade::pdfRoot() + ".oldsave");
         oeffnen();
         neuEingeben("Neu");
         DialogAntworter antworter;

@@ -97,6 +97,13 @@ QByteArray TestUmgebung::liesDatei(const QString &pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
 }
 
+void TestUmgebung::alleNamenBelegen(const QString &pfad)
+{
+    schreibeDatei(pfad, "im Weg");
+    for (int n = 2; n <= 99; ++n)
+        schreibeDatei(pfad + "_" + QString::number(n), "im Weg");
+}
+
 QVariant TestUmgebung::wert(const QString &sql, const QVariantList &werte)
 {
     QSqlQuery q;

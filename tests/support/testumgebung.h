@@ -34,6 +34,8 @@ public:
     // Small file helpers for fixtures: writing makes missing folders; reading a missing file gives "<fehlt>".
     static QString schreibeDatei(const QString &pfad, const QByteArray &inhalt);
     static QByteArray liesDatei(const QString &pfad);
+    // A leftover file under the name and under every numbered name (_2 to _99) it could be set aside to.
+    static void alleNamenBelegen(const QString &pfad);
     // Every entry below ordner, one line each: relative path and, for a file, size and checksum; a folder
     // ends in "/", a link shows its target. Sorted, so that two listings compare line by line.
     static QStringList baumListe(const QString &ordner);
