@@ -110,13 +110,7 @@ private:
         return qobject_cast<QStandardItemModel *>(w<QTableView>("tableFahrzeug")->model());
     }
 
-    int zeileMitId(const QString &id)
-    {
-        for (int r = 0; r < modell()->rowCount(); ++r)
-            if (modell()->index(r, 0).data().toString() == id)
-                return r;
-        return -1;
-    }
+    int zeileMitId(const QString &id) { return Fensterhilfe::zeileMit(modell(), id); }
 
     void doppelklick(const QString &id)
     {

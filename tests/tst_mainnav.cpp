@@ -137,11 +137,8 @@ private:
     }
     QStringList gezeigt()
     {
-        QStringList namen;
         QAbstractItemModel *m = kind<QListView>("listNavDatei")->model();
-        for (int z = 0; m && z < m->rowCount(); ++z)
-            namen << m->index(z, 0).data().toString();
-        return namen;
+        return m ? Fensterhilfe::spalte(m, 0) : QStringList();
     }
     void doppelklick(int zeile)
     {

@@ -73,14 +73,7 @@ private:
         return dialog->findChild<T *>(name);
     }
 
-    QStringList tabelle()
-    {
-        QStringList namen;
-        QAbstractItemModel *m = w<QTableView>("tableReise")->model();
-        for (int r = 0; r < m->rowCount(); ++r)
-            namen << m->index(r, 1).data().toString();
-        return namen;
-    }
+    QStringList tabelle() { return Fensterhilfe::spalte(w<QTableView>("tableReise")->model(), 1); }
 
     int zeileVon(const QString &name)
     {

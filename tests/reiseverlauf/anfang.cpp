@@ -139,10 +139,7 @@ QString zelle(QTableView *t, int zeile, int spalte)
 
 QStringList spalte(QTableView *t, int nr)
 {
-    QStringList werte;
-    for (int i = 0; i < t->model()->rowCount(); ++i)
-        werte << zelle(t, i, nr);
-    return werte;
+    return Fensterhilfe::spalte(t->model(), nr);
 }
 
 // The same, sorted: for tables whose row order is not the point.
