@@ -41,9 +41,11 @@ private:
             const QString ins = "INSERT INTO tblkontakt (reise_id_f, kon_nachname, kon_vorname, kon_strasse, kon_plz,"
                                 " kon_email, kon_bemerkungen, foto_id_f, ort_id_f, kon_wann)"
                                 " VALUES (?,?,?,?,?,?,?,?,?,?)";
-            TestUmgebung::sqlAufDatei(db, ins, {4, "Müller, Hans", "Sag \"Moin\"", "   ", "01234", QVariant(), "Zeile 1\nZeile 2", 7,
-                               2, "2025-07-02"});
-            TestUmgebung::sqlAufDatei(db, ins, {QVariant(), "Berg", "Åsa", "", "", "a@b.se", "CR\rhier", QVariant(), 1, QVariant()});
+            TestUmgebung::sqlAufDatei(db, ins,
+                                      {4, "Müller, Hans", "Sag \"Moin\"", "   ", "01234", QVariant(),
+                                       "Zeile 1\nZeile 2", 7, 2, "2025-07-02"});
+            TestUmgebung::sqlAufDatei(
+                db, ins, {QVariant(), "Berg", "Åsa", "", "", "a@b.se", "CR\rhier", QVariant(), 1, QVariant()});
         }
         return db;
     }

@@ -654,7 +654,8 @@ private slots:
         if (warnung.isEmpty())
             QVERIFY(!DialogAntworter::sichtbareMeldung());
         else
-            QVERIFY2(meldungstext().contains(QString(warnung).replace("%1", Pfade::pdfTexte())), qPrintable(meldungstext()));
+            QVERIFY2(meldungstext().contains(QString(warnung).replace("%1", Pfade::pdfTexte())),
+                     qPrintable(meldungstext()));
         QCOMPARE(v->model()->rowCount(), 5);
     }
 

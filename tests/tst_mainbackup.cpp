@@ -305,7 +305,7 @@ private slots:
         QVERIFY(waehlen(f, "kavi_backup_2025-01-01_10-00-00"));
         kind<QPushButton>(f, "pushRestoreStarten")->click();
         QCOMPARE(meldungstext(), "Warnung!\nDas ausgewaehlte Backup hat den Sanity-Check nicht bestanden:\n" + ordner
-                                + "\n\nRestore wird abgebrochen.");
+                                     + "\n\nRestore wird abgebrochen.");
         QVERIFY(antworter.protokoll().isEmpty());
         QCOMPARE(liveZustand(), vorher);
         QVERIFY(!FsUtils::isOccupied(Pfade::preRestore() + "/x") && QDir(Pfade::preRestore()).isEmpty());
@@ -687,7 +687,7 @@ private slots:
         kind<QPushButton>(f, "pushPfadOeffnen")->click();
         QCOMPARE(recorder.urls.size(), 1);
         QCOMPARE(meldungstext(), "Warnung!\nBackup-Verzeichnis existiert nicht:\n" + Pfade::backups()
-                                + "\n\nBitte Pfad pruefen oder neu setzen.");
+                                     + "\n\nBitte Pfad pruefen oder neu setzen.");
     }
 
     void pfadAendern_data()

@@ -90,10 +90,7 @@ private:
     template<typename T>
     T *w(const char *name)
     {
-        T *kind = m_fenster->findChild<T *>(name);
-        if (!kind)
-            qFatal("Widget fehlt: %s", name);
-        return kind;
+        return Fensterhilfe::kind<T>(*m_fenster, name);
     }
 
     MainFahrzeug *oeffnen()

@@ -27,14 +27,15 @@ namespace {
 QString ereignis(const QString &fotoId, const QString &reise = "2", const QString &ort = "1",
                  const QString &datum = "2024-05-01")
 {
-    return TestUmgebung::einfuegen("INSERT INTO tblereignis (reise_id_f, ort_id_f, foto_id_f, erg_dat_von) VALUES (?, ?, ?, ?)",
-                      {reise, ort, fotoId, datum});
+    return TestUmgebung::einfuegen(
+        "INSERT INTO tblereignis (reise_id_f, ort_id_f, foto_id_f, erg_dat_von) VALUES (?, ?, ?, ?)",
+        {reise, ort, fotoId, datum});
 }
 
 QString kontakt(const QString &fotoId, const QString &nachname = "Muster", const QString &vorname = "Eva")
 {
     return TestUmgebung::einfuegen("INSERT INTO tblkontakt (kon_nachname, kon_vorname, foto_id_f) VALUES (?, ?, ?)",
-                      {nachname, vorname, fotoId});
+                                   {nachname, vorname, fotoId});
 }
 
 bool ganzDurchsichtig(const QPixmap &bild)
@@ -695,7 +696,7 @@ private slots:
         TestUmgebung::bildSchreiben(fotos() + "alt.png", qRgb(1, 1, 1));
         const QString fremd = TestUmgebung::fotoSatz("alt.png,");
         QVERIFY(!fremd.isEmpty());
-        TestUmgebung::einfuegen("CREATE TRIGGER sperre BEFORE INSERT ON tblfotos BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+        TestUmgebung::sql("CREATE TRIGGER sperre BEFORE INSERT ON tblfotos BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
 
         MainFoto f;
         const QString o = pickOrdner();
@@ -716,7 +717,7 @@ private slots:
         TestUmgebung::bildSchreiben(fotos() + "alt.png", qRgb(1, 1, 1));
         const QString id = TestUmgebung::fotoSatz("alt.png,");
         TestUmgebung::einfuegen("INSERT INTO tblereignis (reise_id_f, foto_id_f) VALUES (2, " + id + ")");
-        TestUmgebung::einfuegen("CREATE TRIGGER sperre BEFORE UPDATE ON tblfotos BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+        TestUmgebung::sql("CREATE TRIGGER sperre BEFORE UPDATE ON tblfotos BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
 
         MainFoto f;
         f.foto_edit(id);

@@ -195,7 +195,8 @@ private slots:
         QCOMPARE(m_k->kost_sel(), erste);
         QCOMPARE(m_k->kost_sel(), erste);
         QCOMPARE(TestUmgebung::anzahl("tblkosten"), 1);
-        QCOMPARE(TestUmgebung::text("SELECT kost_betrag || '|' || kost_betragEuro || '|' || typeof(kost_betrag) FROM tblkosten"),
+        QCOMPARE(TestUmgebung::text(
+                     "SELECT kost_betrag || '|' || kost_betragEuro || '|' || typeof(kost_betrag) FROM tblkosten"),
                  QString("12.5|13.5|real"));
 
         // Another payment method is another cost.
@@ -285,8 +286,9 @@ private slots:
         QTest::keyClicks(betrag(), "20,5");
         const QString id = m_k->kost_sel();
         QVERIFY(!id.isEmpty());
-        QCOMPARE(TestUmgebung::text("SELECT kost_betrag || '|' || kost_betragEuro FROM tblkosten WHERE kost_id = ?", {id}),
-                 QString("20.5|22.14"));
+        QCOMPARE(
+            TestUmgebung::text("SELECT kost_betrag || '|' || kost_betragEuro FROM tblkosten WHERE kost_id = ?", {id}),
+            QString("20.5|22.14"));
         QCOMPARE(euro()->text(), QString("22,14"));
     }
 
@@ -517,7 +519,8 @@ private slots:
         w<QLineEdit>("lineFaktorZuEuro")->setText(faktorEingabe);
         klick("pushUebernahmeWae");
 
-        QCOMPARE(TestUmgebung::text("SELECT kostWae_faktor FROM tblkostenwaehrung WHERE kostWae_bezeichnung = 'IDR (Rupiah)'"),
+        QCOMPARE(TestUmgebung::text(
+                     "SELECT kostWae_faktor FROM tblkostenwaehrung WHERE kostWae_bezeichnung = 'IDR (Rupiah)'"),
                  faktorDb);
         QCOMPARE(waehrung()->currentText(), QString("IDR (Rupiah)"));
         QCOMPARE(waehrung()->itemText(waehrung()->count() - 1), QString("IDR (Rupiah)"));
@@ -531,8 +534,8 @@ private slots:
         const QString id = m_k->kost_sel();
         QVERIFY(!id.isEmpty());
         QCOMPARE(TestUmgebung::text("SELECT w.kostWae_bezeichnung FROM tblkosten k JOIN tblkostenwaehrung w "
-                      "ON w.kostWae_id = k.kostWae_id_f WHERE k.kost_id = ?",
-                      {id}),
+                                    "ON w.kostWae_id = k.kostWae_id_f WHERE k.kost_id = ?",
+                                    {id}),
                  QString("IDR (Rupiah)"));
         neu();
         QCOMPARE(waehrung()->findText("IDR (Rupiah)"), 16);
@@ -551,7 +554,8 @@ private slots:
         w<QLineEdit>("lineDeviseNeu")->setText("USD");
         w<QLineEdit>("lineFaktorZuEuro")->setText("1,2");
         klick("pushUebernahmeWae");
-        QCOMPARE(TestUmgebung::text("SELECT COUNT(*) FROM tblkostenwaehrung WHERE kostWae_bezeichnung = 'USD'"), QString("2"));
+        QCOMPARE(TestUmgebung::text("SELECT COUNT(*) FROM tblkostenwaehrung WHERE kostWae_bezeichnung = 'USD'"),
+                 QString("2"));
         QCOMPARE(waehrung()->findText("USD"), 1);
         QCOMPARE(waehrung()->itemText(waehrung()->count() - 1), QString("USD"));
         QCOMPARE(faktor()->text(), QString("1,2"));
@@ -629,7 +633,8 @@ private slots:
         w<QLineEdit>("lineFaktorNeu")->setText("1,10");
         klick("pushUebernahmeFak");
 
-        QCOMPARE(TestUmgebung::text("SELECT GROUP_CONCAT(kostWae_faktor) FROM tblkostenwaehrung WHERE kostWae_bezeichnung = 'USD'"),
+        QCOMPARE(TestUmgebung::text(
+                     "SELECT GROUP_CONCAT(kostWae_faktor) FROM tblkostenwaehrung WHERE kostWae_bezeichnung = 'USD'"),
                  QString("1.1,1.1"));
         QCOMPARE(waehrung()->currentText(), QString("USD"));
         QCOMPARE(faktor()->text(), QString("1,1"));
@@ -689,7 +694,8 @@ private slots:
         w<QLineEdit>("lineFaktorNeu")->setText(faktorText);
         klick("pushUebernahmeFak");
         QVERIFY2(meldungstext().contains(meldung), qPrintable(meldungstext()));
-        QCOMPARE(TestUmgebung::text("SELECT GROUP_CONCAT(kostWae_faktor, '|') FROM tblkostenwaehrung WHERE kostWae_id IN (1, 2)"),
+        QCOMPARE(TestUmgebung::text(
+                     "SELECT GROUP_CONCAT(kostWae_faktor, '|') FROM tblkostenwaehrung WHERE kostWae_id IN (1, 2)"),
                  QString("1.0|1.08"));
         QVERIFY(!w<QFrame>("frameWaehrung")->isHidden());
     }
@@ -707,7 +713,8 @@ private slots:
         QVERIFY(meldungstext().contains("Der Umrechnungsfaktor konnte NICHT gespeichert werden"));
         QVERIFY(!w<QFrame>("frameWaehrung")->isHidden());
         QCOMPARE(w<QLineEdit>("lineFaktorNeu")->text(), QString("1,5"));
-        QCOMPARE(TestUmgebung::text("SELECT kostWae_faktor FROM tblkostenwaehrung WHERE kostWae_id = 2"), QString("1.08"));
+        QCOMPARE(TestUmgebung::text("SELECT kostWae_faktor FROM tblkostenwaehrung WHERE kostWae_id = 2"),
+                 QString("1.08"));
         QCOMPARE(waehrung()->currentIndex(), -1);
     }
 
@@ -748,8 +755,7 @@ private slots:
         waehle(waehrung(), "");
         betrag()->setFocus();
         QTest::keyClick(betrag(), Qt::Key_Return);
-        QVERIFY2(meldungstext().contains("Please enter an amount and\n select a currency"),
-                 qPrintable(meldungstext()));
+        QVERIFY2(meldungstext().contains("Please enter an amount and\n select a currency"), qPrintable(meldungstext()));
         m_k.reset();
         QCoreApplication::removeTranslator(&englisch);
     }

@@ -273,12 +273,14 @@ private slots:
         speichern(e);
         QVERIFY(sichtbarerText().contains("Der Datensatz wurde gespeichert"));
         QCOMPARE(TestUmgebung::anzahl("tblereignis"), 1);
-        QCOMPARE(TestUmgebung::text("SELECT reise_id_f || '|' || o.ort_bezeichnung || '|' || reisekost_id_f || '|' || erg_dat_von "
-                      "|| '|' || erg_km || '|' || erg_bemerkungen || '|' || IFNULL(tank_id_f, 'null') || '|' || "
-                      "IFNULL(trip_id_f, 'null') || '|' || IFNULL(foto_id_f, 'null') FROM tblereignis e "
-                      "JOIN tblorte o ON o.ort_id = e.ort_id_f"),
+        QCOMPARE(TestUmgebung::text(
+                     "SELECT reise_id_f || '|' || o.ort_bezeichnung || '|' || reisekost_id_f || '|' || erg_dat_von "
+                     "|| '|' || erg_km || '|' || erg_bemerkungen || '|' || IFNULL(tank_id_f, 'null') || '|' || "
+                     "IFNULL(trip_id_f, 'null') || '|' || IFNULL(foto_id_f, 'null') FROM tblereignis e "
+                     "JOIN tblorte o ON o.ort_id = e.ort_id_f"),
                  QString("4|Bergen|4|2024-06-10|12345|Stellplatz am Hafen|null|null|null"));
-        QCOMPARE(TestUmgebung::kostenVon(TestUmgebung::text("SELECT erg_id FROM tblereignis")), QString("25.0|2|7|27.0"));
+        QCOMPARE(TestUmgebung::kostenVon(TestUmgebung::text("SELECT erg_id FROM tblereignis")),
+                 QString("25.0|2|7|27.0"));
 
         // The form is empty again; trip and the date of the cost just saved stay.
         QCOMPARE(combo("comboReiseAuswahl")->currentText(), QString("Norwegen"));
@@ -304,7 +306,7 @@ private slots:
         e.bemerkung.clear();
         speichern(e);
         QCOMPARE(TestUmgebung::text("SELECT ort_id_f || '|' || typeof(erg_km) || '|' || quote(erg_km) || '|' || "
-                      "quote(erg_bemerkungen) FROM tblereignis"),
+                                    "quote(erg_bemerkungen) FROM tblereignis"),
                  QString("1|text|''|''"));
         QCOMPARE(TestUmgebung::anzahl("tblorte"), 1);
         QCOMPARE(modell()->rowCount(), 1);
@@ -320,7 +322,8 @@ private slots:
         antworter.ja();
         klick("pushUpdate");
         QVERIFY(sichtbarerText().contains("Das Update war erfolgreich"));
-        QCOMPARE(TestUmgebung::text("SELECT ort_id_f || '|' || erg_bemerkungen FROM tblereignis"), QString("1|ohne Ort"));
+        QCOMPARE(TestUmgebung::text("SELECT ort_id_f || '|' || erg_bemerkungen FROM tblereignis"),
+                 QString("1|ohne Ort"));
 
         doppelklick(id);
         antworter.ja();
@@ -524,9 +527,10 @@ private slots:
         QCOMPARE(TestUmgebung::kostenVon("2"), QString("12.5|2|7|13.5"));
         if (mitTanken)
             QCOMPARE(TestUmgebung::kostenVon("3"), QString("12.5|2|7|13.5"));
-        QCOMPARE(TestUmgebung::text("SELECT o.ort_bezeichnung FROM tblereignis e JOIN tblorte o ON o.ort_id = e.ort_id_f "
-                      "WHERE erg_id = 1"),
-                 QString::fromUtf8("Tromsø"));
+        QCOMPARE(
+            TestUmgebung::text("SELECT o.ort_bezeichnung FROM tblereignis e JOIN tblorte o ON o.ort_id = e.ort_id_f "
+                               "WHERE erg_id = 1"),
+            QString::fromUtf8("Tromsø"));
         QCOMPARE(TestUmgebung::text("SELECT ort_id_f FROM tblereignis WHERE erg_id = 2"), QString("2"));
         QCOMPARE(TestUmgebung::anzahl("tblkosten"), 2);
         QVERIFY(neuModus());
@@ -712,8 +716,9 @@ private slots:
         combo("comboOrt")->setEditText("Trondheim");
         antworter.ja();
         klick("pushUpdate");
-        QCOMPARE(TestUmgebung::text("SELECT GROUP_CONCAT(IFNULL(ort_bezeichnung, '-'), '|') FROM tblorte ORDER BY ort_id"),
-                 QString("-|Oslo|Trondheim"));
+        QCOMPARE(
+            TestUmgebung::text("SELECT GROUP_CONCAT(IFNULL(ort_bezeichnung, '-'), '|') FROM tblorte ORDER BY ort_id"),
+            QString("-|Oslo|Trondheim"));
     }
 
     void loeschenVerneint()
@@ -761,8 +766,9 @@ private slots:
         QCOMPARE(w<QLineEdit>("lineFaktor")->text(), QString("0,0063"));
         klick("pushSpeichern");
         QVERIFY(sichtbarerText().contains("Der Datensatz wurde gespeichert"));
-        QCOMPARE(TestUmgebung::text("SELECT w.kostWae_bezeichnung FROM tblereignis e JOIN tblkosten k ON k.kost_id = e.kost_id_f "
-                      "JOIN tblkostenwaehrung w ON w.kostWae_id = k.kostWae_id_f"),
+        QCOMPARE(TestUmgebung::text(
+                     "SELECT w.kostWae_bezeichnung FROM tblereignis e JOIN tblkosten k ON k.kost_id = e.kost_id_f "
+                     "JOIN tblkostenwaehrung w ON w.kostWae_id = k.kostWae_id_f"),
                  QString("IDR (Rupiah)"));
         QCOMPARE(modell()->rowCount(), 1);
         QCOMPARE(modell()->index(0, 9).data().toString(), QString("1000"));

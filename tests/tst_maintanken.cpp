@@ -46,10 +46,11 @@ QString stand()
 // The quantities row of the newest event: unit, kind, quantity, litres, kilograms, full, flags.
 QString neueTankzeile()
 {
-    return TestUmgebung::text("SELECT t.volEinh_id_f || '|' || t.tankKat_id_f || '|' || quote(t.tank_menge) || '|' || "
-                "quote(t.tank_mengeLiter) || '|' || quote(t.tank_mengeKg) || '|' || t.tank_voll || '|' || "
-                "t.tank_kostenLuecke || '|' || t.tank_reiheNeustart FROM tblereignis e JOIN tbltanken t ON "
-                "t.tank_id = e.tank_id_f ORDER BY e.erg_id DESC LIMIT 1");
+    return TestUmgebung::text(
+        "SELECT t.volEinh_id_f || '|' || t.tankKat_id_f || '|' || quote(t.tank_menge) || '|' || "
+        "quote(t.tank_mengeLiter) || '|' || quote(t.tank_mengeKg) || '|' || t.tank_voll || '|' || "
+        "t.tank_kostenLuecke || '|' || t.tank_reiheNeustart FROM tblereignis e JOIN tbltanken t ON "
+        "t.tank_id = e.tank_id_f ORDER BY e.erg_id DESC LIMIT 1");
 }
 
 struct Eingabe
@@ -184,14 +185,15 @@ bool zweiTeilen()
 // What one event shows: its own columns, its quantities row and its cost row.
 QString satzBild(int ergId)
 {
-    return TestUmgebung::text("SELECT e.reise_id_f || '|' || e.ort_id_f || '|' || quote(e.kost_id_f) || '|' || e.tank_id_f || '|' "
-                "|| e.erg_dat_von || '|' || quote(e.erg_km) || '|' || e.erg_bemerkungen || '#' || t.volEinh_id_f || '|' "
-                "|| t.tankKat_id_f || '|' || t.tank_menge || '|' || t.tank_mengeLiter || '|' || t.tank_voll || '|' || "
-                "t.tank_bemerkungen || '|' || t.tank_kostenLuecke || '|' || t.tank_reiheNeustart || '#' || "
-                "ifnull(k.kostWae_id_f || '|' || k.bezArt_id_f || '|' || k.kost_betrag || '|' || k.kost_betragEuro, "
-                "'-') FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f LEFT JOIN tblkosten k ON "
-                "k.kost_id = e.kost_id_f WHERE e.erg_id = ?",
-                {ergId});
+    return TestUmgebung::text(
+        "SELECT e.reise_id_f || '|' || e.ort_id_f || '|' || quote(e.kost_id_f) || '|' || e.tank_id_f || '|' "
+        "|| e.erg_dat_von || '|' || quote(e.erg_km) || '|' || e.erg_bemerkungen || '#' || t.volEinh_id_f || '|' "
+        "|| t.tankKat_id_f || '|' || t.tank_menge || '|' || t.tank_mengeLiter || '|' || t.tank_voll || '|' || "
+        "t.tank_bemerkungen || '|' || t.tank_kostenLuecke || '|' || t.tank_reiheNeustart || '#' || "
+        "ifnull(k.kostWae_id_f || '|' || k.bezArt_id_f || '|' || k.kost_betrag || '|' || k.kost_betragEuro, "
+        "'-') FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f LEFT JOIN tblkosten k ON "
+        "k.kost_id = e.kost_id_f WHERE e.erg_id = ?",
+        {ergId});
 }
 
 // Refuellings of two trips sharing a quantities row, a cost row shared with a trip cost, an unused
@@ -578,7 +580,9 @@ private slots:
         klick("pushSpeichern");
         QCOMPARE(antworter.offen(), 0);
         QCOMPARE(TestUmgebung::anzahl("tblereignis"), 3);
-        QCOMPARE(TestUmgebung::text("SELECT erg_km FROM tblereignis WHERE erg_id = (SELECT MAX(erg_id) FROM tblereignis)"), km);
+        QCOMPARE(
+            TestUmgebung::text("SELECT erg_km FROM tblereignis WHERE erg_id = (SELECT MAX(erg_id) FROM tblereignis)"),
+            km);
     }
 
     void ersterEintragFragtNichts_data()
@@ -728,11 +732,12 @@ private slots:
         QVERIFY2(sichtbarerText().contains("Der Datensatz wurde gespeichert"), qPrintable(sichtbarerText()));
         QCOMPARE(neueTankzeile(), QString("1|1|50.0|50.0|''|Ja|0|0"));
         QCOMPARE(TestUmgebung::text("SELECT tank_bemerkungen FROM tbltanken"), QString("voll bis oben"));
-        QCOMPARE(TestUmgebung::text("SELECT e.reise_id_f || '|' || o.ort_bezeichnung || '|' || e.reisekost_id_f || '|' || "
-                      "e.erg_dat_von || '|' || quote(e.erg_km) || '|' || e.erg_bemerkungen || '|' || "
-                      "quote(e.trip_id_f) || '|' || quote(e.foto_id_f) || '|' || quote(e.erg_dat_bis) || '|' || "
-                      "k.kost_betrag || '|' || k.kost_betragEuro || '|' || k.kostWae_id_f FROM tblereignis e JOIN "
-                      "tblorte o ON o.ort_id = e.ort_id_f JOIN tblkosten k ON k.kost_id = e.kost_id_f"),
+        QCOMPARE(TestUmgebung::text(
+                     "SELECT e.reise_id_f || '|' || o.ort_bezeichnung || '|' || e.reisekost_id_f || '|' || "
+                     "e.erg_dat_von || '|' || quote(e.erg_km) || '|' || e.erg_bemerkungen || '|' || "
+                     "quote(e.trip_id_f) || '|' || quote(e.foto_id_f) || '|' || quote(e.erg_dat_bis) || '|' || "
+                     "k.kost_betrag || '|' || k.kost_betragEuro || '|' || k.kostWae_id_f FROM tblereignis e JOIN "
+                     "tblorte o ON o.ort_id = e.ort_id_f JOIN tblkosten k ON k.kost_id = e.kost_id_f"),
                  QString("4|Aral Bergen|6|2024-06-10|12345|voll bis oben|NULL|NULL|NULL|80.5|80.5|1"));
 
         // The form is empty again, on the trip of the record just saved, and the tables show it.
@@ -1392,7 +1397,8 @@ private slots:
             QVERIFY2(zweiter.contains("|zweiter|") == false && zweiter.contains("|neu#"), qPrintable(zweiter));
             // The shared quantities row keeps the remarks of the record that made it.
             QCOMPARE(TestUmgebung::text("SELECT tank_id_f FROM tblereignis WHERE erg_id = 2"), QString("1"));
-            QCOMPARE(TestUmgebung::text("SELECT tank_bemerkungen FROM tbltanken WHERE tank_id = 1"), QString("geteilt"));
+            QCOMPARE(TestUmgebung::text("SELECT tank_bemerkungen FROM tbltanken WHERE tank_id = 1"),
+                     QString("geteilt"));
         }
         QCOMPARE(TestUmgebung::anzahl("tbltanken"), was == "menge" || was == "neustart" ? 2 : 1);
         QCOMPARE(TestUmgebung::anzahl("tblkosten"), was == "kosten" ? 2 : 1);
@@ -1508,8 +1514,9 @@ private slots:
         klick("pushUpdate");
         QVERIFY2(sichtbarerText().contains("Das Update war erfolgreich"), qPrintable(sichtbarerText()));
         QVERIFY(TestUmgebung::wert("SELECT erg_km FROM tblereignis WHERE erg_id = 1").isNull());
-        QCOMPARE(TestUmgebung::text("SELECT t.tank_menge FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f"),
-                 QString("30"));
+        QCOMPARE(
+            TestUmgebung::text("SELECT t.tank_menge FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f"),
+            QString("30"));
     }
 
     // Shared rows stay while another event names them and go with the last one; the place stays.
@@ -1628,7 +1635,8 @@ private slots:
         const QString kostId = TestUmgebung::text("SELECT kost_id_f FROM tblereignis WHERE erg_id = 1");
         QCOMPARE(kostId, zeileDa ? QString("9") : TestUmgebung::text("SELECT kost_id FROM tblkosten"));
         QCOMPARE(TestUmgebung::wert("SELECT kost_betrag FROM tblkosten").toDouble(), 70.0);
-        QCOMPARE(TestUmgebung::text("SELECT t.tank_kostenLuecke FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f"),
+        QCOMPARE(TestUmgebung::text(
+                     "SELECT t.tank_kostenLuecke FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f"),
                  QString("0"));
     }
 
@@ -1651,9 +1659,10 @@ private slots:
             klick("pushUpdate");
             QVERIFY2(sichtbarerText().contains("Das Update war erfolgreich"), qPrintable(sichtbarerText()));
             QVERIFY(TestUmgebung::wert("SELECT kost_id_f FROM tblereignis WHERE erg_id = ?", {erg}).isNull());
-            QCOMPARE(TestUmgebung::text("SELECT t.tank_kostenLuecke FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f "
-                          "WHERE e.erg_id = ?",
-                          {erg}),
+            QCOMPARE(TestUmgebung::text(
+                         "SELECT t.tank_kostenLuecke FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f "
+                         "WHERE e.erg_id = ?",
+                         {erg}),
                      QString("1"));
             // While the first still names it, the cost row stays; with the second it goes.
             QCOMPARE(TestUmgebung::anzahl("tblkosten"), erg == "2" ? 1 : 0);
@@ -1861,7 +1870,8 @@ private slots:
         int nTanken = -1, nEreignisse = -1, nKosten = -1;
         m_f->reset_zaehlen(alle ? QString() : QString("4"), nTanken, nEreignisse, nKosten);
         QCOMPARE((QList<int>{nTanken, nEreignisse, nKosten}), zahlen);
-        const int tanken = TestUmgebung::anzahl("tbltanken"), ereignisse = TestUmgebung::anzahl("tblereignis"), kosten = TestUmgebung::anzahl("tblkosten");
+        const int tanken = TestUmgebung::anzahl("tbltanken"), ereignisse = TestUmgebung::anzahl("tblereignis"),
+                  kosten = TestUmgebung::anzahl("tblkosten");
 
         DialogAntworter antworter;
         antworter.knopf(alle ? "pushResetAlle" : "pushResetReise")
@@ -1874,12 +1884,15 @@ private slots:
         QCOMPARE(tanken - TestUmgebung::anzahl("tbltanken"), nTanken);
         QCOMPARE(ereignisse - TestUmgebung::anzahl("tblereignis"), nEreignisse);
         QCOMPARE(kosten - TestUmgebung::anzahl("tblkosten"), nKosten);
-        QCOMPARE(TestUmgebung::text("SELECT group_concat(erg_id) FROM (SELECT erg_id FROM tblereignis ORDER BY erg_id)"),
-                 ereignisseDanach);
-        QCOMPARE(TestUmgebung::text("SELECT group_concat(tank_id) FROM (SELECT tank_id FROM tbltanken ORDER BY tank_id)"),
-                 tankenDanach);
-        QCOMPARE(TestUmgebung::text("SELECT group_concat(kost_id) FROM (SELECT kost_id FROM tblkosten ORDER BY kost_id)"),
-                 kostenDanach);
+        QCOMPARE(
+            TestUmgebung::text("SELECT group_concat(erg_id) FROM (SELECT erg_id FROM tblereignis ORDER BY erg_id)"),
+            ereignisseDanach);
+        QCOMPARE(
+            TestUmgebung::text("SELECT group_concat(tank_id) FROM (SELECT tank_id FROM tbltanken ORDER BY tank_id)"),
+            tankenDanach);
+        QCOMPARE(
+            TestUmgebung::text("SELECT group_concat(kost_id) FROM (SELECT kost_id FROM tblkosten ORDER BY kost_id)"),
+            kostenDanach);
         QCOMPARE(TestUmgebung::anzahl("tblverbrauch"), 1);
         QCOMPARE(TestUmgebung::text("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = 2"), QString("Oslo"));
         QCOMPARE(sicherungen().size(), 1);

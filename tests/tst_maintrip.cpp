@@ -45,8 +45,8 @@ QString ort(const QString &name, const QVariant &lat = QString(""), const QVaria
             const QVariant &hoehe = QString(""), const QVariant &nav = QVariant())
 {
     return TestUmgebung::einfuegen("INSERT INTO tblorte (ort_bezeichnung, ort_lat, ort_lon, ort_hoehe, ort_navDatei) "
-                     "VALUES (?, ?, ?, ?, ?)",
-                     {name, lat, lon, hoehe, nav});
+                                   "VALUES (?, ?, ?, ?, ?)",
+                                   {name, lat, lon, hoehe, nav});
 }
 
 struct Etappe
@@ -66,24 +66,26 @@ struct Etappe
 
 QString etappe(const Etappe &e)
 {
-    return TestUmgebung::einfuegen("INSERT INTO tblreisetagestrip (trip_von, trip_bis, trip_startKm, trip_zielKm, trip_tagesKm, "
-                     "trip_gesamtKm, trip_bemerkungen, wetter_allg, wetter_bem, wetter_min, wetter_max) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                     {e.von, e.bis, e.start, e.ziel, e.tages, e.gesamt, e.bem, e.wetter, e.wetterBem, e.min, e.max});
+    return TestUmgebung::einfuegen(
+        "INSERT INTO tblreisetagestrip (trip_von, trip_bis, trip_startKm, trip_zielKm, trip_tagesKm, "
+        "trip_gesamtKm, trip_bemerkungen, wetter_allg, wetter_bem, wetter_min, wetter_max) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {e.von, e.bis, e.start, e.ziel, e.tages, e.gesamt, e.bem, e.wetter, e.wetterBem, e.min, e.max});
 }
 
 QString ereignis(const QString &reiseId, const QString &ortId, const QString &tripId, const QString &datum,
                  const QString &km, const QVariant &fotoId = QVariant())
 {
-    return TestUmgebung::einfuegen("INSERT INTO tblereignis (reise_id_f, ort_id_f, trip_id_f, erg_dat_von, erg_km, foto_id_f) "
-                     "VALUES (?, ?, ?, ?, ?, ?)",
-                     {reiseId, ortId, tripId, datum, km, fotoId});
+    return TestUmgebung::einfuegen(
+        "INSERT INTO tblereignis (reise_id_f, ort_id_f, trip_id_f, erg_dat_von, erg_km, foto_id_f) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        {reiseId, ortId, tripId, datum, km, fotoId});
 }
 
 QString kontakt(const QVariant &ortId, const QVariant &fotoId = QVariant())
 {
     return TestUmgebung::einfuegen("INSERT INTO tblkontakt (kon_nachname, ort_id_f, foto_id_f) VALUES ('Muster', ?, ?)",
-                     {ortId, fotoId});
+                                   {ortId, fotoId});
 }
 
 QVariant wert(const QString &sql, const QVariantList &werte = {})

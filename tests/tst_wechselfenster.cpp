@@ -63,10 +63,7 @@ private:
     template<typename T>
     T *w(const char *name)
     {
-        T *kind = m_fenster->findChild<T *>(name);
-        if (!kind)
-            qFatal("Widget fehlt: %s", name);
-        return kind;
+        return Fensterhilfe::kind<T>(*m_fenster, name);
     }
 
     void oeffnen()
@@ -450,9 +447,9 @@ private slots:
         QCOMPARE(anzahl("SELECT COUNT(*) FROM tblfahrzeug WHERE fahrzeug_id = 1"), 0);
         QVERIFY(!w<QFrame>("frameArchiv")->isVisible());
         QVERIFY(meldungstext().contains("Fahrzeug gelöscht — aber mit Rest-Arbeit.\n\nFolgende Archiv-Artefakte "
-                                          "konnten NICHT\nvollständig entfernt werden und liegen noch\nauf dem "
-                                          "Dateisystem:\n\nArchiv-DB:  "
-                                          + db + "\n\nBitte manuell aufräumen."));
+                                        "konnten NICHT\nvollständig entfernt werden und liegen noch\nauf dem "
+                                        "Dateisystem:\n\nArchiv-DB:  "
+                                        + db + "\n\nBitte manuell aufräumen."));
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -493,8 +490,8 @@ private slots:
         QVERIFY(antworter.protokoll().isEmpty());
         QCOMPARE(archivStand(db), vorher);
         QVERIFY(meldungstext().contains("Löschung nicht möglich: Der gespeicherte Archiv-Pfad\nliegt nicht im "
-                                          "Archiv-Ordner des Programms:\n\n"
-                                          + fremd));
+                                        "Archiv-Ordner des Programms:\n\n"
+                                        + fremd));
     }
 
     void archivOhneDatenbank()
@@ -525,7 +522,7 @@ private slots:
         w<QPushButton>("pushArcOrdner")->click();
         QCOMPARE(urls.urls.size(), 1);
         QVERIFY(meldungstext().contains("Der Archiv-PDF-Ordner existiert nicht:\n\n" + QFileInfo(db).absolutePath()
-                                          + "/PDF\n\nMöglicherweise wurde er manuell verschoben\noder gelöscht."));
+                                        + "/PDF\n\nMöglicherweise wurde er manuell verschoben\noder gelöscht."));
 
         w<QPushButton>("pushArcAbfragen")->click();
         QVERIFY(meldungstext().contains("Das Laden der archivierten Datenbank in das\nModul Datenbankabfragen"));

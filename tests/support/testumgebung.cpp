@@ -164,8 +164,9 @@ QString TestUmgebung::kostenVon(const QString &ergId)
 
 bool TestUmgebung::fahrzeugAnlegen(const QString &bezeichnung, const QString &datei)
 {
-    const QString einfuegen = "INSERT INTO tblfahrzeug (fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul, kraftstoff_haupt,"
-                              " hat_adblue, hat_gas, fahrzeug_aktiv) VALUES (?, 'FIN', '2020-01-01', 'Diesel', 0, 0, 1)";
+    const QString einfuegen = "INSERT INTO tblfahrzeug (fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul, "
+                              "kraftstoff_haupt, hat_adblue, hat_gas, fahrzeug_aktiv) "
+                              "VALUES (?, 'FIN', '2020-01-01', 'Diesel', 0, 0, 1)";
     return datei.isEmpty() ? sql(einfuegen, {bezeichnung}) : sqlAufDatei(datei, einfuegen, {bezeichnung});
 }
 
