@@ -125,8 +125,7 @@ private:
 
     void doppelklick(QTableView *v, const QModelIndex &index)
     {
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        Fensterhilfe::zeigen(fenster.get());
         Fensterhilfe::doppelklick(v, index);
     }
 

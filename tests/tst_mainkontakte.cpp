@@ -62,8 +62,7 @@ private:
 
     void zeigen(MainKontakte &w)
     {
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Fensterhilfe::zeigen(&w);
     }
 
     void ausfuellen(MainKontakte &w, const Kontakt &k)

@@ -48,8 +48,7 @@ private:
     void neu()
     {
         m_k.reset(new MainKosten(nullptr));
-        m_k->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_k.get()));
+        Fensterhilfe::zeigen(m_k.get());
     }
     // Typed and finished with Return, as the user does.
     void tippen(const QString &t) { Fensterhilfe::tippen(betrag(), t); }

@@ -92,8 +92,7 @@ private:
     void oeffnen()
     {
         m_f.reset(new MainReisekosten(nullptr));
-        m_f->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_f.get()));
+        Fensterhilfe::zeigen(m_f.get());
     }
     void betragTippen(const QString &b) { Fensterhilfe::tippen(w<QLineEdit>("lineBetrag"), b); }
     void erfassen(const Eingabe &e)
@@ -839,8 +838,7 @@ private slots:
         start.show();
         auto *fenster = new MainReisekosten(&start);
         start.hide();
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        Fensterhilfe::zeigen(fenster);
         fenster->findChild<QPushButton *>("pushBackStart")->click();
         QVERIFY(!fenster->isVisible());
         QVERIFY(start.isVisible());

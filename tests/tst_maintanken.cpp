@@ -267,8 +267,7 @@ private:
     void oeffnen()
     {
         m_f.reset(new MainTanken(nullptr));
-        m_f->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_f.get()));
+        Fensterhilfe::zeigen(m_f.get());
     }
     void betragTippen(const QString &b) { Fensterhilfe::tippen(w<QLineEdit>("lineBetrag"), b); }
     // In the order a user goes: the kind presets the date, so the date comes after it.

@@ -156,8 +156,7 @@ private:
     void oeffnen()
     {
         fenster.reset(new MainTrip(nullptr));
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        Fensterhilfe::zeigen(fenster.get());
     }
 
     QString meldungen() { return DialogAntworter::meldungenAbholen(); }

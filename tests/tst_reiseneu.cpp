@@ -156,8 +156,7 @@ private slots:
         QVERIFY(TestUmgebung::frischeDatenbank());
         antworter = new DialogAntworter;
         dialog = new ReiseNeu(nullptr);
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        Fensterhilfe::zeigen(dialog);
     }
 
     void cleanup()

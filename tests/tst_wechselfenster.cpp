@@ -69,8 +69,7 @@ private:
     void oeffnen()
     {
         m_fenster = new MainFahrzeug(nullptr);
-        m_fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_fenster));
+        Fensterhilfe::zeigen(m_fenster);
     }
 
     void neuEingeben(const QString &bez)

@@ -90,6 +90,13 @@ inline bool meldungEnthaelt(const QString &text)
     return false;
 }
 
+// Shows the window and waits until it is on screen; a window that never appears fails the test.
+inline void zeigen(QWidget *fenster)
+{
+    fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster));
+}
+
 // Chooses the entry of that text, as the user does; a missing entry fails the test.
 inline void waehle(QComboBox *c, const QString &text)
 {
