@@ -19,30 +19,9 @@ namespace {
 
 const QString kDatum = "2026-05-01";
 
-// All rows of a query on a database file, opened on a connection of the test's own.
 QList<QVariantList> zeilen(const QString &datei, const QString &abfrage)
 {
-    QList<QVariantList> ergebnis;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "pruefung");
-        db.setDatabaseName(datei);
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(abfrage)) {
-                while (q.next()) {
-                    QVariantList z;
-                    for (int i = 0; i < q.record().count(); ++i)
-                        z << q.value(i);
-                    ergebnis << z;
-                }
-            } else {
-                qWarning() << abfrage << q.lastError().text();
-            }
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase("pruefung");
-    return ergebnis;
+    return TestUmgebung::zeilenAufDatei(datei, abfrage);
 }
 
 QVariant wert(const QString &datei, const QString &abfrage)

@@ -656,7 +656,7 @@ private slots:
         const QString ziel = desktop + "/IMG (1)+.png";
         f.findChild<QPushButton *>("pushFotoOrt")->click();
         QCOMPARE(TestUmgebung::liesDatei(ziel), TestUmgebung::liesDatei(fotos() + "IMG (1)+.png"));
-        QVERIFY(DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung()).contains("IMG (1)+.png"));
+        QVERIFY(Fensterhilfe::meldungstext().contains("IMG (1)+.png"));
 
         TestUmgebung::schreibeDatei(ziel, "eigene Fassung");
         antworter.nein();
@@ -704,7 +704,7 @@ private slots:
         waehle(f, antworter, "pushFotoAuswahl", {o + "neu.png"});
         QVERIFY(f.foto_speichern().isNull());
         QVERIFY(f.speicherFehler);
-        QVERIFY(DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung()).contains("NICHT gespeichert"));
+        QVERIFY(Fensterhilfe::meldungstext().contains("NICHT gespeichert"));
         QVERIFY(!QFileInfo::exists(fotos() + "neu.png"));
         QVERIFY(f.foto_upd().isNull());
         QVERIFY(f.speicherFehler);
@@ -747,7 +747,7 @@ private slots:
         QDir(fotos()).removeRecursively();
         TestUmgebung::schreibeDatei(QDir::cleanPath(fotos()), "Hindernis");
         QVERIFY(f.foto_speichern().isNull());
-        QVERIFY(DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung()).contains("neu.png"));
+        QVERIFY(Fensterhilfe::meldungstext().contains("neu.png"));
         QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblfotos").toInt(), 0);
     }
 

@@ -404,15 +404,8 @@ private slots:
         const QString ziel = TestUmgebung::basis() + "/export/kontakte.csv";
         QDir().mkpath(QFileInfo(ziel).absolutePath());
         // Root writes past the read-only marking.
-        {
-            QSqlDatabase a = QSqlDatabase::addDatabase("QSQLITE", "archiv_fuellen");
-            a.setDatabaseName(db);
-            QVERIFY(a.open());
-            QSqlQuery q(a);
-            QVERIFY(q.exec("INSERT INTO tblkontakt (kon_nachname, kon_vorname) VALUES ('Berg', 'Åsa')"));
-            a.close();
-        }
-        QSqlDatabase::removeDatabase("archiv_fuellen");
+        QVERIFY(
+            TestUmgebung::sqlAufDatei(db, "INSERT INTO tblkontakt (kon_nachname, kon_vorname) VALUES ('Berg', 'Åsa')"));
         const QStringList vorher = archivStand(db);
         oeffnen();
         archivZeigen();

@@ -227,6 +227,31 @@ bool TestUmgebung::sqlAufDatei(const QString &datei, const QString &text, const 
     return ok;
 }
 
+QList<QVariantList> TestUmgebung::zeilenAufDatei(const QString &datei, const QString &abfrage)
+{
+    QList<QVariantList> ergebnis;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "testumgebung_lesen");
+        db.setDatabaseName(datei);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(abfrage)) {
+                while (q.next()) {
+                    QVariantList z;
+                    for (int i = 0; i < q.record().count(); ++i)
+                        z << q.value(i);
+                    ergebnis << z;
+                }
+            } else {
+                qWarning() << abfrage << q.lastError().text();
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase("testumgebung_lesen");
+    return ergebnis;
+}
+
 QString TestUmgebung::stand(const QStringList &tabellen)
 {
     QStringList zeilen;

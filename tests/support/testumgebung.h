@@ -41,6 +41,8 @@ public:
     static QStringList baumListe(const QString &ordner);
     // Runs a fixture statement on a database file of its own connection; a failure is printed and gives false.
     static bool sqlAufDatei(const QString &datei, const QString &text, const QVariantList &werte = {});
+    // Every row of a query on a database file, on a connection of its own; none (and a warning) on failure.
+    static QList<QVariantList> zeilenAufDatei(const QString &datei, const QString &abfrage);
 
     // First column of the first row of a query on the default connection, values bound in order;
     // "<keine Zeile: …>" when there is none, so a comparison shows what went wrong.
