@@ -53,6 +53,7 @@ T *eigenes(QWidget &fenster, const QString &name)
     return nullptr;
 }
 
+// The texts of a list's entries, in order.
 inline QStringList eintraege(const QComboBox *c)
 {
     QStringList liste;

@@ -51,7 +51,7 @@ public:
     static bool sql(const QString &text, const QVariantList &werte = {});
     // wert() as text.
     static QString text(const QString &sql, const QVariantList &werte = {});
-    // The number of rows in a table (or a table with a WHERE clause).
+    // The number of rows in a table.
     static int anzahl(const QString &tabelle);
     // Runs a fixture INSERT on the default connection and gives the new row's id; "" (and a warning) on failure.
     static QString einfuegen(const QString &sql, const QVariantList &werte = {});
