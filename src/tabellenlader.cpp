@@ -65,10 +65,23 @@ public:
     {
         merkend = an;
         masse.clear();
+        vorlagen.clear();
+        vorlagenSammeln = false;
+        zeilen.clear();
     }
+
+    // While on, notes the option the view hands over for each column (only the width differs by column).
+    void vorlagenMerken(bool an) { vorlagenSammeln = an; }
+    const QHash<int, QStyleOptionViewItem> &vorlagenJeSpalte() const { return vorlagen; }
+    // The height of each row, known ahead: the view then measures rows without laying out any text.
+    void zeilenHoehenVorgeben(const QList<int> &hoehen) { zeilen = hoehen; }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
+        if (merkend && index.row() < zeilen.size())
+            return QSize(0, zeilen.at(index.row()));
+        if (merkend && vorlagenSammeln)
+            vorlagen.insert(index.column(), option);
         if (!merkend || index.data(Qt::SizeHintRole).isValid())
             return QStyledItemDelegate::sizeHint(option, index);
         QStyleOptionViewItem opt = option;
@@ -111,7 +124,10 @@ private:
     }
 
     bool merkend = false;
+    bool vorlagenSammeln = false;
+    QList<int> zeilen;
     mutable QHash<Mass, QSize> masse;
+    mutable QHash<int, QStyleOptionViewItem> vorlagen;
 };
 
 // The view's own delegate, made a measuring one; nullptr when a window set a delegate of its own.
@@ -125,6 +141,56 @@ MerkendeDarstellung *merkendeDarstellung(QTableView *ansicht)
     auto *merkend = new MerkendeDarstellung(ansicht);
     ansicht->setItemDelegate(merkend);
     return merkend;
+}
+
+// The height of each row as the view measures it, or nothing where that cannot be known ahead. Cells of one
+// column that hold the same text and nothing else that sizes a cell (font, alignment, icon, check box,
+// size) are alike, so each different text of a column is measured once, with the option the view itself
+// hands over for that column; a row is as high as its highest cell.
+QList<int> zeilenHoehen(QTableView *ansicht, MerkendeDarstellung *darstellung)
+{
+    auto *modell = qobject_cast<QStandardItemModel *>(ansicht->model());
+    if (!modell || modell->rowCount() == 0 || ansicht->rootIndex().isValid())
+        return {};
+    // Fitting the first row lets the view hand over its options; all rows are fitted again afterwards.
+    darstellung->vorlagenMerken(true);
+    ansicht->resizeRowToContents(0);
+    darstellung->vorlagenMerken(false);
+    const QHash<int, QStyleOptionViewItem> &vorlagen = darstellung->vorlagenJeSpalte();
+    for (int r = 0; r < modell->rowCount(); ++r) {
+        if (ansicht->itemDelegateForRow(r))
+            return {};
+    }
+    const Qt::ItemFlags merkmale = modell->item(0, 0) ? modell->item(0, 0)->flags() : Qt::ItemFlags();
+    QList<int> hoehen(modell->rowCount(), 0);
+    for (int c = 0; c < modell->columnCount(); ++c) {
+        if (ansicht->isColumnHidden(c))
+            continue;
+        // A shown column the view measured with another delegate, or not at all: no shortcut.
+        if (ansicht->itemDelegateForColumn(c) || !vorlagen.contains(c))
+            return {};
+        const QStyleOptionViewItem &vorlage = vorlagen.value(c);
+        QHash<std::pair<QString, bool>, int> hoeheJeText; // an empty text and none at all apart
+        for (int r = 0; r < modell->rowCount(); ++r) {
+            const QStandardItem *zelle = modell->item(r, c);
+            if (!zelle || zelle->flags() != merkmale)
+                return {};
+            for (int rolle : {Qt::FontRole, Qt::TextAlignmentRole, Qt::DecorationRole, Qt::CheckStateRole,
+                              Qt::SizeHintRole}) {
+                if (zelle->data(rolle).isValid())
+                    return {};
+            }
+            const QVariant wert = zelle->data(Qt::DisplayRole);
+            const std::pair<QString, bool> text{wert.toString(), wert.isValid()};
+            auto it = hoeheJeText.constFind(text);
+            if (it == hoeheJeText.cend()) {
+                const QSize gemessen = darstellung->QStyledItemDelegate::sizeHint(vorlage, modell->index(r, c));
+                it = hoeheJeText.insert(text, gemessen.height());
+            }
+            hoehen[r] = qMax(hoehen[r], *it);
+        }
+    }
+    return hoehen;
 }
 
 Tabellenspalte spalteNr(const QList<Tabellenspalte> &spalten, int i)
@@ -230,6 +296,8 @@ void Tabellenlader::anpassen(QTableView *ansicht)
     if (darstellung)
         darstellung->merken(true);
     ansicht->resizeColumnsToContents();
+    if (darstellung)
+        darstellung->zeilenHoehenVorgeben(zeilenHoehen(ansicht, darstellung));
     ansicht->resizeRowsToContents();
     if (darstellung)
         darstellung->merken(false);
