@@ -50,14 +50,16 @@ void selbstEingepasst(QTableView &ansicht)
 }
 
 // Sixty rows for the row heights: every cell one line, or a few rows higher by a wrapping text beyond the
-// measured rows, a script the view's font lacks, empty and missing texts.
+// measured rows (at spaces, hyphens or a slash; a long word without one stays a line), a script the
+// view's font lacks, a line break, empty and missing texts.
 const char *SQL_EINZEILIG =
     "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 59) "
     "SELECT i, 'Hafen ' || (i % 4), CASE WHEN i % 3 = 0 THEN 'Parkgebühr' ELSE 'Fähre' END, "
     "CASE WHEN i % 2 THEN '' ELSE NULL END, (i % 5) * 1.5 FROM n";
 const char *SQL_GEMISCHT =
     "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 59) "
-    "SELECT i, CASE WHEN i = 45 THEN 'Stellplatz am Hafen Innsbruck' ELSE 'kurz' END, "
+    "SELECT i, CASE WHEN i = 45 THEN 'Stellplatz am Hafen Innsbruck' WHEN i = 46 THEN 'Stellplatz-am-Hafen-Innsbruck' "
+    "WHEN i = 47 THEN 'Stellplatzamhafeninnsbruck' WHEN i = 48 THEN 'kurz/lang' ELSE 'kurz' END, "
     "CASE WHEN i = 30 THEN '東京 ☀ مرحبا' WHEN i = 31 THEN 'ก่อน' ELSE 'Hafen' END, "
     "CASE WHEN i % 2 THEN '' ELSE NULL END, CASE WHEN i = 50 THEN 'a' || char(10) || 'b' ELSE '1,5' END FROM n";
 
@@ -174,7 +176,11 @@ private slots:
         const QString einzeilig(SQL_EINZEILIG), gemischt(SQL_GEMISCHT), umbrechend(SQL_FIT);
         // Padded cells are higher than the row numbers beside them, so each cell's height shows.
         const QString gepolstert("QTableView::item { padding: 12px; }");
+        // The view's font from its own style sheet, as a window sets it.
+        const QString schrift("QTableView { background-color: white; font: bold 16px; }");
         QTest::newRow("einzeilig") << einzeilig << int(Marke::Keine) << true << QString();
+        QTest::newRow("einzeilig, Schrift der Ansicht") << einzeilig << int(Marke::Keine) << true << schrift;
+        QTest::newRow("gemischt, Schrift der Ansicht") << gemischt << int(Marke::Hintergrund) << false << schrift;
         QTest::newRow("einzeilig, gepolstert") << einzeilig << int(Marke::Hintergrund) << true << gepolstert;
         QTest::newRow("einzeilig, Hintergrund") << einzeilig << int(Marke::Hintergrund) << true << QString();
         QTest::newRow("einzeilig, große Schrift") << einzeilig << int(Marke::GrosseSchrift) << false << QString();
