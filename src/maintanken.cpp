@@ -297,9 +297,8 @@ MainTanken::MainTanken(QWidget *parent)
     // A quantity that is no number would be stored as text and count as 0 in every sum.
     ui->lineTankmenge->setValidator(new QRegularExpressionValidator(QRegularExpression(kMengeMuster), this));
 
-    design_tab();
-    design_tabGas();
-    design_tabAdBlue();
+    for (Tabelle art : kTabellen)
+        kopfSetzen(art);
 
     // The tables are read once here, whether or not the preselection changes the trip.
     const QString vorher = ui->comboTankenReise->currentText();
@@ -978,21 +977,6 @@ void MainTanken::kopfSetzen(Tabelle art)
     t.ansicht->setModel(t.modell);
 }
 
-void MainTanken::design_tab()
-{
-    kopfSetzen(Tabelle::Sprit);
-}
-
-void MainTanken::design_tabGas()
-{
-    kopfSetzen(Tabelle::Gas);
-}
-
-void MainTanken::design_tabAdBlue()
-{
-    kopfSetzen(Tabelle::AdBlue);
-}
-
 void MainTanken::kostenLueckeMarkieren(QStandardItem *euro)
 {
     euro->setText(tr("—"));
@@ -1065,26 +1049,10 @@ void MainTanken::tableAdBlue_toggle()
            tr("Tabelle (AdBlue) zuklappen"));
 }
 
-void MainTanken::db_lesenTank()
-{
-    tabelleLesen(Tabelle::Sprit);
-}
-
-void MainTanken::db_lesenGas()
-{
-    tabelleLesen(Tabelle::Gas);
-}
-
-void MainTanken::db_lesenAdBlue()
-{
-    tabelleLesen(Tabelle::AdBlue);
-}
-
 void MainTanken::tabellen_lesen()
 {
-    db_lesenTank();
-    db_lesenGas();
-    db_lesenAdBlue();
+    for (Tabelle art : kTabellen)
+        tabelleLesen(art);
 }
 
 void MainTanken::reise_geaendert()

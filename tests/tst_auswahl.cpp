@@ -1,4 +1,5 @@
 #include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "mainauswahl.h"
 #include "meldung.h"
 #include "testumgebung.h"
@@ -9,6 +10,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTranslator>
+
+using Fensterhilfe::meldungstext;
 
 namespace {
 
@@ -21,19 +24,13 @@ QStringList spalte(const QString &sql)
     return werte;
 }
 
-QStringList eintraege(const QComboBox *c)
-{
-    QStringList liste;
-    for (int i = 0; i < c->count(); ++i)
-        liste << c->itemText(i);
-    return liste;
-}
-
 const QStringList ZAHLUNGEN = {"Keine Angabe", "Sonstige", "Überweisung", "Paypal", "EC-Karte",
                                "Kreditkarte",  "bar",      "Amazon Payment", "Vorkasse", "Bankeinzug"};
 const QStringList KATEGORIEN = {"",        "Sonstige",     "Hotel",     "Camping", "Gebühren",
                                 "Mautgebühren", "Transport", "Alkohol", "Lebensmittel"};
 } // namespace
+
+using Fensterhilfe::eintraege;
 
 class TestAuswahl : public QObject
 {
@@ -45,7 +42,6 @@ private:
 
     QComboBox *combo(const char *name) { return fenster->findChild<QComboBox *>(name); }
 
-    QString meldung() { return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung()); }
 
     // Types text into the list's edit field, sends it and answers the question with ja or nein.
     void senden(const char *liste, const QString &text, bool ja = true)
@@ -120,7 +116,7 @@ private slots:
         const QStringList vorher = spalte("SELECT bezArt_bezeichnung FROM tblbezahlart")
                                    + spalte("SELECT reisekost_bezeichnung FROM tblreisekosten");
         senden(qPrintable(liste), eingabe);
-        QVERIFY2(meldung().contains(text), qPrintable(meldung()));
+        QVERIFY2(meldungstext().contains(text), qPrintable(meldungstext()));
         QCOMPARE(spalte("SELECT bezArt_bezeichnung FROM tblbezahlart")
                      + spalte("SELECT reisekost_bezeichnung FROM tblreisekosten"),
                  vorher);
@@ -129,7 +125,7 @@ private slots:
     void neuerEintrag()
     {
         senden("kosten", "  Fähre ");
-        QVERIFY2(meldung().contains("Der Datensatz wurde gespeichert"), qPrintable(meldung()));
+        QVERIFY2(meldungstext().contains("Der Datensatz wurde gespeichert"), qPrintable(meldungstext()));
         QCOMPARE(spalte("SELECT reisekost_id || ':' || reisekost_bezeichnung FROM tblreisekosten "
                         "WHERE reisekost_id > 12"),
                  QStringList{"13:Fähre"});
@@ -137,7 +133,7 @@ private slots:
         QVERIFY(!eintraege(combo("comboReisekosten")).contains("Fähre"));
         QCOMPARE(combo("comboReisekosten")->currentText(), QString("  Fähre "));
         senden("kosten", combo("comboReisekosten")->currentText());
-        QVERIFY(meldung().contains("Der Datensatz ist schon vorhanden"));
+        QVERIFY(meldungstext().contains("Der Datensatz ist schon vorhanden"));
 
         fenster->findChild<QPushButton *>("pushDatenNeu")->click();
         QCOMPARE(eintraege(combo("comboReisekosten")), KATEGORIEN + QStringList({"Fähre", ""}));
@@ -149,20 +145,20 @@ private slots:
     void umlautInAndererSchreibungIstNeu()
     {
         senden("kosten", "gEBüHREN");
-        QVERIFY2(meldung().contains("Der Datensatz ist schon vorhanden"), qPrintable(meldung()));
+        QVERIFY2(meldungstext().contains("Der Datensatz ist schon vorhanden"), qPrintable(meldungstext()));
         senden("kosten", "GebÜhren");
-        QVERIFY2(meldung().contains("Der Datensatz wurde gespeichert"), qPrintable(meldung()));
+        QVERIFY2(meldungstext().contains("Der Datensatz wurde gespeichert"), qPrintable(meldungstext()));
         QCOMPARE(spalte("SELECT reisekost_bezeichnung FROM tblreisekosten WHERE reisekost_id = 13"),
                  QStringList{"GebÜhren"});
         // As the manual tells it: "überweisung" beside the seed's "Überweisung".
         senden("zahlung", "überweisung");
-        QVERIFY2(meldung().contains("Der Datensatz wurde gespeichert"), qPrintable(meldung()));
+        QVERIFY2(meldungstext().contains("Der Datensatz wurde gespeichert"), qPrintable(meldungstext()));
     }
 
     void zahlungsweiseMitApostroph()
     {
         senden("zahlung", "Omas' Kasse");
-        QVERIFY(meldung().contains("Der Datensatz wurde gespeichert"));
+        QVERIFY(meldungstext().contains("Der Datensatz wurde gespeichert"));
         QCOMPARE(spalte("SELECT bezArt_id || ':' || bezArt_bezeichnung FROM tblbezahlart WHERE bezArt_id > 11"),
                  QStringList{"12:Omas' Kasse"});
     }
@@ -181,8 +177,8 @@ private slots:
     {
         QVERIFY(TestUmgebung::sql("CREATE TRIGGER hindernis BEFORE INSERT ON tblbezahlart BEGIN SELECT RAISE(ABORT, 'nein'); END"));
         senden("zahlung", "Scheck");
-        QVERIFY2(meldung().contains("Der Datensatz konnte NICHT gespeichert werden"), qPrintable(meldung()));
-        QVERIFY(!meldung().contains("wurde gespeichert"));
+        QVERIFY2(meldungstext().contains("Der Datensatz konnte NICHT gespeichert werden"), qPrintable(meldungstext()));
+        QVERIFY(!meldungstext().contains("wurde gespeichert"));
         QCOMPARE(spalte("SELECT COUNT(*) FROM tblbezahlart"), QStringList{"10"});
     }
 
@@ -194,9 +190,9 @@ private slots:
         neuesFenster();
         const QStringList gezeigt = eintraege(combo("comboZahlungsweise"));
         senden("zahlung", "Cash");
-        const QString duplikat = meldung();
+        const QString duplikat = meldungstext();
         senden("zahlung", "Cheque");
-        const QString gespeichert = meldung();
+        const QString gespeichert = meldungstext();
         QCoreApplication::removeTranslator(&englisch);
 
         QVERIFY(gezeigt.contains("Cash"));

@@ -10,18 +10,6 @@
 
 namespace {
 
-const QString kFahrzeug = "INSERT INTO tblfahrzeug (fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul, kraftstoff_haupt,"
-                          " hat_adblue, hat_gas, fahrzeug_aktiv) VALUES (?, 'FIN', '2020-01-01', 'Diesel', 0, 0, 1)";
-
-// A database that passes the sanity check; the name tells two of them apart.
-bool datenbankAnlegen(const QString &datei, const QString &fahrzeug)
-{
-    QDir().mkpath(QFileInfo(datei).absolutePath());
-    return QFile::copy(TestUmgebung::gebauterSeed() + "/kavi_reise.db", datei)
-           && QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner)
-           && TestUmgebung::sqlAufDatei(datei, kFahrzeug, {fahrzeug});
-}
-
 QStringList texte(const QSignalSpy &spy)
 {
     QStringList liste;
@@ -61,7 +49,7 @@ private:
     QString backupAnlegen(const QString &name)
     {
         const QString ordner = TestUmgebung::basis() + "/fremd" + QString::number(++m_nummer) + "/" + name;
-        datenbankAnlegen(ordner + "/kavi_reise.db", "Backupmobil");
+        TestUmgebung::datenbankMitFahrzeug(ordner + "/kavi_reise.db", "Backupmobil");
         TestUmgebung::schreibeDatei(ordner + "/PDF/Fotos/alt.jpg", "Foto aus dem Backup");
         TestUmgebung::schreibeDatei(ordner + "/PDF/Texte/brief.pdf", "Text aus dem Backup");
         TestUmgebung::schreibeDatei(ordner + "/PDF/Navigation/route.gpx", "Track aus dem Backup");
@@ -123,7 +111,7 @@ private slots:
         m_pdf = m_wurzel + "/PDF";
         m_pre = m_wurzel + "/pre_restore_backups";
         m_backups = m_wurzel + "/backups";
-        QVERIFY(datenbankAnlegen(m_db, "Livemobil"));
+        QVERIFY(TestUmgebung::datenbankMitFahrzeug(m_db, "Livemobil"));
         TestUmgebung::schreibeDatei(m_pdf + "/Fotos/a.jpg", "Foto A");
         TestUmgebung::schreibeDatei(m_pdf + "/Texte/b.pdf", "Text B");
         TestUmgebung::schreibeDatei(m_pdf + "/Navigation/c.gpx", "Track C");
@@ -403,7 +391,7 @@ private slots:
         QFETCH(QString, hindernis);
         const QString staging = m_wurzel + "/bereit";
         const QString beiseite = m_pre + "/2025-01-01_10-00-00";
-        QVERIFY(datenbankAnlegen(staging + "/kavi_reise.db", "Neu"));
+        QVERIFY(TestUmgebung::datenbankMitFahrzeug(staging + "/kavi_reise.db", "Neu"));
         TestUmgebung::schreibeDatei(staging + "/PDF/Fotos/neu.jpg", "neu");
         TestUmgebung::schreibeDatei(staging + "/archive/neues_archiv/archiv.db", "Archiv");
         // A dangling link or a file where a move must go; a staged piece that is gone.

@@ -1,6 +1,7 @@
 // First setup end to end through the program's own start-up: main.cpp is compiled into this test with its
 // entry point renamed, and its first-window logic runs on a fresh seeded data root.
 #include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "fahrzeug.h"
 #include "mainKaviStart.h"
 #include "mainfahrzeug.h"
@@ -24,6 +25,8 @@
 #include "main.cpp"
 #undef main
 
+using Fensterhilfe::meldungstext;
+
 namespace {
 QApplication &anwendung()
 {
@@ -36,10 +39,6 @@ int zeilen(const QString &bedingung)
     return q.next() ? q.value(0).toInt() : -1;
 }
 
-QString sichtbarerText()
-{
-    return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
-}
 } // namespace
 
 class TestErstEinrichtung : public QObject
@@ -99,16 +98,16 @@ private slots:
 
         // The checks in their order, each with its message; nothing is written meanwhile.
         absenden->click();
-        QVERIFY2(sichtbarerText().contains("Please enter a vehicle designation."), qPrintable(sichtbarerText()));
+        QVERIFY2(meldungstext().contains("Please enter a vehicle designation."), qPrintable(meldungstext()));
         bez->setText("  Hymer B 544  ");
         absenden->click();
-        QVERIFY2(sichtbarerText().contains("Please select the main fuel"), qPrintable(sichtbarerText()));
+        QVERIFY2(meldungstext().contains("Please select the main fuel"), qPrintable(meldungstext()));
         kraftstoff->setCurrentIndex(kraftstoff->findText("Petrol"));
         absenden->click();
-        QVERIFY2(sichtbarerText().contains("for the AdBlue system."), qPrintable(sichtbarerText()));
+        QVERIFY2(meldungstext().contains("for the AdBlue system."), qPrintable(meldungstext()));
         fenster->findChild<QRadioButton *>("radioNeuAdblueNein")->click();
         absenden->click();
-        QVERIFY2(sichtbarerText().contains("for the LPG system."), qPrintable(sichtbarerText()));
+        QVERIFY2(meldungstext().contains("for the LPG system."), qPrintable(meldungstext()));
         QCOMPARE(zeilen(""), 0);
         QVERIFY(antworter.unerwartet().isEmpty());
 
@@ -164,7 +163,7 @@ private slots:
         QCOMPARE(fenster->findChild<QLineEdit *>("lineUpdBez")->text(), name);
         QCOMPARE(fenster->findChild<QLineEdit *>("lineUpdFin")->text(), fin);
         fenster->findChild<QPushButton *>("pushUpdate")->click(); // the number is unchanged: no question
-        QVERIFY2(sichtbarerText().contains("Die Änderungen wurden gespeichert."), qPrintable(sichtbarerText()));
+        QVERIFY2(meldungstext().contains("Die Änderungen wurden gespeichert."), qPrintable(meldungstext()));
         QCOMPARE(antworter.protokoll().size(), 2);
         QVERIFY(antworter.unerwartet().isEmpty());
         QCOMPARE(zeilen(""), 1);

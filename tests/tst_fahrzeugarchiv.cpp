@@ -10,23 +10,6 @@
 #include <QSqlQuery>
 #include <QTranslator>
 
-namespace {
-
-bool aufDatei(const QString &datei, const QString &sql)
-{
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "vorbereitung");
-        db.setDatabaseName(datei);
-        ok = db.open() && QSqlQuery(db).exec(sql);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("vorbereitung");
-    return ok;
-}
-
-} // namespace
-
 class TestFahrzeugArchiv : public QObject
 {
     Q_OBJECT
@@ -135,7 +118,7 @@ private slots:
     void statistik()
     {
         const QString db = archivAnlegen("statistik");
-        QVERIFY(aufDatei(db, "INSERT INTO tblkontakt (kon_nachname) VALUES ('A')"));
+        QVERIFY(TestUmgebung::sqlAufDatei(db, "INSERT INTO tblkontakt (kon_nachname) VALUES ('A')"));
         const auto s = FahrzeugArchiv::statistikLesen(db);
         QVERIFY(s.gelesen);
         // The seed's trip without a name and "Sonstige" count; the catch-all trip does not.
@@ -154,7 +137,7 @@ private slots:
         const QString db = Pfade::archivDbFuer("ohne_tanken");
         QDir().mkpath(Pfade::archivFuer("ohne_tanken"));
         QVERIFY(QFile::copy(TestUmgebung::gebauterSeed() + "/kavi_reise.db", db));
-        QVERIFY(aufDatei(db, "DROP TABLE tbltanken"));
+        QVERIFY(TestUmgebung::sqlAufDatei(db, "DROP TABLE tbltanken"));
         const auto s = FahrzeugArchiv::statistikLesen(db);
         QVERIFY(s.gelesen);
         QCOMPARE(s.tankungen, -1);

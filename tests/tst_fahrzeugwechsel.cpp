@@ -19,30 +19,9 @@ namespace {
 
 const QString kDatum = "2026-05-01";
 
-// All rows of a query on a database file, opened on a connection of the test's own.
 QList<QVariantList> zeilen(const QString &datei, const QString &abfrage)
 {
-    QList<QVariantList> ergebnis;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "pruefung");
-        db.setDatabaseName(datei);
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(abfrage)) {
-                while (q.next()) {
-                    QVariantList z;
-                    for (int i = 0; i < q.record().count(); ++i)
-                        z << q.value(i);
-                    ergebnis << z;
-                }
-            } else {
-                qWarning() << abfrage << q.lastError().text();
-            }
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase("pruefung");
-    return ergebnis;
+    return TestUmgebung::zeilenAufDatei(datei, abfrage);
 }
 
 QVariant wert(const QString &datei, const QString &abfrage)
@@ -92,14 +71,6 @@ NeuesFahrzeug neuesFahrzeug()
     n.gas = 1;
     n.bem = "";
     return n;
-}
-
-// A leftover under the name and under every numbered name it could be set aside to.
-void alleNamenBelegen(const QString &pfad)
-{
-    TestUmgebung::schreibeDatei(pfad, "im Weg");
-    for (int n = 2; n <= 99; ++n)
-        TestUmgebung::schreibeDatei(pfad + "_" + QString::number(n), "im Weg");
 }
 
 QStringList vorhandeneEintraege(const QString &ordner)
@@ -492,9 +463,9 @@ private slots:
         const QStringList staging = baum(FahrzeugWechsel::stagingOrdner(m_archivName));
 
         if (hindernis == "dbOldsave")
-            alleNamenBelegen(Pfade::db() + ".oldsave");
+            TestUmgebung::alleNamenBelegen(Pfade::db() + ".oldsave");
         else if (hindernis == "pdfOldsave")
-            alleNamenBelegen(Pfade::pdfRoot() + ".oldsave");
+            TestUmgebung::alleNamenBelegen(Pfade::pdfRoot() + ".oldsave");
         else if (hindernis == "neueDbWeg")
             QVERIFY(QFile::remove(FahrzeugWechsel::stagingNeueDb()));
         else if (hindernis == "archivDatei")
@@ -572,7 +543,7 @@ private slots:
     void commitFehlerUeberDenGanzenWechsel()
     {
         journalAnlegen();
-        alleNamenBelegen(Pfade::pdfRoot() + ".oldsave");
+        TestUmgebung::alleNamenBelegen(Pfade::pdfRoot() + ".oldsave");
         const Stand vorher = Stand::jetzt();
         const auto e = FahrzeugWechsel::durchfuehren(neuesFahrzeug(), "Camper B-Klasse 544", kDatum);
         QCOMPARE(e.ausgang, FahrzeugWechsel::Ausgang::CommitFehler);

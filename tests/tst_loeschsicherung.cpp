@@ -23,35 +23,6 @@ namespace {
 const QString kKopf = "kon_id,reise_id_f,kon_nachname,kon_vorname,kon_strasse,kon_plz,kon_ort,kon_land,kon_tel1,"
                       "kon_tel2,kon_email,kon_website,kon_bemerkungen,foto_id_f,ort_id_f,kon_wann";
 
-bool aufDatei(const QString &datei, const QString &sql, const QVariantList &werte = {})
-{
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "vorbereitung");
-        db.setDatabaseName(datei);
-        if (db.open()) {
-            QSqlQuery q(db);
-            q.prepare(sql);
-            for (const QVariant &w : werte)
-                q.addBindValue(w);
-            ok = q.exec();
-            if (!ok)
-                qWarning() << sql << q.lastError().text();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("vorbereitung");
-    return ok;
-}
-
-QByteArray lies(const QString &pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<fehlt>";
-    return f.readAll();
-}
-
 } // namespace
 
 class TestLoeschSicherung : public QObject
@@ -70,9 +41,11 @@ private:
             const QString ins = "INSERT INTO tblkontakt (reise_id_f, kon_nachname, kon_vorname, kon_strasse, kon_plz,"
                                 " kon_email, kon_bemerkungen, foto_id_f, ort_id_f, kon_wann)"
                                 " VALUES (?,?,?,?,?,?,?,?,?,?)";
-            aufDatei(db, ins, {4, "Müller, Hans", "Sag \"Moin\"", "   ", "01234", QVariant(), "Zeile 1\nZeile 2", 7,
-                               2, "2025-07-02"});
-            aufDatei(db, ins, {QVariant(), "Berg", "Åsa", "", "", "a@b.se", "CR\rhier", QVariant(), 1, QVariant()});
+            TestUmgebung::sqlAufDatei(db, ins,
+                                      {4, "Müller, Hans", "Sag \"Moin\"", "   ", "01234", QVariant(),
+                                       "Zeile 1\nZeile 2", 7, 2, "2025-07-02"});
+            TestUmgebung::sqlAufDatei(
+                db, ins, {QVariant(), "Berg", "Åsa", "", "", "a@b.se", "CR\rhier", QVariant(), 1, QVariant()});
         }
         return db;
     }
@@ -176,7 +149,7 @@ private slots:
                                               "\"Zeile 1\nZeile 2\",7,2,2025-07-02\n"
                                               "2,,Berg,Åsa,,,,,,,a@b.se,,\"CR\rhier\",,1,\n")
                                           .toUtf8();
-        QCOMPARE(lies(ziel), erwartet);
+        QCOMPARE(TestUmgebung::liesDatei(ziel), erwartet);
         const QStringList p = antworter.protokoll();
         QCOMPARE(p.size(), 2);
         QVERIFY(p.at(0).startsWith("QFileDialog | Kontakte als CSV speichern"));
@@ -253,7 +226,7 @@ private slots:
         antworter.datei(ziel).zurueck();
         dlg.kontakteExport();
         QVERIFY(antworter.unerwartet().isEmpty());
-        QVERIFY(lies(ziel).startsWith("\xEF\xBB\xBF" + kKopf.toUtf8() + "\n"));
+        QVERIFY(TestUmgebung::liesDatei(ziel).startsWith("\xEF\xBB\xBF" + kKopf.toUtf8() + "\n"));
     }
 
     void keineKontakte()
@@ -302,7 +275,7 @@ private slots:
         schreibe(ziel);
         QString fehler;
         QVERIFY(LoeschSicherung::csvSchreiben(ziel, {"a,b", "1,2"}, fehler));
-        QCOMPARE(lies(ziel), QByteArray("\xEF\xBB\xBF" "a,b\n1,2\n"));
+        QCOMPARE(TestUmgebung::liesDatei(ziel), QByteArray("\xEF\xBB\xBF" "a,b\n1,2\n"));
     }
 
     void schreibfehlerWerdenGemeldet()

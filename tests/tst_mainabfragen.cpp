@@ -1,6 +1,7 @@
 // The query window: read-only lists of contacts, day trips, trip costs and saved texts, their sums,
 // filters and orderings, and the opening of a listed text.
 #include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "mainabfragen.h"
 #include "meldung.h"
 #include "pfade.h"
@@ -17,6 +18,8 @@
 #include <QTranslator>
 
 #include <memory>
+
+using Fensterhilfe::meldungstext;
 
 namespace {
 const QString NORDKAP = QStringLiteral("Nordkap");
@@ -74,22 +77,6 @@ const char *SQL_KM_SUMME = "SELECT SUM(t.trip_tagesKm) FROM tblereignis e JOIN t
                            "JOIN tblreisetagestrip t ON t.trip_id = e.trip_id_f "
                            "WHERE r.reise_bezeichnung = ? AND typeof(t.trip_tagesKm) = 'integer'";
 
-QStringList eintraege(const QComboBox *c)
-{
-    QStringList liste;
-    for (int i = 0; i < c->count(); ++i)
-        liste << c->itemText(i);
-    return liste;
-}
-
-QStringList spalte(const QAbstractItemModel *m, int s)
-{
-    QStringList liste;
-    for (int r = 0; r < m->rowCount(); ++r)
-        liste << m->index(r, s).data().toString();
-    return liste;
-}
-
 bool gruen(const QVariant &hintergrund)
 {
     return hintergrund.value<QBrush>().color() == QColor(0, 255, 0);
@@ -105,11 +92,10 @@ bool editorOffen(const QTableView *v)
     return false;
 }
 
-QString meldung()
-{
-    return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
-}
 } // namespace
+
+using Fensterhilfe::eintraege;
+using Fensterhilfe::spalte;
 
 class TestMainAbfragen : public QObject
 {
@@ -121,22 +107,13 @@ private:
     template <typename T>
     T *w(const QString &name)
     {
-        T *kind = fenster->findChild<T *>(name);
-        if (!kind)
-            qWarning() << "fehlt:" << name;
-        return kind;
+        return Fensterhilfe::suche<T>(fenster.get(), name);
     }
     QStandardItemModel *modell(const QString &tabelle)
     {
         return qobject_cast<QStandardItemModel *>(w<QTableView>(tabelle)->model());
     }
-    void waehle(const QString &combo, const QString &text)
-    {
-        QComboBox *c = w<QComboBox>(combo);
-        const int i = c->findText(text);
-        QVERIFY2(i >= 0, qPrintable(combo + ": " + text));
-        c->setCurrentIndex(i);
-    }
+    void waehle(const QString &combo, const QString &text) { Fensterhilfe::waehle(w<QComboBox>(combo), text); }
     void klick(const QString &knopf) { w<QPushButton>(knopf)->click(); }
     QString text(const QString &label) { return w<QLabel>(label)->text(); }
 
@@ -148,14 +125,8 @@ private:
 
     void doppelklick(QTableView *v, const QModelIndex &index)
     {
-        QVERIFY(index.isValid());
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-        v->scrollTo(index);
-        const QPoint punkt = v->visualRect(index).center();
-        QVERIFY2(v->viewport()->rect().contains(punkt), "Zelle nicht sichtbar");
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, punkt);
-        QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, punkt);
+        Fensterhilfe::zeigen(fenster.get());
+        Fensterhilfe::doppelklick(v, index);
     }
 
     void neuesFenster() { fenster = std::make_unique<MainAbfragen>(); }
@@ -295,7 +266,7 @@ private slots:
         if (warnung.isEmpty())
             QVERIFY(!DialogAntworter::sichtbareMeldung());
         else
-            QVERIFY2(meldung().contains(warnung), qPrintable(meldung()));
+            QVERIFY2(meldungstext().contains(warnung), qPrintable(meldungstext()));
     }
 
     void tripFilterZuruecksetzen()
@@ -499,7 +470,7 @@ private slots:
         w<QComboBox>("comboKostenDatumStart")->setCurrentIndex(3);
         w<QComboBox>("comboKostenDatumEnd")->setCurrentIndex(1);
         klick("pushKostenFilterAnwenden");
-        QVERIFY(meldung().contains("Ungültiger Datumsbereich:\nDas Enddatum liegt VOR dem Startdatum."));
+        QVERIFY(meldungstext().contains("Ungültiger Datumsbereich:\nDas Enddatum liegt VOR dem Startdatum."));
         QCOMPARE(modell("tableReisekosten")->rowCount(), 7);
         meldungSchliessen();
         klick("pushKostenFilterReset");
@@ -510,7 +481,7 @@ private slots:
         klick("pushBackKosten");
         klick("pushReisekosten");
         klick("pushKostenFilterAnwenden");
-        QVERIFY(meldung().contains("Bitte Start- und Enddatum auswählen."));
+        QVERIFY(meldungstext().contains("Bitte Start- und Enddatum auswählen."));
         QCOMPARE(text("labelKostenSumme"), QString("Kosten-Summe (Euro): –"));
     }
 
@@ -682,7 +653,8 @@ private slots:
         if (warnung.isEmpty())
             QVERIFY(!DialogAntworter::sichtbareMeldung());
         else
-            QVERIFY2(meldung().contains(QString(warnung).replace("%1", Pfade::pdfTexte())), qPrintable(meldung()));
+            QVERIFY2(meldungstext().contains(QString(warnung).replace("%1", Pfade::pdfTexte())),
+                     qPrintable(meldungstext()));
         QCOMPARE(v->model()->rowCount(), 5);
     }
 
@@ -760,7 +732,7 @@ private slots:
             klick("pushNachname");
         else
             waehle(combo, NORDKAP);
-        QVERIFY2(meldung().contains(warnung + "no such table: " + tabelle), qPrintable(meldung()));
+        QVERIFY2(meldungstext().contains(warnung + "no such table: " + tabelle), qPrintable(meldungstext()));
         QCOMPARE(modell(ansicht)->rowCount(), 0);
         QCOMPARE(modell(ansicht)->columnCount(), spalten);
     }
@@ -770,7 +742,7 @@ private slots:
         fenster.reset();
         QVERIFY(TestUmgebung::sql("ALTER TABLE tblreise RENAME TO tblreise_weg"));
         neuesFenster();
-        QVERIFY2(meldung().contains("Datenbank-Fehler beim Laden der Reisen:\n"), qPrintable(meldung()));
+        QVERIFY2(meldungstext().contains("Datenbank-Fehler beim Laden der Reisen:\n"), qPrintable(meldungstext()));
         for (const char *c : {"comboTripReise", "comboKostenReise", "comboTexteReise"})
             QCOMPARE(eintraege(w<QComboBox>(c)), QStringList({""}));
     }

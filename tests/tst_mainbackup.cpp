@@ -1,11 +1,13 @@
 #include "dbmanager.h"
 #include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "fsutils.h"
 #include "mainBackup.h"
 #include "meldung.h"
 #include "neustart.h"
 #include "pfade.h"
 #include "testumgebung.h"
+#include "threadsperre.h"
 #include "urlrecorder.h"
 
 #include <QAbstractItemModel>
@@ -23,35 +25,9 @@
 #include <QTableView>
 #include <QThread>
 
+using Fensterhilfe::meldungstext;
+
 namespace {
-
-const QString kFahrzeug = "INSERT INTO tblfahrzeug (fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul, kraftstoff_haupt,"
-                          " hat_adblue, hat_gas, fahrzeug_aktiv) VALUES (?, 'FIN', '2020-01-01', 'Diesel', 0, 0, 1)";
-
-// Holds the window's worker thread until loesen(), so that a test can act while an operation waits.
-class Sperre
-{
-public:
-    explicit Sperre(QThread *thread)
-        : anker(new QObject)
-    {
-        anker->moveToThread(thread);
-        QObject::connect(thread, &QThread::finished, anker, &QObject::deleteLater);
-        QMetaObject::invokeMethod(anker, [this] { frei.acquire(); }, Qt::QueuedConnection);
-    }
-    ~Sperre() { loesen(); }
-    void loesen()
-    {
-        if (!geloest)
-            frei.release();
-        geloest = true;
-    }
-
-private:
-    QSemaphore frei;
-    QObject *anker;
-    bool geloest = false;
-};
 
 // The root's entries without the backup folder: what a reset must hold in its backup.
 QStringList ohneBackups(const QStringList &liste)
@@ -84,10 +60,7 @@ private:
 
     static QString backupOrdnerAnlegen(const QString &ordner, const QString &fahrzeug = "Backupmobil")
     {
-        QDir().mkpath(ordner);
-        QFile::copy(TestUmgebung::gebauterSeed() + "/kavi_reise.db", ordner + "/kavi_reise.db");
-        QFile::setPermissions(ordner + "/kavi_reise.db", QFile::ReadOwner | QFile::WriteOwner);
-        TestUmgebung::sqlAufDatei(ordner + "/kavi_reise.db", kFahrzeug, {fahrzeug});
+        TestUmgebung::datenbankMitFahrzeug(ordner + "/kavi_reise.db", fahrzeug);
         TestUmgebung::schreibeDatei(ordner + "/PDF/Fotos/backup.jpg", "Foto im Backup");
         return ordner;
     }
@@ -95,21 +68,12 @@ private:
     template <typename T>
     static T *kind(QWidget &w, const char *name)
     {
-        T *k = w.findChild<T *>(name);
-        if (!k)
-            qWarning() << "fehlt:" << name;
-        return k;
+        return Fensterhilfe::suche<T>(&w, name);
     }
 
     static QAbstractItemModel *liste(MainBackup &f) { return kind<QTableView>(f, "tableBackups")->model(); }
 
-    static QStringList listenTexte(MainBackup &f, int spalte)
-    {
-        QStringList texte;
-        for (int r = 0; r < liste(f)->rowCount(); ++r)
-            texte << liste(f)->index(r, spalte).data().toString();
-        return texte;
-    }
+    static QStringList listenTexte(MainBackup &f, int spalte) { return Fensterhilfe::spalte(liste(f), spalte); }
 
     static bool waehlen(MainBackup &f, const QString &ordnerName)
     {
@@ -134,11 +98,6 @@ private:
         return antworter.unerwartet().isEmpty();
     }
 
-    static QString meldung()
-    {
-        return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
-    }
-
     static QStringList backups(const QString &praefix)
     {
         return QDir(Pfade::backups()).entryList({praefix + "*"}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -153,7 +112,7 @@ private slots:
     void init()
     {
         QVERIFY(TestUmgebung::frischeDatenbank());
-        QVERIFY(TestUmgebung::sql(kFahrzeug, {"Livemobil"}));
+        QVERIFY(TestUmgebung::fahrzeugAnlegen("Livemobil"));
         TestUmgebung::schreibeDatei(Pfade::pdfFotos() + "a.jpg", "Foto A");
         TestUmgebung::schreibeDatei(Pfade::pdfNavigation() + "c.gpx", "Track C");
         QSettings().remove("backup/pfad");
@@ -307,7 +266,7 @@ private slots:
         f.show();
         const int vorher = FsUtils::countFiles(Pfade::pdfRoot());
         kind<QPushButton>(f, "pushBackupStarten")->click();
-        QVERIFY(meldung().contains("darf nicht im PDF-Ordner liegen"));
+        QVERIFY(meldungstext().contains("darf nicht im PDF-Ordner liegen"));
         QVERIFY(f.findChildren<QProgressDialog *>().isEmpty());
         QCOMPARE(QDir(imPdf).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         QCOMPARE(FsUtils::countFiles(Pfade::pdfRoot()), vorher);
@@ -345,8 +304,8 @@ private slots:
         DialogAntworter antworter;
         QVERIFY(waehlen(f, "kavi_backup_2025-01-01_10-00-00"));
         kind<QPushButton>(f, "pushRestoreStarten")->click();
-        QCOMPARE(meldung(), "Warnung!\nDas ausgewaehlte Backup hat den Sanity-Check nicht bestanden:\n" + ordner
-                                + "\n\nRestore wird abgebrochen.");
+        QCOMPARE(meldungstext(), "Warnung!\nDas ausgewaehlte Backup hat den Sanity-Check nicht bestanden:\n" + ordner
+                                     + "\n\nRestore wird abgebrochen.");
         QVERIFY(antworter.protokoll().isEmpty());
         QCOMPARE(liveZustand(), vorher);
         QVERIFY(!FsUtils::isOccupied(Pfade::preRestore() + "/x") && QDir(Pfade::preRestore()).isEmpty());
@@ -431,7 +390,7 @@ private slots:
         if (warnung.isEmpty())
             QVERIFY(!DialogAntworter::sichtbareMeldung());
         else
-            QVERIFY2(meldung().contains(warnung), qPrintable(meldung()));
+            QVERIFY2(meldungstext().contains(warnung), qPrintable(meldungstext()));
     }
 
     void backupLoeschen_data()
@@ -459,7 +418,7 @@ private slots:
         QCOMPARE(!FsUtils::isOccupied(ordner), geloescht);
         QCOMPARE(liste(f)->rowCount(), geloescht ? 0 : 1);
         if (antwort.isEmpty())
-            QCOMPARE(meldung(), QString("Warnung!\nBitte zuerst ein Backup aus der Liste auswaehlen."));
+            QCOMPARE(meldungstext(), QString("Warnung!\nBitte zuerst ein Backup aus der Liste auswaehlen."));
         else
             QCOMPARE(antworter.protokoll().value(0), "QMessageBox | Backup loeschen | Backup-Verzeichnis loeschen?\n\n" + ordner);
     }
@@ -552,7 +511,7 @@ private slots:
         const QStringList vorher = liveZustand();
         MainBackup f;
         f.show();
-        Sperre sperre(f.findChild<QThread *>());
+        Threadsperre sperre(f.findChild<QThread *>());
         DialogAntworter antworter;
         antworter.text("LOESCHEN").messageBox(QMessageBox::Yes);
         kind<QPushButton>(f, "pushReset")->click();
@@ -599,7 +558,7 @@ private slots:
         antworter.text("LOESCHEN").messageBox(QMessageBox::Yes);
         kind<QPushButton>(f, "pushReset")->click();
         QVERIFY(abgeschlossen(f, antworter));
-        QCOMPARE(meldung(), "Warnung!\nAktuelle Datenbank nicht gefunden:\n" + Pfade::db());
+        QCOMPARE(meldungstext(), "Warnung!\nAktuelle Datenbank nicht gefunden:\n" + Pfade::db());
         QVERIFY(f.findChildren<QProgressDialog *>().isEmpty());
 
         // The refused reset leaves nothing pending: the next backup is an ordinary one.
@@ -727,8 +686,8 @@ private slots:
         QVERIFY(FsUtils::removeDirRecursive(Pfade::backups()));
         kind<QPushButton>(f, "pushPfadOeffnen")->click();
         QCOMPARE(recorder.urls.size(), 1);
-        QCOMPARE(meldung(), "Warnung!\nBackup-Verzeichnis existiert nicht:\n" + Pfade::backups()
-                                + "\n\nBitte Pfad pruefen oder neu setzen.");
+        QCOMPARE(meldungstext(), "Warnung!\nBackup-Verzeichnis existiert nicht:\n" + Pfade::backups()
+                                     + "\n\nBitte Pfad pruefen oder neu setzen.");
     }
 
     void pfadAendern_data()
@@ -762,9 +721,9 @@ private slots:
         QCOMPARE(kind<QLabel>(f, "labelPfadAktuell")->text(), "Backup-Pfad: " + (gewechselt ? neu : Pfade::backups()));
         QCOMPARE(liste(f)->rowCount(), gewechselt ? 1 : 0);
         if (fall == "pdf")
-            QVERIFY(meldung().contains("darf nicht im PDF-Ordner liegen"));
+            QVERIFY(meldungstext().contains("darf nicht im PDF-Ordner liegen"));
         if (fall == "staging")
-            QVERIFY(meldung().contains("darf nicht im Arbeitsordner des Restores liegen"));
+            QVERIFY(meldungstext().contains("darf nicht im Arbeitsordner des Restores liegen"));
         if (gewechselt) {
             MainBackup zweites;
             QCOMPARE(kind<QLabel>(zweites, "labelPfadAktuell")->text(), "Backup-Pfad: " + neu);

@@ -4,6 +4,7 @@
 #include "mainDownload.h"
 #include "pfade.h"
 #include "testumgebung.h"
+#include "threadsperre.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,31 +20,6 @@
 using Fensterhilfe::kind;
 
 namespace {
-
-// Holds the window's worker thread until loesen(), so that a test can act while an export waits.
-class Sperre
-{
-public:
-    explicit Sperre(QThread *thread)
-        : anker(new QObject)
-    {
-        anker->moveToThread(thread);
-        QObject::connect(thread, &QThread::finished, anker, &QObject::deleteLater);
-        QMetaObject::invokeMethod(anker, [this] { frei.acquire(); }, Qt::QueuedConnection);
-    }
-    ~Sperre() { loesen(); }
-    void loesen()
-    {
-        if (!geloest)
-            frei.release();
-        geloest = true;
-    }
-
-private:
-    QSemaphore frei;
-    QObject *anker;
-    bool geloest = false;
-};
 
 const QString kReise = "Rom: Tag 1/2?";
 
@@ -94,33 +70,24 @@ private:
         return TestUmgebung::wert("SELECT max(erg_id) FROM tblereignis").toInt();
     }
 
-    static QString einfuegen(const QString &sql, const QVariantList &werte, const QString &tabelle, const QString &id)
-    {
-        TestUmgebung::sql(sql, werte);
-        return TestUmgebung::wert(QString("SELECT max(%1) FROM %2").arg(id, tabelle)).toString();
-    }
-
 private slots:
     void init()
     {
         QVERIFY(TestUmgebung::frischeDatenbank());
-        const QString rom = einfuegen("INSERT INTO tblreise (reise_bezeichnung) VALUES (?)", {kReise}, "tblreise", "reise_id");
-        einfuegen("INSERT INTO tblreise (reise_bezeichnung) VALUES (?)", {"alpen"}, "tblreise", "reise_id");
-        const QString nord = einfuegen("INSERT INTO tblreise (reise_bezeichnung) VALUES (?)", {"Nordkap"}, "tblreise",
-                                       "reise_id");
+        const QString rom = TestUmgebung::einfuegen("INSERT INTO tblreise (reise_bezeichnung) VALUES (?)", {kReise});
+        TestUmgebung::einfuegen("INSERT INTO tblreise (reise_bezeichnung) VALUES (?)", {"alpen"});
+        const QString nord =
+            TestUmgebung::einfuegen("INSERT INTO tblreise (reise_bezeichnung) VALUES (?)", {"Nordkap"});
         // Two events share one photo set and one place; a second set names a missing photo.
-        const QString satz = einfuegen("INSERT INTO tblfotos (foto_liste, foto_texte) VALUES (?, ?)",
-                                       {" b.jpg ,A.jpg,", "brief.pdf,b.jpg,"}, "tblfotos", "foto_id");
-        const QString satz2 = einfuegen("INSERT INTO tblfotos (foto_liste, foto_texte) VALUES (?, NULL)",
-                                        {"A.jpg,fehlt.jpg,"}, "tblfotos", "foto_id");
-        const QString ort = einfuegen("INSERT INTO tblorte (ort_bezeichnung, ort_navDatei) VALUES ('Rom', ?)",
-                                      {"tour.gpx,"}, "tblorte", "ort_id");
+        const QString satz = TestUmgebung::fotoSatz(" b.jpg ,A.jpg,", "brief.pdf,b.jpg,");
+        const QString satz2 = TestUmgebung::fotoSatz("A.jpg,fehlt.jpg,");
+        const QString ort = TestUmgebung::einfuegen(
+            "INSERT INTO tblorte (ort_bezeichnung, ort_navDatei) VALUES ('Rom', ?)", {"tour.gpx,"});
         ereignis(rom, satz, ort);
         ereignis(rom, satz, ort);
         ereignis(rom, satz2, "");
         // Photos that only a contact names are no part of the export.
-        const QString konSatz = einfuegen("INSERT INTO tblfotos (foto_liste) VALUES ('kontakt.jpg,')", {}, "tblfotos",
-                                          "foto_id");
+        const QString konSatz = TestUmgebung::fotoSatz("kontakt.jpg,");
         QVERIFY(TestUmgebung::sql("INSERT INTO tblkontakt (reise_id_f, kon_nachname, foto_id_f) VALUES (?, 'Berg', ?)",
                                   {nord, konSatz}));
         TestUmgebung::schreibeDatei(Pfade::pdfFotos() + "A.jpg", QByteArray(1000, 'a'));
@@ -310,7 +277,7 @@ private slots:
         reiseWaehlen(f, kReise);
         DialogAntworter antworter;
         antworter.ordner(basis).messageBox(QMessageBox::Yes);
-        Sperre sperre(f.findChild<QThread *>("DownloadWorkerThread"));
+        Threadsperre sperre(f.findChild<QThread *>("DownloadWorkerThread"));
         kind<QPushButton>(f, "pushDownloadStarten")->click();
         QTRY_VERIFY(f.findChild<QProgressDialog *>());
         QProgressDialog *dlg = f.findChild<QProgressDialog *>();

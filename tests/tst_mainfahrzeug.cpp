@@ -1,4 +1,5 @@
 #include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "fahrzeug.h"
 #include "mainKaviStart.h"
 #include "mainfahrzeug.h"
@@ -20,6 +21,8 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
+
+using Fensterhilfe::meldungstext;
 
 namespace {
 struct Zeile
@@ -74,10 +77,6 @@ int anzahlFahrzeuge()
     return q.next() ? q.value(0).toInt() : -1;
 }
 
-QString sichtbarerText()
-{
-    return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
-}
 } // namespace
 
 class TestMainFahrzeug : public QObject
@@ -91,10 +90,7 @@ private:
     template<typename T>
     T *w(const char *name)
     {
-        T *kind = m_fenster->findChild<T *>(name);
-        if (!kind)
-            qFatal("Widget fehlt: %s", name);
-        return kind;
+        return Fensterhilfe::kind<T>(*m_fenster, name);
     }
 
     MainFahrzeug *oeffnen()
@@ -111,13 +107,7 @@ private:
         return qobject_cast<QStandardItemModel *>(w<QTableView>("tableFahrzeug")->model());
     }
 
-    int zeileMitId(const QString &id)
-    {
-        for (int r = 0; r < modell()->rowCount(); ++r)
-            if (modell()->index(r, 0).data().toString() == id)
-                return r;
-        return -1;
-    }
+    int zeileMitId(const QString &id) { return Fensterhilfe::zeileMit(modell(), id); }
 
     void doppelklick(const QString &id)
     {
@@ -397,7 +387,7 @@ private slots:
         QCOMPARE(spalte("4", "fahrzeug_bez"), gespeichertWorden ? QString("  Bus neu ") : QString("Bus"));
         QCOMPARE(w<QFrame>("frameUpdate")->isVisible(), !gespeichertWorden);
         if (gespeichertWorden) {
-            QVERIFY(sichtbarerText().contains("Die Änderungen wurden gespeichert."));
+            QVERIFY(meldungstext().contains("Die Änderungen wurden gespeichert."));
             QCOMPARE(Fahrzeug::bezeichnung, QString("  Bus neu "));
             QCOMPARE(w<QLineEdit>("lineAktivFahrzeug")->text(), QString("  Bus neu "));
             QCOMPARE(modell()->index(0, 2).data().toString(), QString("  Bus neu "));
@@ -423,7 +413,7 @@ private slots:
         doppelklick("4");
         w<QLineEdit>("lineUpdBez")->setText(name);
         w<QPushButton>("pushUpdate")->click();
-        QVERIFY(sichtbarerText().contains("Die Fahrzeug-Bezeichnung darf nicht leer sein."));
+        QVERIFY(meldungstext().contains("Die Fahrzeug-Bezeichnung darf nicht leer sein."));
         QCOMPARE(spalte("4", "fahrzeug_bez"), QString("Bus"));
         QVERIFY(w<QFrame>("frameUpdate")->isVisible());
     }
@@ -457,7 +447,7 @@ private slots:
         QVERIFY(QSqlQuery().exec("DELETE FROM tblfahrzeug"));
         w<QLineEdit>("lineUpdBez")->setText("Neu");
         w<QPushButton>("pushUpdate")->click();
-        QVERIFY(sichtbarerText().contains("Die Änderung konnte nicht gespeichert werden."));
+        QVERIFY(meldungstext().contains("Die Änderung konnte nicht gespeichert werden."));
         QVERIFY(w<QFrame>("frameUpdate")->isVisible());
         QCOMPARE(Fahrzeug::bezeichnung, QString("Bus"));
     }
@@ -466,7 +456,7 @@ private slots:
     {
         oeffnen();
         QMetaObject::invokeMethod(m_fenster, "db_update");
-        QVERIFY(sichtbarerText().contains("Kein aktives Fahrzeug ausgewählt — Update nicht möglich."));
+        QVERIFY(meldungstext().contains("Kein aktives Fahrzeug ausgewählt — Update nicht möglich."));
     }
 
     void radioPaare()
@@ -604,7 +594,7 @@ private slots:
         DialogAntworter antworter;
         w<QPushButton>("pushNeuAbsenden")->click();
         QVERIFY(antworter.protokoll().isEmpty()); // no confirmation was asked
-        const QString text = sichtbarerText();
+        const QString text = meldungstext();
         QVERIFY2(text.contains("Kritische Warnung!"), qPrintable(text));
         QVERIFY2(text.contains("Pflichtangabe fehlt:\n\n" + meldung), qPrintable(text));
         QCOMPARE(anzahlFahrzeuge(), 0);
@@ -697,7 +687,7 @@ private slots:
         DialogAntworter antworter;
         antworter.ja();
         w<QPushButton>("pushNeuAbsenden")->click();
-        QVERIFY(sichtbarerText().contains("Das Fahrzeug konnte nicht in die Datenbank\ngeschrieben werden."));
+        QVERIFY(meldungstext().contains("Das Fahrzeug konnte nicht in die Datenbank\ngeschrieben werden."));
         QCOMPARE(fertig.count(), 0);
         QCOMPARE(anzahlFahrzeuge(), 1);
         QVERIFY(m_fenster->isVisible());

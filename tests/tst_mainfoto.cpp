@@ -1,5 +1,6 @@
 #include "dateiliste.h"
 #include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "mainfoto.h"
 #include "meldung.h"
 #include "pfade.h"
@@ -23,41 +24,18 @@
 #include <QListView>
 
 namespace {
-void bildSchreiben(const QString &pfad, QRgb farbe)
-{
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QImage bild(8, 6, QImage::Format_RGB32);
-    bild.fill(farbe);
-    QVERIFY(bild.save(pfad, "PNG"));
-}
-
-QString ausfuehren(const QString &sql, const QVariantList &werte = {})
-{
-    QSqlQuery q;
-    q.prepare(sql);
-    for (const QVariant &w : werte)
-        q.addBindValue(w);
-    if (!q.exec())
-        return QString();
-    return q.lastInsertId().toString();
-}
-
-QString satz(const QVariant &fotos, const QVariant &texte = QVariant())
-{
-    return ausfuehren("INSERT INTO tblfotos (foto_liste, foto_texte) VALUES (?, ?)", {fotos, texte});
-}
-
 QString ereignis(const QString &fotoId, const QString &reise = "2", const QString &ort = "1",
                  const QString &datum = "2024-05-01")
 {
-    return ausfuehren("INSERT INTO tblereignis (reise_id_f, ort_id_f, foto_id_f, erg_dat_von) VALUES (?, ?, ?, ?)",
-                      {reise, ort, fotoId, datum});
+    return TestUmgebung::einfuegen(
+        "INSERT INTO tblereignis (reise_id_f, ort_id_f, foto_id_f, erg_dat_von) VALUES (?, ?, ?, ?)",
+        {reise, ort, fotoId, datum});
 }
 
 QString kontakt(const QString &fotoId, const QString &nachname = "Muster", const QString &vorname = "Eva")
 {
-    return ausfuehren("INSERT INTO tblkontakt (kon_nachname, kon_vorname, foto_id_f) VALUES (?, ?, ?)",
-                      {nachname, vorname, fotoId});
+    return TestUmgebung::einfuegen("INSERT INTO tblkontakt (kon_nachname, kon_vorname, foto_id_f) VALUES (?, ?, ?)",
+                                   {nachname, vorname, fotoId});
 }
 
 bool ganzDurchsichtig(const QPixmap &bild)
@@ -96,14 +74,8 @@ private:
 
     void doppelklick(QAbstractItemView *v, const QModelIndex &index)
     {
-        QVERIFY(index.isValid());
         QVERIFY(QTest::qWaitForWindowExposed(v->window()));
-        QCoreApplication::processEvents();
-        v->scrollTo(index);
-        const QPoint punkt = v->visualRect(index).center();
-        QVERIFY2(v->viewport()->rect().contains(punkt), "Zelle nicht sichtbar");
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, punkt);
-        QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, punkt);
+        Fensterhilfe::doppelklick(v, index);
     }
 
     QStandardItemModel *auswahlFotos(MainFoto &f)
@@ -175,8 +147,8 @@ private slots:
         f.foto_show();
         f.show();
         const QString o1 = pickOrdner();
-        bildSchreiben(o1 + "a.jpg", qRgb(200, 0, 0));
-        bildSchreiben(o1 + "b.jpg", qRgb(0, 200, 0));
+        TestUmgebung::bildSchreiben(o1 + "a.jpg", qRgb(200, 0, 0));
+        TestUmgebung::bildSchreiben(o1 + "b.jpg", qRgb(0, 200, 0));
         waehle(f, antworter, "pushFotoAuswahl", {o1 + "a.jpg", o1 + "b.jpg"});
         QCOMPARE(f.listFoto, QString("a.jpg,b.jpg,"));
         QCOMPARE(f.findChild<QLabel *>("labelStatusFoto")->text(), QString::fromUtf8("✓ 2 Fotos vorgemerkt"));
@@ -216,9 +188,9 @@ private slots:
         DialogAntworter antworter;
         const QString oA = pickOrdner();
         const QString oB = pickOrdner();
-        bildSchreiben(oA + "bild.png", qRgb(255, 0, 0));
+        TestUmgebung::bildSchreiben(oA + "bild.png", qRgb(255, 0, 0));
         TestUmgebung::schreibeDatei(oA + "brief.pdf", "%PDF A");
-        bildSchreiben(oB + "bild.png", qRgb(0, 0, 255));
+        TestUmgebung::bildSchreiben(oB + "bild.png", qRgb(0, 0, 255));
         TestUmgebung::schreibeDatei(oB + "brief.pdf", "%PDF B");
 
         auto speichere = [&](const QString &ordner, bool mitText) {
@@ -285,7 +257,7 @@ private slots:
         DialogAntworter antworter;
         MainFoto f;
         const QString o = pickOrdner();
-        bildSchreiben(o + "Strand,Abend.png", qRgb(9, 9, 9));
+        TestUmgebung::bildSchreiben(o + "Strand,Abend.png", qRgb(9, 9, 9));
         waehle(f, antworter, "pushFotoAuswahl", {o + "Strand,Abend.png"});
         const QString id = f.foto_speichern();
         QCOMPARE(TestUmgebung::wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {id}).toString(),
@@ -295,11 +267,11 @@ private slots:
 
     void ganzerEintragStattTeilstring()
     {
-        bildSchreiben(fotos() + "1.png", qRgb(1, 1, 1));
-        bildSchreiben(fotos() + "11.png", qRgb(11, 11, 11));
-        const QString id = satz("11.png,1.png,");
+        TestUmgebung::bildSchreiben(fotos() + "1.png", qRgb(1, 1, 1));
+        TestUmgebung::bildSchreiben(fotos() + "11.png", qRgb(11, 11, 11));
+        const QString id = TestUmgebung::fotoSatz("11.png,1.png,");
         ereignis(id);
-        ereignis(satz("11.png,"));
+        ereignis(TestUmgebung::fotoSatz("11.png,"));
 
         MainFoto f;
         f.foto_show();
@@ -339,9 +311,9 @@ private slots:
         QFETCH(QString, liste);
 
         DialogAntworter antworter;
-        bildSchreiben(fotos() + "a.png", qRgb(1, 2, 3));
-        bildSchreiben(fotos() + "b.png", qRgb(4, 5, 6));
-        const QString id = gespeichert.isEmpty() ? QString() : satz(gespeichert);
+        TestUmgebung::bildSchreiben(fotos() + "a.png", qRgb(1, 2, 3));
+        TestUmgebung::bildSchreiben(fotos() + "b.png", qRgb(4, 5, 6));
+        const QString id = gespeichert.isEmpty() ? QString() : TestUmgebung::fotoSatz(gespeichert);
         if (!id.isEmpty())
             ereignis(id);
 
@@ -357,7 +329,7 @@ private slots:
             const QString o = pickOrdner();
             QStringList pfade;
             for (const QString &n : neu) {
-                bildSchreiben(o + n, qRgb(7, 8, 9));
+                TestUmgebung::bildSchreiben(o + n, qRgb(7, 8, 9));
                 pfade << o + n;
             }
             waehle(f, antworter, "pushFotoAuswahl", pfade);
@@ -394,8 +366,8 @@ private slots:
     {
         QFETCH(bool, mitNeuemFoto);
         DialogAntworter antworter;
-        bildSchreiben(fotos() + "a.png", qRgb(1, 2, 3));
-        const QString id = satz("a.png,");
+        TestUmgebung::bildSchreiben(fotos() + "a.png", qRgb(1, 2, 3));
+        const QString id = TestUmgebung::fotoSatz("a.png,");
         ereignis(id);
         kontakt(id);
 
@@ -406,7 +378,7 @@ private slots:
         QString erwartet;
         if (mitNeuemFoto) {
             const QString o = pickOrdner();
-            bildSchreiben(o + "c.png", qRgb(7, 8, 9));
+            TestUmgebung::bildSchreiben(o + "c.png", qRgb(7, 8, 9));
             waehle(f, antworter, "pushFotoAuswahl", {o + "c.png"});
             erwartet = "a.png,c.png,";
         } else {
@@ -427,21 +399,21 @@ private slots:
 
     void satzFreigebenNachDemLetztenNutzer()
     {
-        bildSchreiben(fotos() + "geteilt.png", qRgb(1, 1, 1));
-        bildSchreiben(fotos() + "eigen.png", qRgb(2, 2, 2));
+        TestUmgebung::bildSchreiben(fotos() + "geteilt.png", qRgb(1, 1, 1));
+        TestUmgebung::bildSchreiben(fotos() + "eigen.png", qRgb(2, 2, 2));
         TestUmgebung::schreibeDatei(texte() + "eigen.pdf", "%PDF");
-        const QString id = satz("geteilt.png,eigen.png,", "eigen.pdf,");
-        satz("geteilt.png,");
+        const QString id = TestUmgebung::fotoSatz("geteilt.png,eigen.png,", "eigen.pdf,");
+        TestUmgebung::fotoSatz("geteilt.png,");
         const QString erg = ereignis(id);
         const QString kon = kontakt(id);
 
         MainFoto f;
-        ausfuehren("DELETE FROM tblereignis WHERE erg_id = ?", {erg});
+        TestUmgebung::einfuegen("DELETE FROM tblereignis WHERE erg_id = ?", {erg});
         QVERIFY(f.satz_freigeben(id));
         QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblfotos WHERE foto_id = ?", {id}).toInt(), 1);
         QVERIFY(QFileInfo::exists(fotos() + "eigen.png"));
 
-        ausfuehren("DELETE FROM tblkontakt WHERE kon_id = ?", {kon});
+        TestUmgebung::einfuegen("DELETE FROM tblkontakt WHERE kon_id = ?", {kon});
         QVERIFY(f.satz_freigeben(id));
         QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblfotos WHERE foto_id = ?", {id}).toInt(), 0);
         QVERIFY(QFileInfo::exists(fotos() + "geteilt.png"));
@@ -463,15 +435,15 @@ private slots:
         QFETCH(QString, liste);
         QFETCH(bool, warnung);
         DialogAntworter antworter;
-        bildSchreiben(fotos() + "a.png", qRgb(1, 2, 3));
+        TestUmgebung::bildSchreiben(fotos() + "a.png", qRgb(1, 2, 3));
         const QByteArray vorher = TestUmgebung::liesDatei(fotos() + "a.png");
-        const QString id = satz("a.png,");
+        const QString id = TestUmgebung::fotoSatz("a.png,");
         ereignis(id);
 
         MainFoto f;
         f.foto_edit(id);
         const QString o = pickOrdner();
-        bildSchreiben(o + "a.png", gleicheBytes ? qRgb(1, 2, 3) : qRgb(90, 90, 90));
+        TestUmgebung::bildSchreiben(o + "a.png", gleicheBytes ? qRgb(1, 2, 3) : qRgb(90, 90, 90));
         waehle(f, antworter, "pushFotoAuswahl", {o + "a.png"});
         QCOMPARE(f.foto_upd(), id);
         QCOMPARE(TestUmgebung::wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {id}).toString(), liste);
@@ -488,7 +460,7 @@ private slots:
         UrlRecorder urls;
         TestUmgebung::schreibeDatei(texte() + "plan #1.pdf", "%PDF 1");
         TestUmgebung::schreibeDatei(texte() + "rechnung.pdf", "%PDF 2");
-        const QString id = satz(QVariant(), "plan #1.pdf,rechnung.pdf,");
+        const QString id = TestUmgebung::fotoSatz(QVariant(), "plan #1.pdf,rechnung.pdf,");
         ereignis(id);
 
         MainFoto f;
@@ -529,7 +501,7 @@ private slots:
         const QString o = pickOrdner();
         QStringList pfade;
         for (const char *n : {"a.png", "b.png", "c.png"}) {
-            bildSchreiben(o + n, qRgb(n[0], 0, 0));
+            TestUmgebung::bildSchreiben(o + n, qRgb(n[0], 0, 0));
             pfade << o + n;
         }
         waehle(f, antworter, "pushFotoAuswahl", pfade);
@@ -553,9 +525,9 @@ private slots:
 
     void vorschaubildWaehltDasGespeicherteFoto()
     {
-        bildSchreiben(fotos() + "a.png", qRgb(1, 2, 3));
-        bildSchreiben(fotos() + "b.png", qRgb(4, 5, 6));
-        const QString id = satz("a.png,b.png,");
+        TestUmgebung::bildSchreiben(fotos() + "a.png", qRgb(1, 2, 3));
+        TestUmgebung::bildSchreiben(fotos() + "b.png", qRgb(4, 5, 6));
+        const QString id = TestUmgebung::fotoSatz("a.png,b.png,");
         ereignis(id);
 
         MainFoto f;
@@ -584,7 +556,7 @@ private slots:
     void fehlendesBildIstDurchsichtigesFeld()
     {
         TestUmgebung::schreibeDatei(fotos() + "kaputt.jpg", "kein Bild");
-        const QString id = satz("fehlt.png,kaputt.jpg,");
+        const QString id = TestUmgebung::fotoSatz("fehlt.png,kaputt.jpg,");
         MainFoto f;
         f.foto_edit(id);
         for (int spalte : {0, 1}) {
@@ -639,15 +611,15 @@ private slots:
     void neueAuswahlImBearbeitenHerausnehmen()
     {
         DialogAntworter antworter;
-        bildSchreiben(fotos() + "a.png", qRgb(1, 2, 3));
-        const QString id = satz("a.png,");
+        TestUmgebung::bildSchreiben(fotos() + "a.png", qRgb(1, 2, 3));
+        const QString id = TestUmgebung::fotoSatz("a.png,");
         ereignis(id);
         MainFoto f;
         f.foto_show();
         f.show();
         f.foto_edit(id);
         const QString o = pickOrdner();
-        bildSchreiben(o + "neu.png", qRgb(3, 3, 3));
+        TestUmgebung::bildSchreiben(o + "neu.png", qRgb(3, 3, 3));
         waehle(f, antworter, "pushFotoAuswahl", {o + "neu.png"});
         QCOMPARE(auswahlFotos(f)->columnCount(), 2);
 
@@ -668,8 +640,8 @@ private slots:
         const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
         QDir(desktop).removeRecursively();
         QDir().mkpath(desktop);
-        bildSchreiben(fotos() + "IMG (1)+.png", qRgb(5, 5, 5));
-        const QString id = satz("IMG (1)+.png,");
+        TestUmgebung::bildSchreiben(fotos() + "IMG (1)+.png", qRgb(5, 5, 5));
+        const QString id = TestUmgebung::fotoSatz("IMG (1)+.png,");
         ereignis(id);
 
         MainFoto f;
@@ -684,7 +656,7 @@ private slots:
         const QString ziel = desktop + "/IMG (1)+.png";
         f.findChild<QPushButton *>("pushFotoOrt")->click();
         QCOMPARE(TestUmgebung::liesDatei(ziel), TestUmgebung::liesDatei(fotos() + "IMG (1)+.png"));
-        QVERIFY(DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung()).contains("IMG (1)+.png"));
+        QVERIFY(Fensterhilfe::meldungstext().contains("IMG (1)+.png"));
 
         TestUmgebung::schreibeDatei(ziel, "eigene Fassung");
         antworter.nein();
@@ -700,8 +672,8 @@ private slots:
     void unsichereNamenBleibenImOrdner()
     {
         UrlRecorder urls;
-        bildSchreiben(Pfade::pdfRoot() + "geheim.png", qRgb(1, 1, 1));
-        const QString id = satz("../geheim.png,", "../geheim.png,");
+        TestUmgebung::bildSchreiben(Pfade::pdfRoot() + "geheim.png", qRgb(1, 1, 1));
+        const QString id = TestUmgebung::fotoSatz("../geheim.png,", "../geheim.png,");
         ereignis(id);
 
         MainFoto f;
@@ -721,18 +693,18 @@ private slots:
     void fehlgeschlagenesEinfuegenWirdGemeldet()
     {
         DialogAntworter antworter;
-        bildSchreiben(fotos() + "alt.png", qRgb(1, 1, 1));
-        const QString fremd = satz("alt.png,");
+        TestUmgebung::bildSchreiben(fotos() + "alt.png", qRgb(1, 1, 1));
+        const QString fremd = TestUmgebung::fotoSatz("alt.png,");
         QVERIFY(!fremd.isEmpty());
-        ausfuehren("CREATE TRIGGER sperre BEFORE INSERT ON tblfotos BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+        TestUmgebung::sql("CREATE TRIGGER sperre BEFORE INSERT ON tblfotos BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
 
         MainFoto f;
         const QString o = pickOrdner();
-        bildSchreiben(o + "neu.png", qRgb(2, 2, 2));
+        TestUmgebung::bildSchreiben(o + "neu.png", qRgb(2, 2, 2));
         waehle(f, antworter, "pushFotoAuswahl", {o + "neu.png"});
         QVERIFY(f.foto_speichern().isNull());
         QVERIFY(f.speicherFehler);
-        QVERIFY(DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung()).contains("NICHT gespeichert"));
+        QVERIFY(Fensterhilfe::meldungstext().contains("NICHT gespeichert"));
         QVERIFY(!QFileInfo::exists(fotos() + "neu.png"));
         QVERIFY(f.foto_upd().isNull());
         QVERIFY(f.speicherFehler);
@@ -742,22 +714,22 @@ private slots:
     void fehlgeschlagenesUpdateIstVonKeinerAenderungZuUnterscheiden()
     {
         DialogAntworter antworter;
-        bildSchreiben(fotos() + "alt.png", qRgb(1, 1, 1));
-        const QString id = satz("alt.png,");
-        ausfuehren("INSERT INTO tblereignis (reise_id_f, foto_id_f) VALUES (2, " + id + ")");
-        ausfuehren("CREATE TRIGGER sperre BEFORE UPDATE ON tblfotos BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+        TestUmgebung::bildSchreiben(fotos() + "alt.png", qRgb(1, 1, 1));
+        const QString id = TestUmgebung::fotoSatz("alt.png,");
+        TestUmgebung::einfuegen("INSERT INTO tblereignis (reise_id_f, foto_id_f) VALUES (2, " + id + ")");
+        TestUmgebung::sql("CREATE TRIGGER sperre BEFORE UPDATE ON tblfotos BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
 
         MainFoto f;
         f.foto_edit(id);
         const QString o = pickOrdner();
-        bildSchreiben(o + "neu.png", qRgb(2, 2, 2));
+        TestUmgebung::bildSchreiben(o + "neu.png", qRgb(2, 2, 2));
         waehle(f, antworter, "pushFotoAuswahl", {o + "neu.png"});
         QCOMPARE(f.foto_upd(), id);
         QVERIFY(f.speicherFehler);
         QCOMPARE(TestUmgebung::wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {id}).toString(),
                  QString("alt.png,"));
         // Once the database takes writes again, the same picks go through.
-        ausfuehren("DROP TRIGGER sperre");
+        TestUmgebung::einfuegen("DROP TRIGGER sperre");
         QCOMPARE(f.foto_upd(), id);
         QVERIFY(!f.speicherFehler);
         QCOMPARE(TestUmgebung::wert("SELECT foto_liste FROM tblfotos WHERE foto_id = ?", {id}).toString(),
@@ -769,26 +741,26 @@ private slots:
         DialogAntworter antworter;
         MainFoto f;
         const QString o = pickOrdner();
-        bildSchreiben(o + "neu.png", qRgb(2, 2, 2));
+        TestUmgebung::bildSchreiben(o + "neu.png", qRgb(2, 2, 2));
         waehle(f, antworter, "pushFotoAuswahl", {o + "neu.png"});
         // A file where the photo folder must be.
         QDir(fotos()).removeRecursively();
         TestUmgebung::schreibeDatei(QDir::cleanPath(fotos()), "Hindernis");
         QVERIFY(f.foto_speichern().isNull());
-        QVERIFY(DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung()).contains("neu.png"));
+        QVERIFY(Fensterhilfe::meldungstext().contains("neu.png"));
         QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblfotos").toInt(), 0);
     }
 
     void reiseGalerie()
     {
         UrlRecorder urls;
-        const QString ort = ausfuehren("INSERT INTO tblorte (ort_bezeichnung) VALUES ('Hafen')");
+        const QString ort = TestUmgebung::einfuegen("INSERT INTO tblorte (ort_bezeichnung) VALUES ('Hafen')");
         for (const char *n : {"r1.png", "r2.png", "r3.png", "s1.png"})
-            bildSchreiben(fotos() + n, qRgb(50, 60, 70));
+            TestUmgebung::bildSchreiben(fotos() + n, qRgb(50, 60, 70));
         TestUmgebung::schreibeDatei(fotos() + "kaputt.png", "kein Bild");
-        ereignis(satz("r1.png,r2.png,kaputt.png,", "a.pdf,b.pdf,"), "2", ort, "2024-05-01");
-        ereignis(satz("s1.png,"), "2", ort, "2024-05-02");
-        ereignis(satz("x.png,"), "3", ort, "2024-06-01");
+        ereignis(TestUmgebung::fotoSatz("r1.png,r2.png,kaputt.png,", "a.pdf,b.pdf,"), "2", ort, "2024-05-01");
+        ereignis(TestUmgebung::fotoSatz("s1.png,"), "2", ort, "2024-05-02");
+        ereignis(TestUmgebung::fotoSatz("x.png,"), "3", ort, "2024-06-01");
 
         MainFoto f;
         f.foto_show();
@@ -834,8 +806,8 @@ private slots:
         QTranslator englisch;
         QVERIFY(englisch.load(":/i18n/kavi_en_US"));
         QCoreApplication::installTranslator(&englisch);
-        bildSchreiben(fotos() + "r.png", qRgb(1, 1, 1));
-        ereignis(satz("r.png,", "r.pdf,"), "2", "1", "2024-05-01");
+        TestUmgebung::bildSchreiben(fotos() + "r.png", qRgb(1, 1, 1));
+        ereignis(TestUmgebung::fotoSatz("r.png,", "r.pdf,"), "2", "1", "2024-05-01");
         {
             MainFoto f;
             f.foto_galerieTrip("2");
@@ -855,10 +827,10 @@ private slots:
 
     void kontaktOhneFotoLaesstLeereSpalte()
     {
-        bildSchreiben(fotos() + "k.png", qRgb(10, 20, 30));
-        kontakt(satz("k.png,"), "Alt", "Ada");
-        kontakt(satz(QVariant(), "nur.pdf,"), "Bar", "Ben");
-        kontakt(satz("k.png,"), "Cee", "Cora");
+        TestUmgebung::bildSchreiben(fotos() + "k.png", qRgb(10, 20, 30));
+        kontakt(TestUmgebung::fotoSatz("k.png,"), "Alt", "Ada");
+        kontakt(TestUmgebung::fotoSatz(QVariant(), "nur.pdf,"), "Bar", "Ben");
+        kontakt(TestUmgebung::fotoSatz("k.png,"), "Cee", "Cora");
         MainFoto f;
         f.foto_galerieKon();
         auto *m = qobject_cast<QStandardItemModel *>(f.findChild<QTableView *>("tableFotoGalerie")->model());
@@ -870,9 +842,9 @@ private slots:
 
     void kontaktGalerie()
     {
-        bildSchreiben(fotos() + "k.png", qRgb(10, 20, 30));
-        kontakt(satz("k.png,k.png,"), "Meier", "Udo");
-        kontakt(satz("k.png,"), "Kunz", "Ina");
+        TestUmgebung::bildSchreiben(fotos() + "k.png", qRgb(10, 20, 30));
+        kontakt(TestUmgebung::fotoSatz("k.png,k.png,"), "Meier", "Udo");
+        kontakt(TestUmgebung::fotoSatz("k.png,"), "Kunz", "Ina");
         MainFoto f;
         f.foto_galerieKon();
         auto *m = qobject_cast<QStandardItemModel *>(f.findChild<QTableView *>("tableFotoGalerie")->model());

@@ -1,4 +1,5 @@
 #include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "mainfoto.h"
 #include "mainkontakte.h"
 #include "meldung.h"
@@ -20,55 +21,13 @@
 #include <QTextEdit>
 #include <QTranslator>
 
+using Fensterhilfe::doppelklick;
+using Fensterhilfe::eintraege;
+using Fensterhilfe::kind;
+using Fensterhilfe::meldungen;
+using Fensterhilfe::meldungEnthaelt;
+
 namespace {
-template <typename T>
-T *kind(QWidget &w, const QString &name)
-{
-    T *t = w.findChild<T *>(name);
-    if (!t)
-        qFatal("Objekt fehlt: %s", qPrintable(name));
-    return t;
-}
-
-QStringList eintraege(QComboBox *c)
-{
-    QStringList liste;
-    for (int i = 0; i < c->count(); ++i)
-        liste << c->itemText(i);
-    return liste;
-}
-
-void bildSchreiben(const QString &pfad, QRgb farbe)
-{
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QImage bild(8, 6, QImage::Format_RGB32);
-    bild.fill(farbe);
-    bild.save(pfad, "PNG");
-}
-
-// Texts of every visible message dialog; they are closed, so the next check starts clean.
-QStringList meldungen()
-{
-    QStringList texte;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *m = qobject_cast<Meldung *>(w); m && m->isVisible()) {
-            texte << DialogAntworter::meldungsText(m);
-            m->hide();
-        }
-    }
-    return texte;
-}
-
-bool meldungEnthaelt(const QString &text)
-{
-    const QStringList texte = meldungen();
-    for (const QString &t : texte)
-        if (t.contains(text))
-            return true;
-    qWarning() << "gezeigt:" << texte;
-    return false;
-}
-
 QString anzahl(const QString &tabelle)
 {
     return TestUmgebung::wert("SELECT COUNT(*) FROM " + tabelle).toString();
@@ -83,11 +42,6 @@ QString kontaktAnlegen(const QString &nachname, const QVariant &fotoId = QVarian
     return TestUmgebung::wert("SELECT MAX(kon_id) FROM tblkontakt").toString();
 }
 
-QString satzAnlegen(const QVariant &fotos, const QVariant &texte = QVariant())
-{
-    TestUmgebung::sql("INSERT INTO tblfotos (foto_liste, foto_texte) VALUES (?, ?)", {fotos, texte});
-    return TestUmgebung::wert("SELECT MAX(foto_id) FROM tblfotos").toString();
-}
 } // namespace
 
 class TestMainKontakte : public QObject
@@ -108,8 +62,7 @@ private:
 
     void zeigen(MainKontakte &w)
     {
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Fensterhilfe::zeigen(&w);
     }
 
     void ausfuellen(MainKontakte &w, const Kontakt &k)
@@ -134,17 +87,6 @@ private:
         return werte;
     }
 
-    void doppelklick(QAbstractItemView *v, const QModelIndex &index)
-    {
-        QVERIFY(index.isValid());
-        QCoreApplication::processEvents();
-        v->scrollTo(index);
-        const QPoint punkt = v->visualRect(index).center();
-        QVERIFY2(v->viewport()->rect().contains(punkt), "Zelle nicht sichtbar");
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, punkt);
-        QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, punkt);
-    }
-
     // Chooses the listed contact of that last name by a double-click on its row.
     void waehlen(MainKontakte &w, const QString &nachname)
     {
@@ -160,7 +102,7 @@ private:
         const QString ordner = TestUmgebung::basis() + "/picks" + QString::number(++m_nr) + "/";
         QStringList pfade;
         for (int i = 0; i < namen.size(); ++i) {
-            bildSchreiben(ordner + namen[i], qRgb(40 * i, 100, 200));
+            TestUmgebung::bildSchreiben(ordner + namen[i], qRgb(40 * i, 100, 200));
             pfade << ordner + namen[i];
         }
         return pfade;
@@ -412,7 +354,7 @@ private slots:
     // Choosing a contact without photos after one with photos leaves the module closed and empty.
     void wahlNachNamen_ohneFotosNachMitFotos()
     {
-        const QString satz = satzAnlegen("a.jpg,");
+        const QString satz = TestUmgebung::fotoSatz("a.jpg,");
         kontaktAnlegen("Alt", satz);
         kontaktAnlegen("Neu");
         MainKontakte w;
@@ -510,9 +452,9 @@ private slots:
 
     void aendernMitFotoEntfernen()
     {
-        bildSchreiben(fotos() + "a.jpg", qRgb(1, 2, 3));
-        bildSchreiben(fotos() + "b.jpg", qRgb(4, 5, 6));
-        const QString satz = satzAnlegen("a.jpg,b.jpg,");
+        TestUmgebung::bildSchreiben(fotos() + "a.jpg", qRgb(1, 2, 3));
+        TestUmgebung::bildSchreiben(fotos() + "b.jpg", qRgb(4, 5, 6));
+        const QString satz = TestUmgebung::fotoSatz("a.jpg,b.jpg,");
         kontaktAnlegen("Muster", satz);
         DialogAntworter antworter;
         MainKontakte w;
@@ -532,9 +474,9 @@ private slots:
     // A change that cannot be stored removes no photo file and keeps the user's edits in the form.
     void aendernFehlschlag_behaeltDateienUndForm()
     {
-        bildSchreiben(fotos() + "a.jpg", qRgb(1, 2, 3));
-        bildSchreiben(fotos() + "b.jpg", qRgb(4, 5, 6));
-        const QString satz = satzAnlegen("a.jpg,b.jpg,");
+        TestUmgebung::bildSchreiben(fotos() + "a.jpg", qRgb(1, 2, 3));
+        TestUmgebung::bildSchreiben(fotos() + "b.jpg", qRgb(4, 5, 6));
+        const QString satz = TestUmgebung::fotoSatz("a.jpg,b.jpg,");
         kontaktAnlegen("Muster", satz);
         QVERIFY(TestUmgebung::sql("CREATE TRIGGER kein_update BEFORE UPDATE ON tblkontakt "
                                   "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
@@ -596,8 +538,8 @@ private slots:
     {
         QFETCH(QString, knopf);
         QFETCH(QString, antwort);
-        bildSchreiben(fotos() + "a.jpg", qRgb(1, 2, 3));
-        kontaktAnlegen("Muster", satzAnlegen("a.jpg,"));
+        TestUmgebung::bildSchreiben(fotos() + "a.jpg", qRgb(1, 2, 3));
+        kontaktAnlegen("Muster", TestUmgebung::fotoSatz("a.jpg,"));
         DialogAntworter antworter;
         MainKontakte w;
         zeigen(w);
@@ -626,9 +568,9 @@ private slots:
     {
         QFETCH(QString, mitbenutzer);
         QFETCH(bool, satzWeg);
-        bildSchreiben(fotos() + "a.jpg", qRgb(1, 2, 3));
+        TestUmgebung::bildSchreiben(fotos() + "a.jpg", qRgb(1, 2, 3));
         TestUmgebung::schreibeDatei(Pfade::pdfTexte() + "brief.pdf", "%PDF");
-        const QString satz = satzAnlegen("a.jpg,", "brief.pdf,");
+        const QString satz = TestUmgebung::fotoSatz("a.jpg,", "brief.pdf,");
         TestUmgebung::sql("INSERT INTO tblorte (ort_bezeichnung) VALUES ('Rom')");
         const QString rom = TestUmgebung::wert("SELECT MAX(ort_id) FROM tblorte").toString();
         kontaktAnlegen("Muster", satz, rom);
@@ -662,10 +604,10 @@ private slots:
     void loeschen_nurEigeneDateien()
     {
         TestUmgebung::schreibeDatei(Pfade::pdfRoot() + "/wichtig.jpg", "bleibt");
-        bildSchreiben(fotos() + "geteilt.jpg", qRgb(1, 2, 3));
-        bildSchreiben(fotos() + "eigen.jpg", qRgb(4, 5, 6));
-        const QString satz = satzAnlegen("../wichtig.jpg,geteilt.jpg,eigen.jpg,");
-        satzAnlegen("geteilt.jpg,");
+        TestUmgebung::bildSchreiben(fotos() + "geteilt.jpg", qRgb(1, 2, 3));
+        TestUmgebung::bildSchreiben(fotos() + "eigen.jpg", qRgb(4, 5, 6));
+        const QString satz = TestUmgebung::fotoSatz("../wichtig.jpg,geteilt.jpg,eigen.jpg,");
+        TestUmgebung::fotoSatz("geteilt.jpg,");
         kontaktAnlegen("Muster", satz);
         DialogAntworter antworter;
         MainKontakte w;
@@ -700,8 +642,8 @@ private slots:
     // A delete that removes no row is a failure, and the photo set stays.
     void loeschenTrifftKeineZeile()
     {
-        bildSchreiben(fotos() + "a.jpg", qRgb(1, 2, 3));
-        kontaktAnlegen("Muster", satzAnlegen("a.jpg,"));
+        TestUmgebung::bildSchreiben(fotos() + "a.jpg", qRgb(1, 2, 3));
+        kontaktAnlegen("Muster", TestUmgebung::fotoSatz("a.jpg,"));
         QVERIFY(TestUmgebung::sql("CREATE TRIGGER bleibt BEFORE DELETE ON tblkontakt BEGIN SELECT RAISE(IGNORE); END"));
         DialogAntworter antworter;
         MainKontakte w;

@@ -1,5 +1,6 @@
 // The cost panel: conversion, shared cost rows, copy-on-write, loading, locks and the currency form.
 #include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "mainkosten.h"
 #include "meldung.h"
 #include "stammdaten.h"
@@ -15,35 +16,16 @@
 
 #include <memory>
 
+using Fensterhilfe::meldungstext;
+
 namespace {
-QString text(const QString &sql, const QVariantList &werte = {})
-{
-    return TestUmgebung::wert(sql, werte).toString();
-}
-
-int zeilen(const QString &tabelle)
-{
-    return TestUmgebung::wert("SELECT COUNT(*) FROM " + tabelle).toInt();
-}
-
-QString sichtbarerText()
-{
-    return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
-}
-
-// Amount, currency id, payment id and Euro amount of an event's cost, as stored.
-QString kostenVon(const QString &ergId)
-{
-    return text("SELECT k.kost_betrag || '|' || k.kostWae_id_f || '|' || k.bezArt_id_f || '|' || k.kost_betragEuro "
-                "FROM tblereignis e JOIN tblkosten k ON k.kost_id = e.kost_id_f WHERE e.erg_id = ?",
-                {ergId});
-}
-
 QString kostIdVon(const QString &ergId)
 {
-    return text("SELECT kost_id_f FROM tblereignis WHERE erg_id = ?", {ergId});
+    return TestUmgebung::text("SELECT kost_id_f FROM tblereignis WHERE erg_id = ?", {ergId});
 }
 } // namespace
+
+using Fensterhilfe::waehle;
 
 class TestMainKosten : public QObject
 {
@@ -55,10 +37,7 @@ private:
     template <typename T>
     T *w(const QString &name)
     {
-        T *kind = m_k->findChild<T *>(name);
-        if (!kind)
-            qWarning() << "fehlt:" << name;
-        return kind;
+        return Fensterhilfe::suche<T>(m_k.get(), name);
     }
     QLineEdit *betrag() { return w<QLineEdit>("lineBetrag"); }
     QComboBox *waehrung() { return w<QComboBox>("comboWaehrung"); }
@@ -69,23 +48,10 @@ private:
     void neu()
     {
         m_k.reset(new MainKosten(nullptr));
-        m_k->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_k.get()));
+        Fensterhilfe::zeigen(m_k.get());
     }
     // Typed and finished with Return, as the user does.
-    void tippen(const QString &t)
-    {
-        betrag()->setFocus();
-        betrag()->selectAll();
-        QTest::keyClicks(betrag(), t);
-        QTest::keyClick(betrag(), Qt::Key_Return);
-    }
-    void waehle(QComboBox *combo, const QString &t)
-    {
-        const int i = combo->findText(t);
-        QVERIFY2(i >= 0, qPrintable(t));
-        combo->setCurrentIndex(i);
-    }
+    void tippen(const QString &t) { Fensterhilfe::tippen(betrag(), t); }
     void erfasse(const QString &b, const QString &wae, const QString &zahl = "bar")
     {
         tippen(b);
@@ -187,7 +153,7 @@ private slots:
         euro()->setText("7,00");
         betrag()->setFocus();
         QTest::keyClick(betrag(), Qt::Key_Return);
-        QVERIFY(sichtbarerText().contains("Bitte einen Betrag eingeben und\n eine Währung auswählen"));
+        QVERIFY(meldungstext().contains("Bitte einen Betrag eingeben und\n eine Währung auswählen"));
         QCOMPARE(euro()->text(), QString("7,00"));
     }
 
@@ -227,14 +193,15 @@ private slots:
         erfasse("12,50", "USD");
         QCOMPARE(m_k->kost_sel(), erste);
         QCOMPARE(m_k->kost_sel(), erste);
-        QCOMPARE(zeilen("tblkosten"), 1);
-        QCOMPARE(text("SELECT kost_betrag || '|' || kost_betragEuro || '|' || typeof(kost_betrag) FROM tblkosten"),
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), 1);
+        QCOMPARE(TestUmgebung::text(
+                     "SELECT kost_betrag || '|' || kost_betragEuro || '|' || typeof(kost_betrag) FROM tblkosten"),
                  QString("12.5|13.5|real"));
 
         // Another payment method is another cost.
         waehle(zahlungsweise(), "EC-Karte");
         QVERIFY(m_k->kost_sel() != erste);
-        QCOMPARE(zeilen("tblkosten"), 2);
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), 2);
     }
 
     void gespeicherteZahlWirdGefunden_data()
@@ -294,7 +261,7 @@ private slots:
         if (!faktorText.isEmpty())
             faktor()->setText(faktorText);
         QCOMPARE(m_k->kost_sel(), QString());
-        QCOMPARE(zeilen("tblkosten"), 0);
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), 0);
     }
 
     // A factor so large that the Euro amount overflows: "inf" is no amount to store.
@@ -305,7 +272,7 @@ private slots:
         neu();
         erfasse("999999999999", "Riesig");
         QCOMPARE(m_k->kost_sel(), QString());
-        QCOMPARE(zeilen("tblkosten"), 0);
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), 0);
     }
 
     // An amount the validator calls unfinished sends no editingFinished; the stored Euro still fits it.
@@ -318,8 +285,9 @@ private slots:
         QTest::keyClicks(betrag(), "20,5");
         const QString id = m_k->kost_sel();
         QVERIFY(!id.isEmpty());
-        QCOMPARE(text("SELECT kost_betrag || '|' || kost_betragEuro FROM tblkosten WHERE kost_id = ?", {id}),
-                 QString("20.5|22.14"));
+        QCOMPARE(
+            TestUmgebung::text("SELECT kost_betrag || '|' || kost_betragEuro FROM tblkosten WHERE kost_id = ?", {id}),
+            QString("20.5|22.14"));
         QCOMPARE(euro()->text(), QString("22,14"));
     }
 
@@ -338,7 +306,7 @@ private slots:
 
         // Loaded again unchanged, it is found as the same row.
         QCOMPARE(m_k->kost_sel(), QString("1"));
-        QCOMPARE(zeilen("tblkosten"), 1);
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), 1);
     }
 
     void ladenOhnePassendeZeile_data()
@@ -388,8 +356,8 @@ private slots:
         const QString neueId = m_k->kost_updSel("1");
         QVERIFY(!neueId.isEmpty() && neueId != "1");
         QCOMPARE(kostIdVon("1"), neueId);
-        QCOMPARE(kostenVon("1"), QString("20.0|4|5|21.0"));
-        QCOMPARE(kostenVon("2"), QString("12.5|2|7|13.5"));
+        QCOMPARE(TestUmgebung::kostenVon("1"), QString("20.0|4|5|21.0"));
+        QCOMPARE(TestUmgebung::kostenVon("2"), QString("12.5|2|7|13.5"));
         QCOMPARE(w<QLabel>("labelKost_id_f")->text(), neueId);
 
         // The second user changes too: the old row goes with its last user.
@@ -398,7 +366,7 @@ private slots:
         waehle(waehrung(), "CHF");
         waehle(zahlungsweise(), "EC-Karte");
         QCOMPARE(m_k->kost_updSel("2"), neueId);
-        QCOMPARE(zeilen("tblkosten"), 1);
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), 1);
     }
 
     // A refuelling (category 6 with a quantities row) shares the row: it keeps it.
@@ -411,8 +379,8 @@ private slots:
         laden("1", "13,5");
         tippen("15");
         QVERIFY(!m_k->kost_updSel("1").isEmpty());
-        QCOMPARE(kostenVon("2"), QString("12.5|2|7|13.5"));
-        QCOMPARE(kostenVon("1"), QString("15.0|2|7|16.2"));
+        QCOMPARE(TestUmgebung::kostenVon("2"), QString("12.5|2|7|13.5"));
+        QCOMPARE(TestUmgebung::kostenVon("1"), QString("15.0|2|7|16.2"));
     }
 
     void aendernOhneBetragWarnt_data()
@@ -430,9 +398,9 @@ private slots:
         QTest::keyClicks(betrag(), betragText);
         QCOMPARE(betrag()->text(), betragText);
         QCOMPARE(m_k->kost_updSel("1"), QString());
-        QVERIFY(sichtbarerText().contains("Es muss ein Betrag eingegeben\n  und eine Währung ausgewählt werden"));
+        QVERIFY(meldungstext().contains("Es muss ein Betrag eingegeben\n  und eine Währung ausgewählt werden"));
         QCOMPARE(kostIdVon("1"), QString("1"));
-        QCOMPARE(kostenVon("1"), QString("12.5|2|7|13.5"));
+        QCOMPARE(TestUmgebung::kostenVon("1"), QString("12.5|2|7|13.5"));
     }
 
     void aendernEinesUnbekanntenEreignisses()
@@ -440,17 +408,17 @@ private slots:
         zweiNutzer();
         erfasse("5", "USD");
         QCOMPARE(m_k->kost_updSel("99"), QString());
-        QCOMPARE(zeilen("tblkosten"), 1);
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), 1);
     }
 
     void loeschenNurOhneNutzer()
     {
         zweiNutzer();
         QVERIFY(m_k->kosten_del("1"));
-        QCOMPARE(zeilen("tblkosten"), 1);
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), 1);
         QVERIFY(TestUmgebung::sql("DELETE FROM tblereignis"));
         QVERIFY(m_k->kosten_del("1"));
-        QCOMPARE(zeilen("tblkosten"), 0);
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), 0);
     }
 
     void sperrenUndFreigeben()
@@ -503,7 +471,7 @@ private slots:
     void formularBrauchtBetrag()
     {
         klick("pushWaehrungsformular");
-        QVERIFY(sichtbarerText().contains("Bitte zuerst einen Betrag eingeben"));
+        QVERIFY(meldungstext().contains("Bitte zuerst einen Betrag eingeben"));
         QVERIFY(w<QFrame>("frameWaehrung")->isHidden());
     }
 
@@ -550,7 +518,8 @@ private slots:
         w<QLineEdit>("lineFaktorZuEuro")->setText(faktorEingabe);
         klick("pushUebernahmeWae");
 
-        QCOMPARE(text("SELECT kostWae_faktor FROM tblkostenwaehrung WHERE kostWae_bezeichnung = 'IDR (Rupiah)'"),
+        QCOMPARE(TestUmgebung::text(
+                     "SELECT kostWae_faktor FROM tblkostenwaehrung WHERE kostWae_bezeichnung = 'IDR (Rupiah)'"),
                  faktorDb);
         QCOMPARE(waehrung()->currentText(), QString("IDR (Rupiah)"));
         QCOMPARE(waehrung()->itemText(waehrung()->count() - 1), QString("IDR (Rupiah)"));
@@ -563,9 +532,9 @@ private slots:
         // Stored with that currency, and loaded again with its full factor.
         const QString id = m_k->kost_sel();
         QVERIFY(!id.isEmpty());
-        QCOMPARE(text("SELECT w.kostWae_bezeichnung FROM tblkosten k JOIN tblkostenwaehrung w "
-                      "ON w.kostWae_id = k.kostWae_id_f WHERE k.kost_id = ?",
-                      {id}),
+        QCOMPARE(TestUmgebung::text("SELECT w.kostWae_bezeichnung FROM tblkosten k JOIN tblkostenwaehrung w "
+                                    "ON w.kostWae_id = k.kostWae_id_f WHERE k.kost_id = ?",
+                                    {id}),
                  QString("IDR (Rupiah)"));
         neu();
         QCOMPARE(waehrung()->findText("IDR (Rupiah)"), 16);
@@ -584,14 +553,15 @@ private slots:
         w<QLineEdit>("lineDeviseNeu")->setText("USD");
         w<QLineEdit>("lineFaktorZuEuro")->setText("1,2");
         klick("pushUebernahmeWae");
-        QCOMPARE(text("SELECT COUNT(*) FROM tblkostenwaehrung WHERE kostWae_bezeichnung = 'USD'"), QString("2"));
+        QCOMPARE(TestUmgebung::text("SELECT COUNT(*) FROM tblkostenwaehrung WHERE kostWae_bezeichnung = 'USD'"),
+                 QString("2"));
         QCOMPARE(waehrung()->findText("USD"), 1);
         QCOMPARE(waehrung()->itemText(waehrung()->count() - 1), QString("USD"));
         QCOMPARE(faktor()->text(), QString("1,2"));
         QCOMPARE(euro()->text(), QString("12,00"));
         const QString id = m_k->kost_sel();
-        QCOMPARE(text("SELECT kostWae_id_f FROM tblkosten WHERE kost_id = ?", {id}),
-                 text("SELECT MAX(kostWae_id) FROM tblkostenwaehrung"));
+        QCOMPARE(TestUmgebung::text("SELECT kostWae_id_f FROM tblkosten WHERE kost_id = ?", {id}),
+                 TestUmgebung::text("SELECT MAX(kostWae_id) FROM tblkostenwaehrung"));
     }
 
     void neueWaehrungVerweigert_data()
@@ -620,8 +590,8 @@ private slots:
         w<QLineEdit>("lineDeviseNeu")->setText(name);
         w<QLineEdit>("lineFaktorZuEuro")->setText(faktorText);
         klick("pushUebernahmeWae");
-        QVERIFY2(sichtbarerText().contains(meldung), qPrintable(sichtbarerText()));
-        QCOMPARE(zeilen("tblkostenwaehrung"), 16);
+        QVERIFY2(meldungstext().contains(meldung), qPrintable(meldungstext()));
+        QCOMPARE(TestUmgebung::anzahl("tblkostenwaehrung"), 16);
         QVERIFY(!w<QFrame>("frameWaehrung")->isHidden());
         QCOMPARE(w<QLineEdit>("lineDeviseNeu")->text(), name);
     }
@@ -636,7 +606,7 @@ private slots:
         w<QLineEdit>("lineDeviseNeu")->setText("Rupie");
         w<QLineEdit>("lineFaktorZuEuro")->setText("0,5");
         klick("pushUebernahmeWae");
-        QVERIFY(sichtbarerText().contains("Die Währung konnte NICHT gespeichert werden"));
+        QVERIFY(meldungstext().contains("Die Währung konnte NICHT gespeichert werden"));
         QVERIFY(!w<QFrame>("frameWaehrung")->isHidden());
         QCOMPARE(w<QLineEdit>("lineDeviseNeu")->text(), QString("Rupie"));
         QCOMPARE(waehrung()->findText("Rupie"), -1);
@@ -662,7 +632,8 @@ private slots:
         w<QLineEdit>("lineFaktorNeu")->setText("1,10");
         klick("pushUebernahmeFak");
 
-        QCOMPARE(text("SELECT GROUP_CONCAT(kostWae_faktor) FROM tblkostenwaehrung WHERE kostWae_bezeichnung = 'USD'"),
+        QCOMPARE(TestUmgebung::text(
+                     "SELECT GROUP_CONCAT(kostWae_faktor) FROM tblkostenwaehrung WHERE kostWae_bezeichnung = 'USD'"),
                  QString("1.1,1.1"));
         QCOMPARE(waehrung()->currentText(), QString("USD"));
         QCOMPARE(faktor()->text(), QString("1,1"));
@@ -672,7 +643,7 @@ private slots:
             usd += waehrung()->itemText(i) == "USD" ? 1 : 0;
         QCOMPARE(usd, 2);
         QVERIFY(w<QFrame>("frameWaehrung")->isHidden());
-        QCOMPARE(text("SELECT kost_betragEuro || '' FROM tblkosten WHERE kost_id = 1"), QString("54.0"));
+        QCOMPARE(TestUmgebung::text("SELECT kost_betragEuro || '' FROM tblkosten WHERE kost_id = 1"), QString("54.0"));
     }
 
     // The currency was picked in the cost form while the currency form was open: its text does not
@@ -691,7 +662,7 @@ private slots:
         QCOMPARE(euro()->text(), QString("6,30"));
         const QString id = m_k->kost_sel();
         QVERIFY(!id.isEmpty());
-        QCOMPARE(text("SELECT kostWae_id_f FROM tblkosten WHERE kost_id = ?", {id}), QString("2"));
+        QCOMPARE(TestUmgebung::text("SELECT kostWae_id_f FROM tblkosten WHERE kost_id = ?", {id}), QString("2"));
     }
 
     void neuerFaktorVerweigert_data()
@@ -721,8 +692,9 @@ private slots:
         waehle(wahl, wahlText);
         w<QLineEdit>("lineFaktorNeu")->setText(faktorText);
         klick("pushUebernahmeFak");
-        QVERIFY2(sichtbarerText().contains(meldung), qPrintable(sichtbarerText()));
-        QCOMPARE(text("SELECT GROUP_CONCAT(kostWae_faktor, '|') FROM tblkostenwaehrung WHERE kostWae_id IN (1, 2)"),
+        QVERIFY2(meldungstext().contains(meldung), qPrintable(meldungstext()));
+        QCOMPARE(TestUmgebung::text(
+                     "SELECT GROUP_CONCAT(kostWae_faktor, '|') FROM tblkostenwaehrung WHERE kostWae_id IN (1, 2)"),
                  QString("1.0|1.08"));
         QVERIFY(!w<QFrame>("frameWaehrung")->isHidden());
     }
@@ -737,10 +709,11 @@ private slots:
         waehle(w<QComboBox>("comboDeviseWaehlen"), "USD");
         w<QLineEdit>("lineFaktorNeu")->setText("1,5");
         klick("pushUebernahmeFak");
-        QVERIFY(sichtbarerText().contains("Der Umrechnungsfaktor konnte NICHT gespeichert werden"));
+        QVERIFY(meldungstext().contains("Der Umrechnungsfaktor konnte NICHT gespeichert werden"));
         QVERIFY(!w<QFrame>("frameWaehrung")->isHidden());
         QCOMPARE(w<QLineEdit>("lineFaktorNeu")->text(), QString("1,5"));
-        QCOMPARE(text("SELECT kostWae_faktor FROM tblkostenwaehrung WHERE kostWae_id = 2"), QString("1.08"));
+        QCOMPARE(TestUmgebung::text("SELECT kostWae_faktor FROM tblkostenwaehrung WHERE kostWae_id = 2"),
+                 QString("1.08"));
         QCOMPARE(waehrung()->currentIndex(), -1);
     }
 
@@ -774,15 +747,14 @@ private slots:
         waehrung()->setCurrentIndex(4);
         zahlungsweise()->setCurrentIndex(6);
         const QString id = m_k->kost_sel();
-        QCOMPARE(text("SELECT kostWae_id_f || '|' || bezArt_id_f FROM tblkosten WHERE kost_id = ?", {id}),
+        QCOMPARE(TestUmgebung::text("SELECT kostWae_id_f || '|' || bezArt_id_f FROM tblkosten WHERE kost_id = ?", {id}),
                  QString("5|7"));
 
         betrag()->clear();
         waehle(waehrung(), "");
         betrag()->setFocus();
         QTest::keyClick(betrag(), Qt::Key_Return);
-        QVERIFY2(sichtbarerText().contains("Please enter an amount and\n select a currency"),
-                 qPrintable(sichtbarerText()));
+        QVERIFY2(meldungstext().contains("Please enter an amount and\n select a currency"), qPrintable(meldungstext()));
         m_k.reset();
         QCoreApplication::removeTranslator(&englisch);
     }

@@ -1,5 +1,6 @@
 #include "dateiliste.h"
 #include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "mainnav.h"
 #include "meldung.h"
 #include "pfade.h"
@@ -23,6 +24,8 @@
 
 #include <memory>
 #include <optional>
+
+using Fensterhilfe::meldungstext;
 
 namespace {
 
@@ -64,21 +67,11 @@ private:
 int FakeQuelle::anfragen = 0;
 int FakeQuelle::gestartet = 0;
 
-int anzahlOrte()
-{
-    return TestUmgebung::wert("SELECT COUNT(*) FROM tblorte").toInt();
-}
-
 QString ortAnlegen(const QString &name, const QVariant &liste)
 {
-    QSqlQuery q;
-    q.prepare("INSERT INTO tblorte (ort_bezeichnung, ort_lat, ort_lon, ort_hoehe, ort_navDatei) "
-              "VALUES (?, '48.1', '11.5', '500', ?)");
-    q.addBindValue(name);
-    q.addBindValue(liste);
-    if (!q.exec())
-        return {};
-    return q.lastInsertId().toString();
+    return TestUmgebung::einfuegen("INSERT INTO tblorte (ort_bezeichnung, ort_lat, ort_lon, ort_hoehe, ort_navDatei) "
+                                   "VALUES (?, '48.1', '11.5', '500', ?)",
+                                   {name, liste});
 }
 
 void ereignisAnlegen(const QString &ortId)
@@ -108,10 +101,7 @@ private:
     template <typename T>
     T *kind(const QString &name)
     {
-        T *w = m_nav->findChild<T *>(name);
-        if (!w)
-            qWarning() << "fehlt:" << name;
-        return w;
+        return Fensterhilfe::suche<T>(m_nav, name);
     }
     QString text(const QString &feld) { return kind<QLineEdit>(feld)->text(); }
     void setze(const QString &feld, const QString &t) { kind<QLineEdit>(feld)->setText(t); }
@@ -147,11 +137,8 @@ private:
     }
     QStringList gezeigt()
     {
-        QStringList namen;
         QAbstractItemModel *m = kind<QListView>("listNavDatei")->model();
-        for (int z = 0; m && z < m->rowCount(); ++z)
-            namen << m->index(z, 0).data().toString();
-        return namen;
+        return m ? Fensterhilfe::spalte(m, 0) : QStringList();
     }
     void doppelklick(int zeile)
     {
@@ -164,11 +151,6 @@ private:
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, p);
     }
     QString liste(const QString &id) { return TestUmgebung::wert("SELECT ort_navDatei FROM tblorte WHERE ort_id = ?", {id}).toString(); }
-    QString meldung()
-    {
-        return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
-    }
-
 private slots:
     void init()
     {
@@ -194,9 +176,9 @@ private slots:
 
     void findOrCreate()
     {
-        const int vorher = anzahlOrte();
+        const int vorher = TestUmgebung::anzahl("tblorte");
         QCOMPARE(m_nav->ort_speich(""), QString("1"));
-        QCOMPARE(anzahlOrte(), vorher);
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), vorher);
 
         struct Schritt
         {
@@ -217,19 +199,19 @@ private slots:
         for (const Schritt &s : schritte) {
             m_nav->nav_clear();
             koordinaten(s.lat, s.lon, s.hoehe);
-            const int orte = anzahlOrte();
+            const int orte = TestUmgebung::anzahl("tblorte");
             const QString id = m_nav->ort_speichNav(s.name);
             const QByteArray was = QByteArray(s.name) + " " + s.lat;
             QVERIFY2(!m_nav->speicherFehler, was);
             if (s.gleichWie == -2) {
                 QVERIFY2(id.isNull(), was);
-                QCOMPARE(anzahlOrte(), orte);
+                QCOMPARE(TestUmgebung::anzahl("tblorte"), orte);
             } else if (s.gleichWie == -1) {
                 QVERIFY2(!id.isEmpty() && !ids.contains(id), was);
-                QCOMPARE(anzahlOrte(), orte + 1);
+                QCOMPARE(TestUmgebung::anzahl("tblorte"), orte + 1);
             } else {
                 QCOMPARE(id, ids.at(s.gleichWie));
-                QCOMPARE(anzahlOrte(), orte);
+                QCOMPARE(TestUmgebung::anzahl("tblorte"), orte);
             }
             ids << id;
         }
@@ -271,7 +253,7 @@ private slots:
         QFETCH(bool, gleich);
         const QString nurName = m_nav->ort_speich("Arles");
         QVERIFY(TestUmgebung::wert("SELECT ort_lat FROM tblorte WHERE ort_id = ?", {nurName}).isNull());
-        const int orte = anzahlOrte();
+        const int orte = TestUmgebung::anzahl("tblorte");
         m_nav->nav_clear();
         koordinaten(lat, lat.isEmpty() ? "" : "4,63", "");
         if (mitDatei)
@@ -279,7 +261,7 @@ private slots:
         const QString id = m_nav->ort_speichNav("Arles");
         QVERIFY(!m_nav->speicherFehler);
         QCOMPARE(id == nurName, gleich);
-        QCOMPARE(anzahlOrte(), orte + (gleich ? 0 : 1));
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), orte + (gleich ? 0 : 1));
         QCOMPARE(liste(nurName), mitDatei ? QString("camargue.gpx,") : QString());
         if (mitDatei)
             QCOMPARE(TestUmgebung::liesDatei(navDatei("camargue.gpx")), QByteArray("C"));
@@ -291,10 +273,10 @@ private slots:
     {
         picke({quelle("tour.gpx", "T")});
         koordinaten("1,5", "2,5", "3");
-        const int orte = anzahlOrte();
+        const int orte = TestUmgebung::anzahl("tblorte");
         QVERIFY(m_nav->ort_speichNav("").isNull());
         QVERIFY(!m_nav->speicherFehler);
-        QCOMPARE(anzahlOrte(), orte);
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), orte);
         QCOMPARE(TestUmgebung::liesDatei(navDatei("tour.gpx")), QByteArray("T"));
     }
 
@@ -318,7 +300,7 @@ private slots:
 
         QVERIFY(m_nav->ort_speich("Neu").isEmpty());
         QVERIFY(m_nav->speicherFehler);
-        QVERIFY(meldung().contains("Der Datensatz konnte NICHT gespeichert werden"));
+        QVERIFY(meldungstext().contains("Der Datensatz konnte NICHT gespeichert werden"));
 
         koordinaten("1,5", "2,5", "3");
         const QString id = m_nav->ort_speichNav("Neu");
@@ -359,7 +341,7 @@ private slots:
         picke({quelle("b.gpx", "BBB")});
         QCOMPARE(m_nav->nav_upd(), id);
         QCOMPARE(liste(id), QString("a.gpx,b.gpx,"));
-        QVERIFY(meldung().contains("Das Duplikat wird entfernt"));
+        QVERIFY(meldungstext().contains("Das Duplikat wird entfernt"));
         QCOMPARE(TestUmgebung::liesDatei(navDatei("b.gpx")), QByteArray("BBB"));
     }
 
@@ -407,11 +389,11 @@ private slots:
             m_nav->nav_clear();
             m_nav->nav_edit(arr);
         }
-        const int orte = anzahlOrte();
+        const int orte = TestUmgebung::anzahl("tblorte");
         koordinaten("1,5", "2,5", "3");
         QVERIFY(m_nav->nav_upd().isNull());
         QVERIFY(!m_nav->speicherFehler);
-        QCOMPARE(anzahlOrte(), orte);
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), orte);
         QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblorte WHERE ort_lat IS NOT NULL").toInt(), 0);
     }
 
@@ -424,7 +406,7 @@ private slots:
         koordinaten("1,5", "2,5", "3");
         QVERIFY(m_nav->nav_upd().isEmpty());
         QVERIFY(m_nav->speicherFehler);
-        QVERIFY(meldung().contains("Der Datensatz konnte NICHT gespeichert werden"));
+        QVERIFY(meldungstext().contains("Der Datensatz konnte NICHT gespeichert werden"));
     }
 
     // ------------------------------------------------------------ navigation files
@@ -484,11 +466,11 @@ private slots:
         TestUmgebung::schreibeDatei(Pfade::pdfNavigation().chopped(1), "ein Hindernis");
         picke({quelle("tour.gpx", "T")});
         koordinaten("1,5", "2,5", "3");
-        const int orte = anzahlOrte();
+        const int orte = TestUmgebung::anzahl("tblorte");
         QVERIFY(m_nav->ort_speichNav("Ulm").isEmpty());
         QVERIFY(m_nav->speicherFehler);
-        QCOMPARE(anzahlOrte(), orte);
-        QVERIFY(meldung().contains("NICHT gespeichert"));
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), orte);
+        QVERIFY(meldungstext().contains("NICHT gespeichert"));
     }
 
     void loeschen_data()
@@ -521,7 +503,7 @@ private slots:
         QVERIFY(!gezeigt().contains(name));
         QCOMPARE(geloescht.size(), 1);
         QVERIFY(kind<QFrame>("frameNavDel")->isHidden());
-        QVERIFY(meldung().contains("Die Nav-Datei wurde gelöscht."));
+        QVERIFY(meldungstext().contains("Die Nav-Datei wurde gelöscht."));
         for (const QString &n : DateiListe::lesen(danach))
             QVERIFY(QFileInfo::exists(navDatei(n)));
     }
@@ -579,7 +561,7 @@ private slots:
         doppelklick(0);
         m_antworter->ja();
         klick("pushNavDel");
-        QVERIFY(meldung().contains("Die Datei existiert nicht mehr im Dateisystem."));
+        QVERIFY(meldungstext().contains("Die Datei existiert nicht mehr im Dateisystem."));
         QCOMPARE(liste(id), QString("weg.gpx,"));
         QCOMPARE(gezeigt(), QStringList());
         // The chosen row is gone: a second press must not remove another row.
@@ -603,7 +585,7 @@ private slots:
         QVERIFY(m_nav->listNav.isEmpty());
         QCOMPARE(liste(id), QString("tour.gpx,"));
         QCOMPARE(TestUmgebung::liesDatei(navDatei("tour.gpx")), QByteArray("gespeichert"));
-        QVERIFY(!meldung().contains("wurde gelöscht."));
+        QVERIFY(!meldungstext().contains("wurde gelöscht."));
     }
 
     void doppelklickAusserhalbBearbeitung()
@@ -652,7 +634,7 @@ private slots:
         doppelklick(0);
         klick("pushNavEdit");
         QVERIFY(recorder.urls.isEmpty());
-        QVERIFY(meldung().contains("ungültig"));
+        QVERIFY(meldungstext().contains("ungültig"));
         klick("pushAndererOrt");
         klick("pushNavDel");
         QCOMPARE(liste(id), name + ",");
@@ -669,13 +651,13 @@ private slots:
         m_antworter->datei(ziel);
         klick("pushAndererOrt");
         QCOMPARE(TestUmgebung::liesDatei(ziel), QByteArray("Track"));
-        QVERIFY(meldung().contains("Die Datei wurde gespeichert."));
+        QVERIFY(meldungstext().contains("Die Datei wurde gespeichert."));
 
         TestUmgebung::schreibeDatei(ziel, "schon da");
         m_antworter->datei(ziel);
         klick("pushAndererOrt");
         QCOMPARE(TestUmgebung::liesDatei(ziel), QByteArray("schon da"));
-        QVERIFY(meldung().contains("Möglicherweise existiert sie bereits."));
+        QVERIFY(meldungstext().contains("Möglicherweise existiert sie bereits."));
 
         m_antworter->abbrechen();
         klick("pushAndererOrt");
@@ -761,7 +743,7 @@ private slots:
         setze("lineLonMin1", "34");
         setze("lineHoehe", "520");
         klick("pushUmrech1");
-        QVERIFY(meldung().contains("Bitte alle Felder ausfüllen"));
+        QVERIFY(meldungstext().contains("Bitte alle Felder ausfüllen"));
         QCOMPARE(text("lineLat"), QString());
         setze("lineLonSek1", "31,4");
         klick("pushUmrech1");
@@ -778,7 +760,7 @@ private slots:
         setze("lineLonGrad2", "1");
         setze("lineLonMin2", "0");
         klick("pushUmrech2");
-        QVERIFY(meldung().contains("Minuten kleiner als 60."));
+        QVERIFY(meldungstext().contains("Minuten kleiner als 60."));
         QCOMPARE(text("lineLat"), QString("48,1372"));
 
         klick("pushUmrechClose2");
@@ -864,7 +846,7 @@ private slots:
         klick("pushStandort");
         QVERIFY(kind<QLabel>("labelNavInfo3")->isVisible());
         QVERIFY(kind<QLabel>("labelNavInfo3")->text().contains("Bitte die Positionsdaten manuell eingeben"));
-        QVERIFY(meldung().contains("Es konnte keine automatische Position berechnet werden"));
+        QVERIFY(meldungstext().contains("Es konnte keine automatische Position berechnet werden"));
         QVERIFY(kind<QLabel>("labelGenau")->isHidden());
     }
 

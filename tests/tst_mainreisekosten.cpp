@@ -1,6 +1,7 @@
 // The trip-cost window: lists and presets, saving with its refusals and duplicate test, the table,
 // changing copy-on-write, cancelling and deleting, each checked in the database file.
 #include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "mainkosten.h"
 #include "mainreisekosten.h"
 #include "meldung.h"
@@ -26,16 +27,6 @@
 #include <memory>
 
 namespace {
-QString text(const QString &sql, const QVariantList &werte = {})
-{
-    return TestUmgebung::wert(sql, werte).toString();
-}
-
-int zeilen(const QString &tabelle)
-{
-    return TestUmgebung::wert("SELECT COUNT(*) FROM " + tabelle).toInt();
-}
-
 QString sichtbarerText()
 {
     return DialogAntworter::sichtbareMeldungsTexte();
@@ -50,31 +41,12 @@ int sichtbareMeldungen()
 // Every row of the tables a trip cost touches, with the stored types, and the database file itself.
 QString stand()
 {
-    QStringList teile;
-    for (const char *tabelle : {"tblereignis", "tblkosten", "tblorte", "tblreisekosten", "tblkostenwaehrung"}) {
-        QSqlQuery q;
-        if (!q.exec(QString("SELECT * FROM %1 ORDER BY 1").arg(tabelle)))
-            return "<fehler>";
-        while (q.next()) {
-            QStringList zeile;
-            for (int i = 0; i < q.record().count(); ++i)
-                zeile << QString("%1:%2").arg(q.value(i).typeName(), q.value(i).toString());
-            teile << QString(tabelle) + " " + zeile.join("|");
-        }
-    }
-    return teile.join('\n');
+    return TestUmgebung::stand({"tblereignis", "tblkosten", "tblorte", "tblreisekosten", "tblkostenwaehrung"});
 }
 
 QByteArray datei()
 {
     return TestUmgebung::liesDatei(QSqlDatabase::database().databaseName());
-}
-
-QString kostenVon(const QString &ergId)
-{
-    return text("SELECT k.kost_betrag || '|' || k.kostWae_id_f || '|' || k.bezArt_id_f || '|' || k.kost_betragEuro "
-                "FROM tblereignis e JOIN tblkosten k ON k.kost_id = e.kost_id_f WHERE e.erg_id = ?",
-                {ergId});
 }
 
 struct Eingabe
@@ -91,6 +63,8 @@ struct Eingabe
 };
 } // namespace
 
+using Fensterhilfe::waehle;
+
 class TestMainReisekosten : public QObject
 {
     Q_OBJECT
@@ -101,23 +75,15 @@ private:
     template <typename T>
     T *w(const QString &name)
     {
-        T *kind = m_f->findChild<T *>(name);
-        if (!kind)
-            qWarning() << "fehlt:" << name;
-        return kind;
+        return Fensterhilfe::suche<T>(m_f.get(), name);
     }
     // The window's own label of that name; the cost panel has one of the same name.
     QLabel *idLabel(const QString &name)
     {
-        for (QLabel *l : m_f->findChildren<QLabel *>(name)) {
-            QWidget *p = l->parentWidget();
-            while (p && !qobject_cast<MainKosten *>(p))
-                p = p->parentWidget();
-            if (!p)
-                return l;
-        }
-        qWarning() << "fehlt:" << name;
-        return nullptr;
+        QLabel *l = Fensterhilfe::eigenes<QLabel>(*m_f, name);
+        if (!l)
+            qWarning() << "fehlt:" << name;
+        return l;
     }
     QComboBox *combo(const QString &name) { return w<QComboBox>(name); }
     QStandardItemModel *modell() { return qobject_cast<QStandardItemModel *>(w<QTableView>("tableReisekosten")->model()); }
@@ -126,27 +92,9 @@ private:
     void oeffnen()
     {
         m_f.reset(new MainReisekosten(nullptr));
-        m_f->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_f.get()));
+        Fensterhilfe::zeigen(m_f.get());
     }
-    void waehle(QComboBox *c, const QString &t)
-    {
-        const int i = c->findText(t);
-        QVERIFY2(i >= 0, qPrintable(c->objectName() + ": " + t));
-        c->setCurrentIndex(i);
-    }
-    void betragTippen(const QString &b)
-    {
-        QLineEdit *feld = w<QLineEdit>("lineBetrag");
-        feld->setFocus();
-        feld->selectAll();
-        if (b.isEmpty()) {
-            feld->clear();
-            return;
-        }
-        QTest::keyClicks(feld, b);
-        QTest::keyClick(feld, Qt::Key_Return);
-    }
+    void betragTippen(const QString &b) { Fensterhilfe::tippen(w<QLineEdit>("lineBetrag"), b); }
     void erfassen(const Eingabe &e)
     {
         if (!e.reise.isEmpty())
@@ -166,14 +114,7 @@ private:
         erfassen(e);
         klick("pushSpeichern");
     }
-    int zeileVon(const QString &ergId)
-    {
-        for (int i = 0; i < modell()->rowCount(); ++i) {
-            if (modell()->index(i, 0).data().toString() == ergId)
-                return i;
-        }
-        return -1;
-    }
+    int zeileVon(const QString &ergId) { return Fensterhilfe::zeileMit(modell(), ergId); }
     void doppelklick(const QString &ergId)
     {
         const int zeile = zeileVon(ergId);
@@ -330,13 +271,15 @@ private slots:
         e.waehrung = "USD";
         speichern(e);
         QVERIFY(sichtbarerText().contains("Der Datensatz wurde gespeichert"));
-        QCOMPARE(zeilen("tblereignis"), 1);
-        QCOMPARE(text("SELECT reise_id_f || '|' || o.ort_bezeichnung || '|' || reisekost_id_f || '|' || erg_dat_von "
-                      "|| '|' || erg_km || '|' || erg_bemerkungen || '|' || IFNULL(tank_id_f, 'null') || '|' || "
-                      "IFNULL(trip_id_f, 'null') || '|' || IFNULL(foto_id_f, 'null') FROM tblereignis e "
-                      "JOIN tblorte o ON o.ort_id = e.ort_id_f"),
+        QCOMPARE(TestUmgebung::anzahl("tblereignis"), 1);
+        QCOMPARE(TestUmgebung::text(
+                     "SELECT reise_id_f || '|' || o.ort_bezeichnung || '|' || reisekost_id_f || '|' || erg_dat_von "
+                     "|| '|' || erg_km || '|' || erg_bemerkungen || '|' || IFNULL(tank_id_f, 'null') || '|' || "
+                     "IFNULL(trip_id_f, 'null') || '|' || IFNULL(foto_id_f, 'null') FROM tblereignis e "
+                     "JOIN tblorte o ON o.ort_id = e.ort_id_f"),
                  QString("4|Bergen|4|2024-06-10|12345|Stellplatz am Hafen|null|null|null"));
-        QCOMPARE(kostenVon(text("SELECT erg_id FROM tblereignis")), QString("25.0|2|7|27.0"));
+        QCOMPARE(TestUmgebung::kostenVon(TestUmgebung::text("SELECT erg_id FROM tblereignis")),
+                 QString("25.0|2|7|27.0"));
 
         // The form is empty again; trip and the date of the cost just saved stay.
         QCOMPARE(combo("comboReiseAuswahl")->currentText(), QString("Norwegen"));
@@ -361,14 +304,14 @@ private slots:
         e.km.clear();
         e.bemerkung.clear();
         speichern(e);
-        QCOMPARE(text("SELECT ort_id_f || '|' || typeof(erg_km) || '|' || quote(erg_km) || '|' || "
-                      "quote(erg_bemerkungen) FROM tblereignis"),
+        QCOMPARE(TestUmgebung::text("SELECT ort_id_f || '|' || typeof(erg_km) || '|' || quote(erg_km) || '|' || "
+                                    "quote(erg_bemerkungen) FROM tblereignis"),
                  QString("1|text|''|''"));
-        QCOMPARE(zeilen("tblorte"), 1);
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), 1);
         QCOMPARE(modell()->rowCount(), 1);
         QCOMPARE(modell()->index(0, 11).data().toString(), QString());
 
-        const QString id = text("SELECT erg_id FROM tblereignis");
+        const QString id = TestUmgebung::text("SELECT erg_id FROM tblereignis");
         doppelklick(id);
         QVERIFY(editModus());
         QCOMPARE(combo("comboOrt")->currentText(), QString());
@@ -378,15 +321,16 @@ private slots:
         antworter.ja();
         klick("pushUpdate");
         QVERIFY(sichtbarerText().contains("Das Update war erfolgreich"));
-        QCOMPARE(text("SELECT ort_id_f || '|' || erg_bemerkungen FROM tblereignis"), QString("1|ohne Ort"));
+        QCOMPARE(TestUmgebung::text("SELECT ort_id_f || '|' || erg_bemerkungen FROM tblereignis"),
+                 QString("1|ohne Ort"));
 
         doppelklick(id);
         antworter.ja();
         klick("pushDelete");
         QVERIFY(sichtbarerText().contains("Der Datensatz wurde gelöscht"));
-        QCOMPARE(zeilen("tblereignis"), 0);
-        QCOMPARE(zeilen("tblkosten"), 0);
-        QCOMPARE(text("SELECT COUNT(*) FROM tblorte WHERE ort_id = 1"), QString("1"));
+        QCOMPARE(TestUmgebung::anzahl("tblereignis"), 0);
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), 0);
+        QCOMPARE(TestUmgebung::text("SELECT COUNT(*) FROM tblorte WHERE ort_id = 1"), QString("1"));
         QCOMPARE(modell()->rowCount(), 0);
         QVERIFY(neuModus());
         QVERIFY(antworter.unerwartet().isEmpty());
@@ -450,8 +394,8 @@ private slots:
         QVERIFY(sichtbarerText().contains("Der Datensatz konnte NICHT gespeichert werden"));
         QCOMPARE(sichtbareMeldungen(), 1);
         QCOMPARE(stand(), vorher);
-        QCOMPARE(zeilen("tblorte"), 1);
-        QCOMPARE(zeilen("tblkosten"), 0);
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), 1);
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), 0);
         QCOMPARE(modell()->rowCount(), 0);
         QCOMPARE(combo("comboOrt")->currentText(), QString("Bergen"));
         QCOMPARE(w<QLineEdit>("lineBetrag")->text(), QString("31"));
@@ -482,7 +426,7 @@ private slots:
         Eingabe e;
         e.waehrung = "USD";
         speichern(e);
-        QCOMPARE(zeilen("tblereignis"), 1);
+        QCOMPARE(TestUmgebung::anzahl("tblereignis"), 1);
 
         if (aenderung == "km") {
             e.km = "12999";
@@ -508,13 +452,13 @@ private slots:
         }
         speichern(e);
         const QString meldung = sichtbarerText();
-        QCOMPARE(zeilen("tblereignis"), gespeichert ? 2 : 1);
+        QCOMPARE(TestUmgebung::anzahl("tblereignis"), gespeichert ? 2 : 1);
         QVERIFY2(meldung.contains(gespeichert ? "Der Datensatz wurde gespeichert" : "Der Datensatz ist schon vorhanden"),
                  qPrintable(meldung));
         if (!gespeichert) {
             // The refused record stays in the form.
             QCOMPARE(w<QLineEdit>("lineKm")->text(), e.km);
-            QCOMPARE(zeilen("tblkosten"), 1);
+            QCOMPARE(TestUmgebung::anzahl("tblkosten"), 1);
         }
     }
 
@@ -526,9 +470,9 @@ private slots:
         speichern(e);
         e.datum = e.datum.addDays(1);
         speichern(e);
-        QCOMPARE(zeilen("tblereignis"), 2);
-        QCOMPARE(zeilen("tblkosten"), 1);
-        QCOMPARE(zeilen("tblorte"), 2);
+        QCOMPARE(TestUmgebung::anzahl("tblereignis"), 2);
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), 1);
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), 2);
         QCOMPARE(modell()->rowCount(), 2);
     }
 
@@ -578,15 +522,16 @@ private slots:
         antworter.ja();
         klick("pushUpdate");
         QVERIFY(sichtbarerText().contains("Das Update war erfolgreich"));
-        QCOMPARE(kostenVon("1"), QString("20.0|4|5|21.0"));
-        QCOMPARE(kostenVon("2"), QString("12.5|2|7|13.5"));
+        QCOMPARE(TestUmgebung::kostenVon("1"), QString("20.0|4|5|21.0"));
+        QCOMPARE(TestUmgebung::kostenVon("2"), QString("12.5|2|7|13.5"));
         if (mitTanken)
-            QCOMPARE(kostenVon("3"), QString("12.5|2|7|13.5"));
-        QCOMPARE(text("SELECT o.ort_bezeichnung FROM tblereignis e JOIN tblorte o ON o.ort_id = e.ort_id_f "
-                      "WHERE erg_id = 1"),
-                 QString::fromUtf8("Tromsø"));
-        QCOMPARE(text("SELECT ort_id_f FROM tblereignis WHERE erg_id = 2"), QString("2"));
-        QCOMPARE(zeilen("tblkosten"), 2);
+            QCOMPARE(TestUmgebung::kostenVon("3"), QString("12.5|2|7|13.5"));
+        QCOMPARE(
+            TestUmgebung::text("SELECT o.ort_bezeichnung FROM tblereignis e JOIN tblorte o ON o.ort_id = e.ort_id_f "
+                               "WHERE erg_id = 1"),
+            QString::fromUtf8("Tromsø"));
+        QCOMPARE(TestUmgebung::text("SELECT ort_id_f FROM tblereignis WHERE erg_id = 2"), QString("2"));
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), 2);
         QVERIFY(neuModus());
         QCOMPARE(modell()->index(zeileVon("1"), 9).data().toString(), QString("20"));
         QCOMPARE(modell()->index(zeileVon("2"), 9).data().toString(), QString("12,5"));
@@ -605,11 +550,11 @@ private slots:
         DialogAntworter antworter;
         antworter.ja();
         klick("pushUpdate");
-        QCOMPARE(kostenVon("1"), QString("14.0|2|7|15.12"));
-        QCOMPARE(zeilen("tblkosten"), 1);
-        QCOMPARE(text("SELECT ort_id_f FROM tblereignis WHERE erg_id = 1"), QString("1"));
+        QCOMPARE(TestUmgebung::kostenVon("1"), QString("14.0|2|7|15.12"));
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), 1);
+        QCOMPARE(TestUmgebung::text("SELECT ort_id_f FROM tblereignis WHERE erg_id = 1"), QString("1"));
         // Oslo had no other user: it went, the reserved row stays.
-        QCOMPARE(zeilen("tblorte"), 1);
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), 1);
     }
 
     void aendernVerneint_data()
@@ -706,9 +651,9 @@ private slots:
         Eingabe e;
         e.betrag = "8";
         speichern(e);
-        QCOMPARE(zeilen("tblereignis"), 3);
-        QCOMPARE(kostenVon("1"), QString("12.5|2|7|13.5"));
-        QCOMPARE(text("SELECT erg_bemerkungen FROM tblereignis WHERE erg_id = 1"), QString("eins"));
+        QCOMPARE(TestUmgebung::anzahl("tblereignis"), 3);
+        QCOMPARE(TestUmgebung::kostenVon("1"), QString("12.5|2|7|13.5"));
+        QCOMPARE(TestUmgebung::text("SELECT erg_bemerkungen FROM tblereignis WHERE erg_id = 1"), QString("eins"));
     }
 
     void loeschenGibtKostenMitDemLetztenFrei_data()
@@ -726,22 +671,22 @@ private slots:
         antworter.ja();
         klick("pushDelete");
         QVERIFY(sichtbarerText().contains("Der Datensatz wurde gelöscht"));
-        QCOMPARE(zeilen("tblkosten"), 1);
-        QCOMPARE(kostenVon("2"), QString("12.5|2|7|13.5"));
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), 1);
+        QCOMPARE(TestUmgebung::kostenVon("2"), QString("12.5|2|7|13.5"));
         QCOMPARE(zeileVon("1"), -1);
         // The place is still used by the other trip cost.
-        QCOMPARE(text("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = 2"), QString("Oslo"));
+        QCOMPARE(TestUmgebung::text("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = 2"), QString("Oslo"));
 
         doppelklick("2");
         antworter.ja();
         klick("pushDelete");
-        QCOMPARE(zeilen("tblkosten"), mitTanken ? 1 : 0);
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), mitTanken ? 1 : 0);
         if (mitTanken)
-            QCOMPARE(kostenVon("3"), QString("12.5|2|7|13.5"));
+            QCOMPARE(TestUmgebung::kostenVon("3"), QString("12.5|2|7|13.5"));
         // The place went with its last user; the reserved row stays.
-        QCOMPARE(zeilen("tblorte"), 1);
-        QCOMPARE(text("SELECT COUNT(*) FROM tblorte WHERE ort_id = 1"), QString("1"));
-        QCOMPARE(zeilen("tblreisekosten"), 10);
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), 1);
+        QCOMPARE(TestUmgebung::text("SELECT COUNT(*) FROM tblorte WHERE ort_id = 1"), QString("1"));
+        QCOMPARE(TestUmgebung::anzahl("tblreisekosten"), 10);
         QCOMPARE(modell()->rowCount(), 0);
         QVERIFY(neuModus());
     }
@@ -760,7 +705,7 @@ private slots:
             QVERIFY(sichtbarerText().contains("Das Update war erfolgreich"));
         }
         // The contact still names Oslo.
-        QCOMPARE(text("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = 2"), QString("Oslo"));
+        QCOMPARE(TestUmgebung::text("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = 2"), QString("Oslo"));
         QVERIFY(TestUmgebung::sql("DELETE FROM tblkontakt"));
         doppelklick("1");
         combo("comboOrt")->setEditText("Trondheim");
@@ -770,8 +715,9 @@ private slots:
         combo("comboOrt")->setEditText("Trondheim");
         antworter.ja();
         klick("pushUpdate");
-        QCOMPARE(text("SELECT GROUP_CONCAT(IFNULL(ort_bezeichnung, '-'), '|') FROM tblorte ORDER BY ort_id"),
-                 QString("-|Oslo|Trondheim"));
+        QCOMPARE(
+            TestUmgebung::text("SELECT GROUP_CONCAT(IFNULL(ort_bezeichnung, '-'), '|') FROM tblorte ORDER BY ort_id"),
+            QString("-|Oslo|Trondheim"));
     }
 
     void loeschenVerneint()
@@ -819,8 +765,9 @@ private slots:
         QCOMPARE(w<QLineEdit>("lineFaktor")->text(), QString("0,0063"));
         klick("pushSpeichern");
         QVERIFY(sichtbarerText().contains("Der Datensatz wurde gespeichert"));
-        QCOMPARE(text("SELECT w.kostWae_bezeichnung FROM tblereignis e JOIN tblkosten k ON k.kost_id = e.kost_id_f "
-                      "JOIN tblkostenwaehrung w ON w.kostWae_id = k.kostWae_id_f"),
+        QCOMPARE(TestUmgebung::text(
+                     "SELECT w.kostWae_bezeichnung FROM tblereignis e JOIN tblkosten k ON k.kost_id = e.kost_id_f "
+                     "JOIN tblkostenwaehrung w ON w.kostWae_id = k.kostWae_id_f"),
                  QString("IDR (Rupiah)"));
         QCOMPARE(modell()->rowCount(), 1);
         QCOMPARE(modell()->index(0, 9).data().toString(), QString("1000"));
@@ -828,7 +775,7 @@ private slots:
 
         oeffnen();
         waehle(combo("comboReiseAuswahl"), "Norwegen");
-        doppelklick(text("SELECT erg_id FROM tblereignis"));
+        doppelklick(TestUmgebung::text("SELECT erg_id FROM tblereignis"));
         QCOMPARE(combo("comboWaehrung")->currentText(), QString("IDR (Rupiah)"));
         QCOMPARE(w<QLineEdit>("lineFaktor")->text(), QString("0,0063"));
         QCOMPARE(w<QLineEdit>("lineEuro")->text(), QString("6,3"));
@@ -847,8 +794,8 @@ private slots:
         QCOMPARE(modell()->index(0, 9).data().toString(), QString("100000"));
         QCOMPARE(modell()->index(0, 10).data().toString(), QString("67"));
 
-        const QString id = text("SELECT erg_id FROM tblereignis");
-        const QString kostId = text("SELECT kost_id_f FROM tblereignis");
+        const QString id = TestUmgebung::text("SELECT erg_id FROM tblereignis");
+        const QString kostId = TestUmgebung::text("SELECT kost_id_f FROM tblereignis");
         doppelklick(id);
         QCOMPARE(w<QLineEdit>("lineBetrag")->text(), QString("100000"));
         QCOMPARE(w<QLineEdit>("lineEuro")->text(), QString("67"));
@@ -858,9 +805,9 @@ private slots:
         antworter.ja();
         klick("pushUpdate");
         QVERIFY(sichtbarerText().contains("Das Update war erfolgreich"));
-        QCOMPARE(zeilen("tblkosten"), 1);
-        QCOMPARE(text("SELECT kost_id_f FROM tblereignis"), kostId);
-        QCOMPARE(kostenVon(id), QString("100000.0|13|7|67.0"));
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), 1);
+        QCOMPARE(TestUmgebung::text("SELECT kost_id_f FROM tblereignis"), kostId);
+        QCOMPARE(TestUmgebung::kostenVon(id), QString("100000.0|13|7|67.0"));
     }
 
     // Readings the integer column holds exactly; a longer one cannot be typed.
@@ -891,8 +838,7 @@ private slots:
         start.show();
         auto *fenster = new MainReisekosten(&start);
         start.hide();
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        Fensterhilfe::zeigen(fenster);
         fenster->findChild<QPushButton *>("pushBackStart")->click();
         QVERIFY(!fenster->isVisible());
         QVERIFY(start.isVisible());

@@ -2,6 +2,7 @@
 // its refusals and duplicate test, the three tables with their marks and loading a record with the
 // youngest-record lock, each checked in the database file.
 #include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "fahrzeug.h"
 #include "mainkosten.h"
 #include "maintanken.h"
@@ -31,16 +32,6 @@
 #include <memory>
 
 namespace {
-QString text(const QString &sql, const QVariantList &werte = {})
-{
-    return TestUmgebung::wert(sql, werte).toString();
-}
-
-int zeilen(const QString &tabelle)
-{
-    return TestUmgebung::wert("SELECT COUNT(*) FROM " + tabelle).toInt();
-}
-
 QString sichtbarerText()
 {
     return DialogAntworter::sichtbareMeldungsTexte();
@@ -55,10 +46,11 @@ QString stand()
 // The quantities row of the newest event: unit, kind, quantity, litres, kilograms, full, flags.
 QString neueTankzeile()
 {
-    return text("SELECT t.volEinh_id_f || '|' || t.tankKat_id_f || '|' || quote(t.tank_menge) || '|' || "
-                "quote(t.tank_mengeLiter) || '|' || quote(t.tank_mengeKg) || '|' || t.tank_voll || '|' || "
-                "t.tank_kostenLuecke || '|' || t.tank_reiheNeustart FROM tblereignis e JOIN tbltanken t ON "
-                "t.tank_id = e.tank_id_f ORDER BY e.erg_id DESC LIMIT 1");
+    return TestUmgebung::text(
+        "SELECT t.volEinh_id_f || '|' || t.tankKat_id_f || '|' || quote(t.tank_menge) || '|' || "
+        "quote(t.tank_mengeLiter) || '|' || quote(t.tank_mengeKg) || '|' || t.tank_voll || '|' || "
+        "t.tank_kostenLuecke || '|' || t.tank_reiheNeustart FROM tblereignis e JOIN tbltanken t ON "
+        "t.tank_id = e.tank_id_f ORDER BY e.erg_id DESC LIMIT 1");
 }
 
 struct Eingabe
@@ -193,14 +185,15 @@ bool zweiTeilen()
 // What one event shows: its own columns, its quantities row and its cost row.
 QString satzBild(int ergId)
 {
-    return text("SELECT e.reise_id_f || '|' || e.ort_id_f || '|' || quote(e.kost_id_f) || '|' || e.tank_id_f || '|' "
-                "|| e.erg_dat_von || '|' || quote(e.erg_km) || '|' || e.erg_bemerkungen || '#' || t.volEinh_id_f || '|' "
-                "|| t.tankKat_id_f || '|' || t.tank_menge || '|' || t.tank_mengeLiter || '|' || t.tank_voll || '|' || "
-                "t.tank_bemerkungen || '|' || t.tank_kostenLuecke || '|' || t.tank_reiheNeustart || '#' || "
-                "ifnull(k.kostWae_id_f || '|' || k.bezArt_id_f || '|' || k.kost_betrag || '|' || k.kost_betragEuro, "
-                "'-') FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f LEFT JOIN tblkosten k ON "
-                "k.kost_id = e.kost_id_f WHERE e.erg_id = ?",
-                {ergId});
+    return TestUmgebung::text(
+        "SELECT e.reise_id_f || '|' || e.ort_id_f || '|' || quote(e.kost_id_f) || '|' || e.tank_id_f || '|' "
+        "|| e.erg_dat_von || '|' || quote(e.erg_km) || '|' || e.erg_bemerkungen || '#' || t.volEinh_id_f || '|' "
+        "|| t.tankKat_id_f || '|' || t.tank_menge || '|' || t.tank_mengeLiter || '|' || t.tank_voll || '|' || "
+        "t.tank_bemerkungen || '|' || t.tank_kostenLuecke || '|' || t.tank_reiheNeustart || '#' || "
+        "ifnull(k.kostWae_id_f || '|' || k.bezArt_id_f || '|' || k.kost_betrag || '|' || k.kost_betragEuro, "
+        "'-') FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f LEFT JOIN tblkosten k ON "
+        "k.kost_id = e.kost_id_f WHERE e.erg_id = ?",
+        {ergId});
 }
 
 // Refuellings of two trips sharing a quantities row, a cost row shared with a trip cost, an unused
@@ -244,6 +237,9 @@ void profil(const QString &kraftstoff, bool adblue, bool gas)
 }
 } // namespace
 
+using Fensterhilfe::eintraege;
+using Fensterhilfe::waehle;
+
 class TestMainTanken : public QObject
 {
     Q_OBJECT
@@ -255,17 +251,9 @@ private:
     T *w(const QString &name)
     {
         // The window's own widget of that name; the cost panel has labels of the same names.
-        for (T *kind : m_f->findChildren<T *>(name)) {
-            QWidget *p = kind->parentWidget();
-            while (p && !qobject_cast<MainKosten *>(p))
-                p = p->parentWidget();
-            if (!p)
-                return kind;
-        }
-        T *kind = m_f->findChild<T *>(name);
-        if (!kind)
-            qWarning() << "fehlt:" << name;
-        return kind;
+        if (T *kind = Fensterhilfe::eigenes<T>(*m_f, name))
+            return kind;
+        return Fensterhilfe::suche<T>(m_f.get(), name);
     }
     QComboBox *combo(const QString &name) { return w<QComboBox>(name); }
     QLineEdit *zeile(const QString &name) { return w<QLineEdit>(name); }
@@ -275,38 +263,13 @@ private:
         return qobject_cast<QStandardItemModel *>(w<QTableView>(tabelle)->model());
     }
     void klick(const QString &knopf) { w<QPushButton>(knopf)->click(); }
-    static QStringList eintraege(const QComboBox *c)
-    {
-        QStringList liste;
-        for (int i = 0; i < c->count(); ++i)
-            liste << c->itemText(i);
-        return liste;
-    }
 
     void oeffnen()
     {
         m_f.reset(new MainTanken(nullptr));
-        m_f->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_f.get()));
+        Fensterhilfe::zeigen(m_f.get());
     }
-    void waehle(QComboBox *c, const QString &t)
-    {
-        const int i = c->findText(t);
-        QVERIFY2(i >= 0, qPrintable(c->objectName() + ": " + t));
-        c->setCurrentIndex(i);
-    }
-    void betragTippen(const QString &b)
-    {
-        QLineEdit *feld = w<QLineEdit>("lineBetrag");
-        feld->setFocus();
-        feld->selectAll();
-        if (b.isEmpty()) {
-            feld->clear();
-            return;
-        }
-        QTest::keyClicks(feld, b);
-        QTest::keyClick(feld, Qt::Key_Return);
-    }
+    void betragTippen(const QString &b) { Fensterhilfe::tippen(w<QLineEdit>("lineBetrag"), b); }
     // In the order a user goes: the kind presets the date, so the date comes after it.
     void erfassen(const Eingabe &e)
     {
@@ -335,12 +298,7 @@ private:
     }
     int zeileVon(const QString &tabelle, const QString &ergId)
     {
-        QStandardItemModel *m = modell(tabelle);
-        for (int i = 0; i < m->rowCount(); ++i) {
-            if (m->index(i, 0).data().toString() == ergId)
-                return i;
-        }
-        return -1;
+        return Fensterhilfe::zeileMit(modell(tabelle), ergId);
     }
     void doppelklick(const QString &tabelle, const QString &ergId)
     {
@@ -608,7 +566,7 @@ private slots:
         QVERIFY(antworter.unerwartet().isEmpty());
         QCOMPARE(antworter.offen(), 0);
         if (frage.isEmpty()) {
-            QCOMPARE(zeilen("tblereignis"), 3);
+            QCOMPARE(TestUmgebung::anzahl("tblereignis"), 3);
             return;
         }
         QCOMPARE(antworter.protokoll().size(), 1);
@@ -620,8 +578,10 @@ private slots:
         antworter.ja();
         klick("pushSpeichern");
         QCOMPARE(antworter.offen(), 0);
-        QCOMPARE(zeilen("tblereignis"), 3);
-        QCOMPARE(text("SELECT erg_km FROM tblereignis WHERE erg_id = (SELECT MAX(erg_id) FROM tblereignis)"), km);
+        QCOMPARE(TestUmgebung::anzahl("tblereignis"), 3);
+        QCOMPARE(
+            TestUmgebung::text("SELECT erg_km FROM tblereignis WHERE erg_id = (SELECT MAX(erg_id) FROM tblereignis)"),
+            km);
     }
 
     void ersterEintragFragtNichts_data()
@@ -692,7 +652,7 @@ private slots:
         if (!nachtrag)
             QVERIFY2(protokoll.last().contains("liegt VOR dem"), qPrintable(protokoll.join("\n")));
         QCOMPARE(protokoll.size(), fragen.size() + (nachtrag ? 0 : 1));
-        QCOMPARE(zeilen("tblereignis"), mitVorgaenger ? 4 : 3);
+        QCOMPARE(TestUmgebung::anzahl("tblereignis"), mitVorgaenger ? 4 : 3);
     }
 
     void leererKmWirdAbgelehnt_data()
@@ -712,9 +672,9 @@ private slots:
         speichern(e);
         QVERIFY(antworter.unerwartet().isEmpty());
         QVERIFY2(sichtbarerText().contains("Der Kilometerstand ist ein Pflichtfeld"), qPrintable(sichtbarerText()));
-        QCOMPARE(zeilen("tblereignis"), 0);
-        QCOMPARE(zeilen("tbltanken"), 0);
-        QCOMPARE(zeilen("tblorte"), 1);
+        QCOMPARE(TestUmgebung::anzahl("tblereignis"), 0);
+        QCOMPARE(TestUmgebung::anzahl("tbltanken"), 0);
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), 1);
     }
 
     void datumFragen_data()
@@ -760,7 +720,7 @@ private slots:
             return;
         }
         QVERIFY2(antworter.protokoll().value(0).contains(frage), qPrintable(antworter.protokoll().join("\n")));
-        QCOMPARE(zeilen("tblereignis"), 2);
+        QCOMPARE(TestUmgebung::anzahl("tblereignis"), 2);
     }
 
     void speichertDiesel()
@@ -770,12 +730,13 @@ private slots:
         speichern(e);
         QVERIFY2(sichtbarerText().contains("Der Datensatz wurde gespeichert"), qPrintable(sichtbarerText()));
         QCOMPARE(neueTankzeile(), QString("1|1|50.0|50.0|''|Ja|0|0"));
-        QCOMPARE(text("SELECT tank_bemerkungen FROM tbltanken"), QString("voll bis oben"));
-        QCOMPARE(text("SELECT e.reise_id_f || '|' || o.ort_bezeichnung || '|' || e.reisekost_id_f || '|' || "
-                      "e.erg_dat_von || '|' || quote(e.erg_km) || '|' || e.erg_bemerkungen || '|' || "
-                      "quote(e.trip_id_f) || '|' || quote(e.foto_id_f) || '|' || quote(e.erg_dat_bis) || '|' || "
-                      "k.kost_betrag || '|' || k.kost_betragEuro || '|' || k.kostWae_id_f FROM tblereignis e JOIN "
-                      "tblorte o ON o.ort_id = e.ort_id_f JOIN tblkosten k ON k.kost_id = e.kost_id_f"),
+        QCOMPARE(TestUmgebung::text("SELECT tank_bemerkungen FROM tbltanken"), QString("voll bis oben"));
+        QCOMPARE(TestUmgebung::text(
+                     "SELECT e.reise_id_f || '|' || o.ort_bezeichnung || '|' || e.reisekost_id_f || '|' || "
+                     "e.erg_dat_von || '|' || quote(e.erg_km) || '|' || e.erg_bemerkungen || '|' || "
+                     "quote(e.trip_id_f) || '|' || quote(e.foto_id_f) || '|' || quote(e.erg_dat_bis) || '|' || "
+                     "k.kost_betrag || '|' || k.kost_betragEuro || '|' || k.kostWae_id_f FROM tblereignis e JOIN "
+                     "tblorte o ON o.ort_id = e.ort_id_f JOIN tblkosten k ON k.kost_id = e.kost_id_f"),
                  QString("4|Aral Bergen|6|2024-06-10|12345|voll bis oben|NULL|NULL|NULL|80.5|80.5|1"));
 
         // The form is empty again, on the trip of the record just saved, and the tables show it.
@@ -825,7 +786,7 @@ private slots:
         speichern(e);
         QVERIFY2(sichtbarerText().contains("Der Datensatz wurde gespeichert"), qPrintable(sichtbarerText()));
         QCOMPARE(neueTankzeile(), zeile);
-        QCOMPARE(text("SELECT quote(erg_km) FROM tblereignis"), QString("NULL"));
+        QCOMPARE(TestUmgebung::text("SELECT quote(erg_km) FROM tblereignis"), QString("NULL"));
         QCOMPARE(modell("tableGas")->rowCount(), 1);
         QCOMPARE(modell("tableTanken")->rowCount(), 0);
     }
@@ -839,9 +800,9 @@ private slots:
         e.waehrung.clear();
         speichern(e);
         QVERIFY2(sichtbarerText().contains("Der Datensatz wurde gespeichert"), qPrintable(sichtbarerText()));
-        QCOMPARE(text("SELECT quote(kost_id_f) FROM tblereignis"), QString("NULL"));
+        QCOMPARE(TestUmgebung::text("SELECT quote(kost_id_f) FROM tblereignis"), QString("NULL"));
         QCOMPARE(neueTankzeile(), QString("1|1|50.0|50.0|''|Ja|1|0"));
-        QCOMPARE(zeilen("tblkosten"), 0);
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), 0);
         QVERIFY(!m_f->kostenLuecke);
         QCOMPARE(zelle("tableTanken", "1", 10), QString("—"));
     }
@@ -870,7 +831,7 @@ private slots:
             e.waehrung.clear();
         }
         speichern(e);
-        QCOMPARE(zeilen("tblereignis"), 1);
+        QCOMPARE(TestUmgebung::anzahl("tblereignis"), 1);
 
         if (fall == "adblue")
             e.kat = "AdBlue";
@@ -892,7 +853,7 @@ private slots:
         QCOMPARE(antworter.offen(), 0);
         if (zweiterGespeichert) {
             QVERIFY2(sichtbarerText().contains("Der Datensatz wurde gespeichert"), qPrintable(sichtbarerText()));
-            QCOMPARE(zeilen("tblereignis"), 2);
+            QCOMPARE(TestUmgebung::anzahl("tblereignis"), 2);
             return;
         }
         QVERIFY2(sichtbarerText().contains("Der Datensatz ist schon vorhanden"), qPrintable(sichtbarerText()));
@@ -911,9 +872,9 @@ private slots:
         e.km = "13000";
         e.bemerkung = "zweite Tankung";
         speichern(e);
-        QCOMPARE(zeilen("tblereignis"), 2);
-        QCOMPARE(zeilen("tbltanken"), 1);
-        QCOMPARE(text("SELECT COUNT(DISTINCT tank_id_f) FROM tblereignis"), QString("1"));
+        QCOMPARE(TestUmgebung::anzahl("tblereignis"), 2);
+        QCOMPARE(TestUmgebung::anzahl("tbltanken"), 1);
+        QCOMPARE(TestUmgebung::text("SELECT COUNT(DISTINCT tank_id_f) FROM tblereignis"), QString("1"));
         QCOMPARE(zelle("tableTanken", "1", 12), QString("erste Tankung"));
         QCOMPARE(zelle("tableTanken", "2", 12), QString("zweite Tankung"));
 
@@ -1296,7 +1257,7 @@ private slots:
         speichern(e);
         QVERIFY(antworter.unerwartet().isEmpty());
         QVERIFY(sichtbarerText().contains("Der Datensatz wurde gespeichert"));
-        const QString neu = text("SELECT MAX(erg_id) FROM tblereignis");
+        const QString neu = TestUmgebung::text("SELECT MAX(erg_id) FROM tblereignis");
         QCOMPARE(m_f->nachtragAnkerErgId, neu);
         QVERIFY(m_f->nachtragModus);
         QCOMPARE(zeile("lineKmLetzter")->text(), QString("1000"));
@@ -1424,21 +1385,22 @@ private slots:
         const QString zweiter = satzBild(2);
         if (was == "menge") {
             QVERIFY2(zweiter.contains("#1|1|40.0|40.0|Ja|"), qPrintable(zweiter));
-            QVERIFY(text("SELECT tank_id_f FROM tblereignis WHERE erg_id = 2") != "1");
+            QVERIFY(TestUmgebung::text("SELECT tank_id_f FROM tblereignis WHERE erg_id = 2") != "1");
         } else if (was == "neustart") {
             QVERIFY2(zweiter.contains("|0|1#"), qPrintable(zweiter));
-            QVERIFY(text("SELECT tank_id_f FROM tblereignis WHERE erg_id = 2") != "1");
+            QVERIFY(TestUmgebung::text("SELECT tank_id_f FROM tblereignis WHERE erg_id = 2") != "1");
         } else if (was == "kosten") {
             QVERIFY2(zweiter.endsWith("#1|7|60.0|60.0"), qPrintable(zweiter));
-            QVERIFY(text("SELECT kost_id_f FROM tblereignis WHERE erg_id = 2") != "1");
+            QVERIFY(TestUmgebung::text("SELECT kost_id_f FROM tblereignis WHERE erg_id = 2") != "1");
         } else {
             QVERIFY2(zweiter.contains("|zweiter|") == false && zweiter.contains("|neu#"), qPrintable(zweiter));
             // The shared quantities row keeps the remarks of the record that made it.
-            QCOMPARE(text("SELECT tank_id_f FROM tblereignis WHERE erg_id = 2"), QString("1"));
-            QCOMPARE(text("SELECT tank_bemerkungen FROM tbltanken WHERE tank_id = 1"), QString("geteilt"));
+            QCOMPARE(TestUmgebung::text("SELECT tank_id_f FROM tblereignis WHERE erg_id = 2"), QString("1"));
+            QCOMPARE(TestUmgebung::text("SELECT tank_bemerkungen FROM tbltanken WHERE tank_id = 1"),
+                     QString("geteilt"));
         }
-        QCOMPARE(zeilen("tbltanken"), was == "menge" || was == "neustart" ? 2 : 1);
-        QCOMPARE(zeilen("tblkosten"), was == "kosten" ? 2 : 1);
+        QCOMPARE(TestUmgebung::anzahl("tbltanken"), was == "menge" || was == "neustart" ? 2 : 1);
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), was == "kosten" ? 2 : 1);
     }
 
     // Changing the second back to the first one's values joins it to the shared row again.
@@ -1457,9 +1419,9 @@ private slots:
         DialogAntworter antworter;
         antworter.ja();
         klick("pushUpdate");
-        QCOMPARE(text("SELECT tank_id_f FROM tblereignis WHERE erg_id = 2"), QString("1"));
+        QCOMPARE(TestUmgebung::text("SELECT tank_id_f FROM tblereignis WHERE erg_id = 2"), QString("1"));
         // Its own old row went with its last user.
-        QCOMPARE(zeilen("tbltanken"), 1);
+        QCOMPARE(TestUmgebung::anzahl("tbltanken"), 1);
     }
 
     void aenderungAbgelehntOderAbgebrochen_data()
@@ -1551,8 +1513,9 @@ private slots:
         klick("pushUpdate");
         QVERIFY2(sichtbarerText().contains("Das Update war erfolgreich"), qPrintable(sichtbarerText()));
         QVERIFY(TestUmgebung::wert("SELECT erg_km FROM tblereignis WHERE erg_id = 1").isNull());
-        QCOMPARE(text("SELECT t.tank_menge FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f"),
-                 QString("30"));
+        QCOMPARE(
+            TestUmgebung::text("SELECT t.tank_menge FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f"),
+            QString("30"));
     }
 
     // Shared rows stay while another event names them and go with the last one; the place stays.
@@ -1569,19 +1532,19 @@ private slots:
         klick("pushDelete");
         QVERIFY2(sichtbarerText().contains("Der Datensatz wurde gelöscht"), qPrintable(sichtbarerText()));
         QVERIFY(neuModus());
-        QCOMPARE(zeilen("tblereignis"), 1);
-        QCOMPARE(zeilen("tbltanken"), 1);
-        QCOMPARE(zeilen("tblkosten"), 1);
+        QCOMPARE(TestUmgebung::anzahl("tblereignis"), 1);
+        QCOMPARE(TestUmgebung::anzahl("tbltanken"), 1);
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), 1);
         QCOMPARE(modell("tableTanken")->rowCount(), 1);
         waehle(combo("comboTankenReise"), "Norwegen");
         doppelklick("tableTanken", "1");
         QVERIFY(!w<QWidget>("pushDelete")->isHidden());
         antworter.ja();
         klick("pushDelete");
-        QCOMPARE(zeilen("tblereignis"), 0);
-        QCOMPARE(zeilen("tbltanken"), 0);
-        QCOMPARE(zeilen("tblkosten"), 0);
-        QCOMPARE(text("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = 2"), QString("Oslo"));
+        QCOMPARE(TestUmgebung::anzahl("tblereignis"), 0);
+        QCOMPARE(TestUmgebung::anzahl("tbltanken"), 0);
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), 0);
+        QCOMPARE(TestUmgebung::text("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = 2"), QString("Oslo"));
     }
 
     void loeschenAbgelehntOderFehlgeschlagen_data()
@@ -1667,11 +1630,12 @@ private slots:
         antworter.ja();
         klick("pushUpdate");
         QVERIFY2(sichtbarerText().contains("Das Update war erfolgreich"), qPrintable(sichtbarerText()));
-        QCOMPARE(zeilen("tblkosten"), 1);
-        const QString kostId = text("SELECT kost_id_f FROM tblereignis WHERE erg_id = 1");
-        QCOMPARE(kostId, zeileDa ? QString("9") : text("SELECT kost_id FROM tblkosten"));
+        QCOMPARE(TestUmgebung::anzahl("tblkosten"), 1);
+        const QString kostId = TestUmgebung::text("SELECT kost_id_f FROM tblereignis WHERE erg_id = 1");
+        QCOMPARE(kostId, zeileDa ? QString("9") : TestUmgebung::text("SELECT kost_id FROM tblkosten"));
         QCOMPARE(TestUmgebung::wert("SELECT kost_betrag FROM tblkosten").toDouble(), 70.0);
-        QCOMPARE(text("SELECT t.tank_kostenLuecke FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f"),
+        QCOMPARE(TestUmgebung::text(
+                     "SELECT t.tank_kostenLuecke FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f"),
                  QString("0"));
     }
 
@@ -1694,16 +1658,17 @@ private slots:
             klick("pushUpdate");
             QVERIFY2(sichtbarerText().contains("Das Update war erfolgreich"), qPrintable(sichtbarerText()));
             QVERIFY(TestUmgebung::wert("SELECT kost_id_f FROM tblereignis WHERE erg_id = ?", {erg}).isNull());
-            QCOMPARE(text("SELECT t.tank_kostenLuecke FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f "
-                          "WHERE e.erg_id = ?",
-                          {erg}),
+            QCOMPARE(TestUmgebung::text(
+                         "SELECT t.tank_kostenLuecke FROM tblereignis e JOIN tbltanken t ON t.tank_id = e.tank_id_f "
+                         "WHERE e.erg_id = ?",
+                         {erg}),
                      QString("1"));
             // While the first still names it, the cost row stays; with the second it goes.
-            QCOMPARE(zeilen("tblkosten"), erg == "2" ? 1 : 0);
+            QCOMPARE(TestUmgebung::anzahl("tblkosten"), erg == "2" ? 1 : 0);
         }
         QVERIFY(antworter.unerwartet().isEmpty());
         // Both now share the gap row; the old shared row went with its last user.
-        QCOMPARE(zeilen("tbltanken"), 1);
+        QCOMPARE(TestUmgebung::anzahl("tbltanken"), 1);
     }
 
     void sonderfallNeinBehaeltAlles_data()
@@ -1904,7 +1869,8 @@ private slots:
         int nTanken = -1, nEreignisse = -1, nKosten = -1;
         m_f->reset_zaehlen(alle ? QString() : QString("4"), nTanken, nEreignisse, nKosten);
         QCOMPARE((QList<int>{nTanken, nEreignisse, nKosten}), zahlen);
-        const int tanken = zeilen("tbltanken"), ereignisse = zeilen("tblereignis"), kosten = zeilen("tblkosten");
+        const int tanken = TestUmgebung::anzahl("tbltanken"), ereignisse = TestUmgebung::anzahl("tblereignis"),
+                  kosten = TestUmgebung::anzahl("tblkosten");
 
         DialogAntworter antworter;
         antworter.knopf(alle ? "pushResetAlle" : "pushResetReise")
@@ -1914,17 +1880,20 @@ private slots:
         klick("pushTabelleReset");
         QVERIFY2(antworter.unerwartet().isEmpty(), qPrintable(antworter.unerwartet().join('\n')));
         QVERIFY2(antworter.protokoll().value(3).contains("Reset durchgeführt"), qPrintable(antworter.protokoll().join('\n')));
-        QCOMPARE(tanken - zeilen("tbltanken"), nTanken);
-        QCOMPARE(ereignisse - zeilen("tblereignis"), nEreignisse);
-        QCOMPARE(kosten - zeilen("tblkosten"), nKosten);
-        QCOMPARE(text("SELECT group_concat(erg_id) FROM (SELECT erg_id FROM tblereignis ORDER BY erg_id)"),
-                 ereignisseDanach);
-        QCOMPARE(text("SELECT group_concat(tank_id) FROM (SELECT tank_id FROM tbltanken ORDER BY tank_id)"),
-                 tankenDanach);
-        QCOMPARE(text("SELECT group_concat(kost_id) FROM (SELECT kost_id FROM tblkosten ORDER BY kost_id)"),
-                 kostenDanach);
-        QCOMPARE(zeilen("tblverbrauch"), 1);
-        QCOMPARE(text("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = 2"), QString("Oslo"));
+        QCOMPARE(tanken - TestUmgebung::anzahl("tbltanken"), nTanken);
+        QCOMPARE(ereignisse - TestUmgebung::anzahl("tblereignis"), nEreignisse);
+        QCOMPARE(kosten - TestUmgebung::anzahl("tblkosten"), nKosten);
+        QCOMPARE(
+            TestUmgebung::text("SELECT group_concat(erg_id) FROM (SELECT erg_id FROM tblereignis ORDER BY erg_id)"),
+            ereignisseDanach);
+        QCOMPARE(
+            TestUmgebung::text("SELECT group_concat(tank_id) FROM (SELECT tank_id FROM tbltanken ORDER BY tank_id)"),
+            tankenDanach);
+        QCOMPARE(
+            TestUmgebung::text("SELECT group_concat(kost_id) FROM (SELECT kost_id FROM tblkosten ORDER BY kost_id)"),
+            kostenDanach);
+        QCOMPARE(TestUmgebung::anzahl("tblverbrauch"), 1);
+        QCOMPARE(TestUmgebung::text("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = 2"), QString("Oslo"));
         QCOMPARE(sicherungen().size(), 1);
         QVERIFY(MainTanken::sicherungGeprueft(datenbankPfad(),
                                               QFileInfo(datenbankPfad()).absolutePath() + "/" + sicherungen().first()));

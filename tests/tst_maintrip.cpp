@@ -1,5 +1,6 @@
 // The day-trip window: form, panels, saving, the table, changing and deleting, on a real database.
 #include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "mainfoto.h"
 #include "maintrip.h"
 #include "mainnav.h"
@@ -35,30 +36,17 @@ const QString GESPEICHERT = QStringLiteral("Der Datensatz wurde gespeichert");
 const QString ABGESCHLOSSEN = QStringLiteral("Das Update ist abgeschlossen");
 const QString KEINE_AENDERUNG = QStringLiteral("Es wurden keine Änderungen festgestellt.");
 
-QString einfuegen(const QString &sql, const QVariantList &werte = {})
-{
-    QSqlQuery q;
-    q.prepare(sql);
-    for (const QVariant &w : werte)
-        q.addBindValue(w);
-    if (!q.exec()) {
-        qWarning() << "Fixture fehlgeschlagen:" << sql;
-        return {};
-    }
-    return q.lastInsertId().toString();
-}
-
 QString reise(const QString &name)
 {
-    return einfuegen("INSERT INTO tblreise (reise_bezeichnung) VALUES (?)", {name});
+    return TestUmgebung::einfuegen("INSERT INTO tblreise (reise_bezeichnung) VALUES (?)", {name});
 }
 
 QString ort(const QString &name, const QVariant &lat = QString(""), const QVariant &lon = QString(""),
             const QVariant &hoehe = QString(""), const QVariant &nav = QVariant())
 {
-    return einfuegen("INSERT INTO tblorte (ort_bezeichnung, ort_lat, ort_lon, ort_hoehe, ort_navDatei) "
-                     "VALUES (?, ?, ?, ?, ?)",
-                     {name, lat, lon, hoehe, nav});
+    return TestUmgebung::einfuegen("INSERT INTO tblorte (ort_bezeichnung, ort_lat, ort_lon, ort_hoehe, ort_navDatei) "
+                                   "VALUES (?, ?, ?, ?, ?)",
+                                   {name, lat, lon, hoehe, nav});
 }
 
 struct Etappe
@@ -78,39 +66,31 @@ struct Etappe
 
 QString etappe(const Etappe &e)
 {
-    return einfuegen("INSERT INTO tblreisetagestrip (trip_von, trip_bis, trip_startKm, trip_zielKm, trip_tagesKm, "
-                     "trip_gesamtKm, trip_bemerkungen, wetter_allg, wetter_bem, wetter_min, wetter_max) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                     {e.von, e.bis, e.start, e.ziel, e.tages, e.gesamt, e.bem, e.wetter, e.wetterBem, e.min, e.max});
+    return TestUmgebung::einfuegen(
+        "INSERT INTO tblreisetagestrip (trip_von, trip_bis, trip_startKm, trip_zielKm, trip_tagesKm, "
+        "trip_gesamtKm, trip_bemerkungen, wetter_allg, wetter_bem, wetter_min, wetter_max) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {e.von, e.bis, e.start, e.ziel, e.tages, e.gesamt, e.bem, e.wetter, e.wetterBem, e.min, e.max});
 }
 
 QString ereignis(const QString &reiseId, const QString &ortId, const QString &tripId, const QString &datum,
                  const QString &km, const QVariant &fotoId = QVariant())
 {
-    return einfuegen("INSERT INTO tblereignis (reise_id_f, ort_id_f, trip_id_f, erg_dat_von, erg_km, foto_id_f) "
-                     "VALUES (?, ?, ?, ?, ?, ?)",
-                     {reiseId, ortId, tripId, datum, km, fotoId});
+    return TestUmgebung::einfuegen(
+        "INSERT INTO tblereignis (reise_id_f, ort_id_f, trip_id_f, erg_dat_von, erg_km, foto_id_f) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        {reiseId, ortId, tripId, datum, km, fotoId});
 }
 
 QString kontakt(const QVariant &ortId, const QVariant &fotoId = QVariant())
 {
-    return einfuegen("INSERT INTO tblkontakt (kon_nachname, ort_id_f, foto_id_f) VALUES ('Muster', ?, ?)",
-                     {ortId, fotoId});
-}
-
-QString fotoSatz(const QVariant &fotos, const QVariant &texte = QVariant())
-{
-    return einfuegen("INSERT INTO tblfotos (foto_liste, foto_texte) VALUES (?, ?)", {fotos, texte});
+    return TestUmgebung::einfuegen("INSERT INTO tblkontakt (kon_nachname, ort_id_f, foto_id_f) VALUES ('Muster', ?, ?)",
+                                   {ortId, fotoId});
 }
 
 QVariant wert(const QString &sql, const QVariantList &werte = {})
 {
     return TestUmgebung::wert(sql, werte);
-}
-
-int anzahl(const QString &tabelle)
-{
-    return wert("SELECT COUNT(*) FROM " + tabelle).toInt();
 }
 
 // Every row of the tables the window writes, so a test can tell "nothing written".
@@ -136,10 +116,7 @@ QString tag(int vorHeute)
 
 void bild(const QString &pfad)
 {
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QImage b(4, 4, QImage::Format_RGB32);
-    b.fill(Qt::red);
-    QVERIFY(b.save(pfad, "PNG"));
+    TestUmgebung::bildSchreiben(pfad, qRgb(255, 0, 0), QSize(4, 4));
 }
 } // namespace
 
@@ -155,10 +132,7 @@ private:
     template <typename T>
     T *kind(const char *name)
     {
-        T *w = fenster->findChild<T *>(name);
-        if (!w)
-            qWarning() << "kein Widget" << name;
-        return w;
+        return Fensterhilfe::suche<T>(fenster.get(), name);
     }
     void klick(const char *name) { kind<QPushButton>(name)->click(); }
     // A component is a page of its tab widget once its panel was opened, and stands alone before.
@@ -182,8 +156,7 @@ private:
     void oeffnen()
     {
         fenster.reset(new MainTrip(nullptr));
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        Fensterhilfe::zeigen(fenster.get());
     }
 
     QString meldungen() { return DialogAntworter::meldungenAbholen(); }
@@ -214,14 +187,7 @@ private:
         if (kind<QWidget>("frameTableTrip")->isHidden())
             klick("pushTableShow");
         auto *v = kind<QTableView>("tableTrip");
-        const QModelIndex index = v->model()->index(zeile, 6);
-        QVERIFY(index.isValid());
-        QCoreApplication::processEvents();
-        v->scrollTo(index);
-        const QPoint punkt = v->visualRect(index).center();
-        QVERIFY2(v->viewport()->rect().contains(punkt), "Zelle nicht sichtbar");
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, punkt);
-        QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, punkt);
+        Fensterhilfe::doppelklick(v, v->model()->index(zeile, 6));
         QCOMPARE(kind<QLabel>("labelTableIndex")->text(), QString::number(zeile));
     }
 
@@ -521,7 +487,7 @@ private slots:
         klick("pushSpeichern");
         QCOMPARE(antworter->offen(), 0);
         QVERIFY(meldungen().contains(GESPEICHERT));
-        QCOMPARE(anzahl("tblreisetagestrip"), 1);
+        QCOMPARE(TestUmgebung::anzahl("tblreisetagestrip"), 1);
         QSqlQuery q("SELECT trip_von, trip_bis, trip_startKm, trip_zielKm, trip_tagesKm, trip_gesamtKm, "
                     "trip_bemerkungen, wetter_allg IS NULL, wetter_bem, wetter_min, wetter_max FROM tblreisetagestrip");
         QVERIFY(q.next());
@@ -664,7 +630,7 @@ private slots:
         klick("pushSpeichern");
         QVERIFY(antworter->protokoll().isEmpty());
         QVERIFY(meldungen().contains("VOR dem zuletzt"));
-        QCOMPARE(anzahl("tblereignis"), 1);
+        QCOMPARE(TestUmgebung::anzahl("tblereignis"), 1);
 
         eingeben("2501", QDate::currentDate().addDays(-4), "Hof");
         klick("pushSpeichern");
@@ -732,7 +698,7 @@ private slots:
         QVERIFY(meldungen().contains(GESPEICHERT));
         QCOMPARE(zelle(0, MainTrip::S_VON), QString("Reykjavik"));
         QCOMPARE(zelle(0, MainTrip::S_GESAMT_KM), QString("100"));
-        QCOMPARE(anzahl("tblreisetagestrip"), 2);
+        QCOMPARE(TestUmgebung::anzahl("tblreisetagestrip"), 2);
     }
 
     void speicherFehlerHinterlaesstNichts()
@@ -896,7 +862,7 @@ private slots:
         bild(Pfade::pdfFotos() + "a.png");
         TestUmgebung::schreibeDatei(Pfade::pdfTexte() + "b.pdf", "%PDF");
         TestUmgebung::schreibeDatei(Pfade::pdfNavigation() + "spur.gpx", "<gpx/>");
-        const QString satz = fotoSatz("a.png,", "b.pdf,");
+        const QString satz = TestUmgebung::fotoSatz("a.png,", "b.pdf,");
         QVERIFY(TestUmgebung::sql("UPDATE tblereignis SET foto_id_f = ? WHERE erg_id = ?", {satz, z.erg1}));
         QVERIFY(TestUmgebung::sql("UPDATE tblorte SET ort_lat = 64.1, ort_lon = -21.9, ort_hoehe = '12', "
                                   "ort_navDatei = 'spur.gpx,' WHERE ort_id = ?",
@@ -984,7 +950,7 @@ private slots:
         QCOMPARE(zelle(0, MainTrip::S_GESAMT_KM), QString("200"));
         QCOMPARE(zelle(0, MainTrip::S_DATUM), tag(10));
         // The leg nobody else used is gone with the change.
-        QCOMPARE(anzahl("tblreisetagestrip"), 2);
+        QCOMPARE(TestUmgebung::anzahl("tblreisetagestrip"), 2);
         QCOMPARE(wert("SELECT COUNT(*) FROM tblreisetagestrip WHERE trip_id = ?", {z.trip1}).toInt(), 0);
     }
 
@@ -1150,7 +1116,7 @@ private slots:
         QFETCH(QString, meldung);
         const Zwei z = zweiEtappen();
         QVERIFY(TestUmgebung::sql("UPDATE tblereignis SET foto_id_f = ? WHERE erg_id = ?",
-                                  {fotoSatz("eigen.png,"), z.erg2}));
+                                  {TestUmgebung::fotoSatz("eigen.png,"), z.erg2}));
         QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre " + sperre + " BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
         oeffnen();
         laden(0);
@@ -1184,7 +1150,7 @@ private slots:
         QVERIFY(!text.contains(ABGESCHLOSSEN));
         QCOMPARE(zelle(0, MainTrip::S_VON), QString("anders"));
         QCOMPARE(zelle(0, MainTrip::S_FOTOS), QString());
-        QCOMPARE(anzahl("tblfotos"), 0);
+        QCOMPARE(TestUmgebung::anzahl("tblfotos"), 0);
     }
 
     void loeschen_data()
@@ -1201,8 +1167,8 @@ private slots:
         const Zwei z = zweiEtappen();
         bild(Pfade::pdfFotos() + "eigen.png");
         bild(Pfade::pdfFotos() + "auch.png");
-        const QString satz = fotoSatz("eigen.png,auch.png,");
-        fotoSatz("auch.png,");
+        const QString satz = TestUmgebung::fotoSatz("eigen.png,auch.png,");
+        TestUmgebung::fotoSatz("auch.png,");
         QVERIFY(TestUmgebung::sql("UPDATE tblereignis SET foto_id_f = ? WHERE erg_id = ?", {satz, z.erg2}));
         if (geteilt == "ort-kontakt")
             kontakt(z.ort2);
@@ -1219,7 +1185,7 @@ private slots:
         antworter->nein();
         klick("pushDelete");
         QCOMPARE(antworter->offen(), 0);
-        QCOMPARE(anzahl("tblereignis"), geteilt == "ereignis" ? 3 : 2);
+        QCOMPARE(TestUmgebung::anzahl("tblereignis"), geteilt == "ereignis" ? 3 : 2);
         QVERIFY(!kind<QPushButton>("pushDelete")->isHidden());
         QCOMPARE(kind<QLabel>("labelErg_id")->text(), z.erg2);
 
@@ -1263,7 +1229,7 @@ private slots:
         QFETCH(QString, meldung);
         const Zwei z = zweiEtappen();
         QVERIFY(TestUmgebung::sql("UPDATE tblereignis SET foto_id_f = ? WHERE erg_id = ?",
-                                  {fotoSatz("eigen.png,"), z.erg2}));
+                                  {TestUmgebung::fotoSatz("eigen.png,"), z.erg2}));
         QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre " + sperre + " BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
         oeffnen();
         laden(1);

@@ -146,8 +146,7 @@ private:
 
     void zeigen(MainVerbrauch &w)
     {
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Fensterhilfe::zeigen(&w);
     }
 
 private slots:

@@ -1,3 +1,4 @@
+#include "fensterhilfe.h"
 #include "mainwetter.h"
 #include "testumgebung.h"
 
@@ -17,8 +18,7 @@ private:
     void zeigen(MainWetter &w)
     {
         w.frameWetter_show();
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Fensterhilfe::zeigen(&w);
     }
 
     void klicken(MainWetter &w, const QString &text)

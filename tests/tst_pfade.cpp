@@ -9,34 +9,16 @@
 
 namespace {
 
+// -1 when the file cannot be read.
 int anzahlReisen(const QString &dbDatei)
 {
-    int n = -1;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "zaehlen");
-        db.setDatabaseName(dbDatei);
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec("SELECT COUNT(*) FROM tblreise") && q.next())
-                n = q.value(0).toInt();
-        }
-    }
-    QSqlDatabase::removeDatabase("zaehlen");
-    return n;
+    const QList<QVariantList> z = TestUmgebung::zeilenAufDatei(dbDatei, "SELECT COUNT(*) FROM tblreise");
+    return z.isEmpty() ? -1 : z.first().value(0).toInt();
 }
 
 void reiseHinzufuegen(const QString &dbDatei, const QString &name)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "schreiben");
-        db.setDatabaseName(dbDatei);
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.prepare("INSERT INTO tblreise (reise_bezeichnung) VALUES (?)"));
-        q.addBindValue(name);
-        QVERIFY(q.exec());
-    }
-    QSqlDatabase::removeDatabase("schreiben");
+    QVERIFY(TestUmgebung::sqlAufDatei(dbDatei, "INSERT INTO tblreise (reise_bezeichnung) VALUES (?)", {name}));
 }
 } // namespace
 

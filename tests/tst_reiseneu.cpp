@@ -1,4 +1,5 @@
 #include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "framereise.h"
 #include "meldung.h"
 #include "reiseneu.h"
@@ -14,6 +15,8 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTranslator>
+
+using Fensterhilfe::meldungstext;
 
 namespace {
 
@@ -70,14 +73,7 @@ private:
         return dialog->findChild<T *>(name);
     }
 
-    QStringList tabelle()
-    {
-        QStringList namen;
-        QAbstractItemModel *m = w<QTableView>("tableReise")->model();
-        for (int r = 0; r < m->rowCount(); ++r)
-            namen << m->index(r, 1).data().toString();
-        return namen;
-    }
+    QStringList tabelle() { return Fensterhilfe::spalte(w<QTableView>("tableReise")->model(), 1); }
 
     int zeileVon(const QString &name)
     {
@@ -95,11 +91,6 @@ private:
     {
         w<QLineEdit>("inputReise")->setText(name);
         w<QPushButton>("pushSpeich")->click();
-    }
-
-    QString meldung()
-    {
-        return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
     }
 
     void loeschen(const QString &name)
@@ -165,8 +156,7 @@ private slots:
         QVERIFY(TestUmgebung::frischeDatenbank());
         antworter = new DialogAntworter;
         dialog = new ReiseNeu(nullptr);
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        Fensterhilfe::zeigen(dialog);
     }
 
     void cleanup()
@@ -211,7 +201,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, reisen);
         anlegen(eingabe);
-        QVERIFY2(meldung().contains(text), qPrintable(meldung()));
+        QVERIFY2(meldungstext().contains(text), qPrintable(meldungstext()));
         QCOMPARE(wert("SELECT COUNT(*) FROM tblreise").toInt(), reisen);
         QCOMPARE(tabelle().size(), reisen);
         QCOMPARE(w<QLineEdit>("inputReise")->text(), eingabe);
@@ -227,7 +217,7 @@ private slots:
         englischerDialog(englisch);
         QCOMPARE(tabelle(), QStringList({"", "General - no trip", "Other"}));
         anlegen("Other");
-        const QString text = meldung();
+        const QString text = meldungstext();
         QCoreApplication::removeTranslator(&englisch);
         QVERIFY2(text.contains("Record already exists"), qPrintable(text));
         QCOMPARE(wert("SELECT COUNT(*) FROM tblreise").toInt(), 3);
@@ -247,7 +237,7 @@ private slots:
         QCOMPARE(w<QLabel>("labelIndex")->text(), QString::number(zeile));
         antworter->ja();
         w<QPushButton>("pushDelete")->click();
-        QVERIFY2(meldung().contains("Der Datensatz wurde gelöscht"), qPrintable(meldung()));
+        QVERIFY2(meldungstext().contains("Der Datensatz wurde gelöscht"), qPrintable(meldungstext()));
         QCOMPARE(ids("tblreise", "reise_id"), QString("1,3"));
         QCOMPARE(tabelle(), QStringList({"", "Other"}));
     }
@@ -272,7 +262,7 @@ private slots:
     {
         QVERIFY(TestUmgebung::sql("CREATE TRIGGER hindernis BEFORE INSERT ON tblreise BEGIN SELECT RAISE(ABORT, 'nein'); END"));
         anlegen("Island");
-        QVERIFY2(meldung().contains("Der Datensatz wurde NICHT gespeichert"), qPrintable(meldung()));
+        QVERIFY2(meldungstext().contains("Der Datensatz wurde NICHT gespeichert"), qPrintable(meldungstext()));
         QCOMPARE(tabelle().size(), 3);
     }
 
@@ -280,14 +270,14 @@ private slots:
     {
         const QString name = "Bretagne l'été \"spät\"";
         anlegen(name);
-        QVERIFY(meldung().contains("Der Datensatz wurde gespeichert"));
+        QVERIFY(meldungstext().contains("Der Datensatz wurde gespeichert"));
         QCOMPARE(tabelle().last(), name);
         anlegen(name);
-        QVERIFY(meldung().contains("Der Datensatz ist schon vorhanden"));
+        QVERIFY(meldungstext().contains("Der Datensatz ist schon vorhanden"));
         const QString id = reiseId(name);
         QVERIFY(TestUmgebung::sql("INSERT INTO tblereignis (reise_id_f, ort_id_f, reisekost_id_f) VALUES (?, 1, 3)", {id}));
         loeschen(name);
-        QVERIFY2(meldung().contains("Der Datensatz wurde gelöscht"), qPrintable(meldung()));
+        QVERIFY2(meldungstext().contains("Der Datensatz wurde gelöscht"), qPrintable(meldungstext()));
         QCOMPARE(reiseId(name), QString("<keiner>"));
         QCOMPARE(wert("SELECT COUNT(*) FROM tblereignis WHERE reise_id_f = ?", {id}), QString("0"));
         QVERIFY(!tabelle().contains(name));
@@ -303,7 +293,7 @@ private slots:
         neuerDialog();
         const QStringList vorher = tabelle();
         loeschen("Kanal");
-        QVERIFY2(meldung().contains("Der Datensatz wurde gelöscht"), qPrintable(meldung()));
+        QVERIFY2(meldungstext().contains("Der Datensatz wurde gelöscht"), qPrintable(meldungstext()));
 
         QCOMPARE(ids("tblreise", "reise_id"), QString("1,2,3,51"));
         // Only the refuelling event of the trip is left, still carrying the trip's id.
@@ -330,7 +320,7 @@ private slots:
         anlegen("Leer");
         QVERIFY(TestUmgebung::sql("INSERT INTO tblkontakt (reise_id_f, kon_nachname) VALUES (4, 'Nur Kontakt')"));
         loeschen("Leer");
-        QVERIFY2(meldung().contains("Der Datensatz wurde gelöscht"), qPrintable(meldung()));
+        QVERIFY2(meldungstext().contains("Der Datensatz wurde gelöscht"), qPrintable(meldungstext()));
         QCOMPARE(wert("SELECT COUNT(*) FROM tblkontakt"), QString("0"));
         QCOMPARE(tabelle(), QStringList({"", "Allgemein - Keine Vivar", "Sonstige"}));
     }
@@ -352,15 +342,15 @@ private slots:
         const QString vorher = abbild();
         const QStringList zeilen = tabelle();
         loeschen("Kanal");
-        QVERIFY2(meldung().contains("Der Datensatz konnte nicht gelöscht werden"), qPrintable(meldung()));
-        QVERIFY(!meldung().contains("wurde gelöscht"));
+        QVERIFY2(meldungstext().contains("Der Datensatz konnte nicht gelöscht werden"), qPrintable(meldungstext()));
+        QVERIFY(!meldungstext().contains("wurde gelöscht"));
         QCOMPARE(abbild(), vorher);
         QCOMPARE(tabelle(), zeilen);
         QVERIFY(w<QPushButton>("pushSpeich")->isEnabled());
 
         QVERIFY(TestUmgebung::sql("DROP TRIGGER hindernis"));
         loeschen("Kanal");
-        QVERIFY(meldung().contains("Der Datensatz wurde gelöscht"));
+        QVERIFY(meldungstext().contains("Der Datensatz wurde gelöscht"));
         QCOMPARE(ids("tblereignis", "erg_id"), QString("6,7"));
     }
 
@@ -376,7 +366,7 @@ private slots:
         QVERIFY(w<QLineEdit>("inputReise")->text().isEmpty());
         antworter->ja();
         w<QPushButton>("pushDelete")->click();
-        QVERIFY2(meldung().contains("Bitte einen Datensatz zum Löschen auswählen"), qPrintable(meldung()));
+        QVERIFY2(meldungstext().contains("Bitte einen Datensatz zum Löschen auswählen"), qPrintable(meldungstext()));
         QCOMPARE(ids("tblreise", "reise_id"), QString("1,2,3"));
         QCOMPARE(tabelle(), QStringList({"", "Allgemein - Keine Vivar", "Sonstige"}));
     }
@@ -405,7 +395,7 @@ private slots:
         QCOMPARE(w<QLineEdit>("inputReise")->text(), QString("Sonstige"));
         QCOMPARE(ids("tblreise", "reise_id"), QString("1,2,3"));
         speich->click();
-        QVERIFY(meldung().contains("Der Datensatz ist schon vorhanden"));
+        QVERIFY(meldungstext().contains("Der Datensatz ist schon vorhanden"));
 
         // Escape on the question counts as going back as well.
         doppelklick(zeileVon("Sonstige"));

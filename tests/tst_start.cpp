@@ -1,6 +1,7 @@
 // Drives the program's own start-up functions in-process: main.cpp is compiled into this test with its
 // entry point renamed, so the language choice and the first-window logic run exactly as shipped.
 #include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "fahrzeug.h"
 #include "mainKaviStart.h"
 #include "mainfahrzeug.h"
@@ -223,7 +224,7 @@ private slots:
         QVERIFY(sichtbareFenster<MainKaviStart>().isEmpty());
         QCOMPARE(sichtbareFenster<MainFahrzeug>().size(), 1);
         QCOMPARE(fahrzeug.first()->windowTitle(), QString("Kavi-Vivar — Erst-Einrichtung"));
-        const QString text = DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
+        const QString text = Fensterhilfe::meldungstext();
         QVERIFY2(text.contains("Das Fahrzeug konnte nicht in die Datenbank\ngeschrieben werden."), qPrintable(text));
         QVERIFY(QDir().rmdir(Pfade::db()));
     }

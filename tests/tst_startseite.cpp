@@ -1,4 +1,5 @@
 #include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "mainKaviStart.h"
 #include "pfade.h"
 #include "testumgebung.h"
@@ -78,10 +79,7 @@ private:
     template<typename T>
     T *kind(const QString &name)
     {
-        T *w = start->findChild<T *>(name);
-        if (!w)
-            qWarning() << "fehlt:" << name;
-        return w;
+        return Fensterhilfe::suche<T>(start, name);
     }
 
     void startseiteNeu()

@@ -4,13 +4,6 @@
 
 #include <QSqlDatabase>
 
-namespace {
-int orte()
-{
-    return TestUmgebung::wert("SELECT COUNT(*) FROM tblorte").toInt();
-}
-} // namespace
-
 class TestTransaktion : public QObject
 {
     Q_OBJECT
@@ -24,9 +17,9 @@ private slots:
             Transaktion t("test");
             QVERIFY(t.offen());
             QVERIFY(!DbHelfer::einfuegen("tblorte", "ort_id", {{"ort_bezeichnung", "Bergen"}}).isEmpty());
-            QCOMPARE(orte(), 2);
+            QCOMPARE(TestUmgebung::anzahl("tblorte"), 2);
         }
-        QCOMPARE(orte(), 1);
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), 1);
     }
 
     void abschliessenBehaelt()
@@ -37,7 +30,7 @@ private slots:
             QVERIFY(t.abschliessen());
             QVERIFY(!t.offen());
         }
-        QCOMPARE(orte(), 2);
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), 2);
     }
 
     // A commit the database refuses (a deferred constraint) is reported, rolled back, and leaves no
@@ -54,7 +47,7 @@ private slots:
             QVERIFY(!DbHelfer::einfuegen("tblprobe", "id", {{"ort_id_f", 999}}).isEmpty());
             QVERIFY(!t.abschliessen());
         }
-        QCOMPARE(orte(), 1);
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), 1);
         QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblprobe").toInt(), 0);
         {
             Transaktion t("test");
@@ -62,7 +55,7 @@ private slots:
             QVERIFY(!DbHelfer::einfuegen("tblorte", "ort_id", {{"ort_bezeichnung", "Oslo"}}).isEmpty());
             QVERIFY(t.abschliessen());
         }
-        QCOMPARE(orte(), 2);
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), 2);
     }
 
     // A transaction that is already running belongs to someone else: this one never begins.
@@ -77,7 +70,7 @@ private slots:
         }
         QVERIFY(!DbHelfer::einfuegen("tblorte", "ort_id", {{"ort_bezeichnung", "Oslo"}}).isEmpty());
         QVERIFY(db.commit());
-        QCOMPARE(orte(), 2);
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), 2);
     }
 };
 

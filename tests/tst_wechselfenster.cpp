@@ -1,6 +1,7 @@
 // The vehicle change and the archive deletion as the user drives them in the vehicles window.
 #include "dbmanager.h"
 #include "dialogantworter.h"
+#include "fensterhilfe.h"
 #include "fahrzeug.h"
 #include "fsutils.h"
 #include "mainfahrzeug.h"
@@ -26,6 +27,8 @@
 #include <QTableView>
 #include <QTranslator>
 
+using Fensterhilfe::meldungstext;
+
 namespace {
 
 struct Start
@@ -39,19 +42,6 @@ int anzahl(const QString &abfrage)
 {
     QSqlQuery q(abfrage);
     return q.next() ? q.value(0).toInt() : -1;
-}
-
-QString sichtbarerText()
-{
-    return DialogAntworter::meldungsText(DialogAntworter::sichtbareMeldung());
-}
-
-// A leftover under the name and under every numbered name it could be set aside to.
-void alleNamenBelegen(const QString &pfad)
-{
-    TestUmgebung::schreibeDatei(pfad, "im Weg");
-    for (int n = 2; n <= 99; ++n)
-        TestUmgebung::schreibeDatei(pfad + "_" + QString::number(n), "im Weg");
 }
 
 const QString kFahrzeug = "INSERT INTO tblfahrzeug (fahrzeug_id, fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul,"
@@ -73,17 +63,13 @@ private:
     template<typename T>
     T *w(const char *name)
     {
-        T *kind = m_fenster->findChild<T *>(name);
-        if (!kind)
-            qFatal("Widget fehlt: %s", name);
-        return kind;
+        return Fensterhilfe::kind<T>(*m_fenster, name);
     }
 
     void oeffnen()
     {
         m_fenster = new MainFahrzeug(nullptr);
-        m_fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_fenster));
+        Fensterhilfe::zeigen(m_fenster);
     }
 
     void neuEingeben(const QString &bez)
@@ -269,7 +255,7 @@ private slots:
         if (hindernis == "pdfFehlt")
             QVERIFY(QDir(Pfade::pdfRoot()).removeRecursively());
         else if (hindernis == "pdfOldsave")
-            alleNamenBelegen(Pfade::pdfRoot() + ".oldsave");
+            TestUmgebung::alleNamenBelegen(Pfade::pdfRoot() + ".oldsave");
         const QByteArray vorher = [] {
             QFile f(Pfade::db());
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -295,7 +281,7 @@ private slots:
             QVERIFY(!DialogAntworter::sichtbareMeldung());
             QVERIFY(!QFileInfo::exists(Pfade::db() + ".bak_pre_wechsel_" + m_heute));
         } else {
-            QVERIFY(sichtbarerText().contains(meldung));
+            QVERIFY(meldungstext().contains(meldung));
             QVERIFY(QFileInfo::exists(Pfade::db() + ".bak_pre_wechsel_" + m_heute));
         }
     }
@@ -306,13 +292,13 @@ private slots:
     {
         QVERIFY(TestUmgebung::sql(kFahrzeug, {1, "Camper", "", "2019-06-01", "Diesel", 1, 1, "", 1, QVariant(), QVariant()}));
         QVERIFY(Fahrzeug::laden());
-        alleNamenBelegen(Pfade::pdfRoot() + ".oldsave");
+        TestUmgebung::alleNamenBelegen(Pfade::pdfRoot() + ".oldsave");
         oeffnen();
         neuEingeben("Neu");
         DialogAntworter antworter;
         antworter.ja();
         w<QPushButton>("pushNeuAbsenden")->click();
-        QVERIFY(sichtbarerText().contains("Schwerwiegender Fehler beim Aktivieren der"));
+        QVERIFY(meldungstext().contains("Schwerwiegender Fehler beim Aktivieren der"));
         const QString staging = Pfade::archivFuer("camper_" + m_heute) + ".tmp";
         QVERIFY(QFileInfo(staging + "/archiv.db").isFile());
         const QStringList wurzelVorher = QDir(Pfade::datenWurzel()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -320,7 +306,7 @@ private slots:
         antworter.ja();
         w<QPushButton>("pushNeuAbsenden")->click();
         QVERIFY(antworter.unerwartet().isEmpty());
-        QVERIFY(sichtbarerText().contains("Es besteht keine Verbindung zur Datenbank."));
+        QVERIFY(meldungstext().contains("Es besteht keine Verbindung zur Datenbank."));
         QVERIFY(QFileInfo(staging + "/archiv.db").isFile());
         QCOMPARE(QDir(Pfade::datenWurzel()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), wurzelVorher);
         QVERIFY(m_starts.isEmpty());
@@ -357,7 +343,7 @@ private slots:
         QVERIFY(!w<QFrame>("frameArchiv")->isVisible());
         QVERIFY(!w<QPushButton>("pushArcLoeschen")->isEnabled());
         QCOMPARE(qobject_cast<QStandardItemModel *>(w<QTableView>("tableFahrzeug")->model())->rowCount(), 1);
-        QVERIFY(sichtbarerText().endsWith("Fahrzeug 'Alt Bus' wurde vollständig gelöscht."));
+        QVERIFY(meldungstext().endsWith("Fahrzeug 'Alt Bus' wurde vollständig gelöscht."));
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(QSqlDatabase::connectionNames() == QStringList({QSqlDatabase::defaultConnection}));
     }
@@ -408,7 +394,7 @@ private slots:
         if (meldung.isEmpty())
             QVERIFY(!DialogAntworter::sichtbareMeldung());
         else
-            QVERIFY(sichtbarerText().contains(meldung));
+            QVERIFY(meldungstext().contains(meldung));
     }
 
     // The export of the safeguard dialog opens its own dialogs; cancelling afterwards deletes nothing.
@@ -418,15 +404,8 @@ private slots:
         const QString ziel = TestUmgebung::basis() + "/export/kontakte.csv";
         QDir().mkpath(QFileInfo(ziel).absolutePath());
         // Root writes past the read-only marking.
-        {
-            QSqlDatabase a = QSqlDatabase::addDatabase("QSQLITE", "archiv_fuellen");
-            a.setDatabaseName(db);
-            QVERIFY(a.open());
-            QSqlQuery q(a);
-            QVERIFY(q.exec("INSERT INTO tblkontakt (kon_nachname, kon_vorname) VALUES ('Berg', 'Åsa')"));
-            a.close();
-        }
-        QSqlDatabase::removeDatabase("archiv_fuellen");
+        QVERIFY(
+            TestUmgebung::sqlAufDatei(db, "INSERT INTO tblkontakt (kon_nachname, kon_vorname) VALUES ('Berg', 'Åsa')"));
         const QStringList vorher = archivStand(db);
         oeffnen();
         archivZeigen();
@@ -459,10 +438,10 @@ private slots:
         QVERIFY(!QFileInfo::exists(QFileInfo(db).absolutePath() + "/PDF"));
         QCOMPARE(anzahl("SELECT COUNT(*) FROM tblfahrzeug WHERE fahrzeug_id = 1"), 0);
         QVERIFY(!w<QFrame>("frameArchiv")->isVisible());
-        QVERIFY(sichtbarerText().contains("Fahrzeug gelöscht — aber mit Rest-Arbeit.\n\nFolgende Archiv-Artefakte "
-                                          "konnten NICHT\nvollständig entfernt werden und liegen noch\nauf dem "
-                                          "Dateisystem:\n\nArchiv-DB:  "
-                                          + db + "\n\nBitte manuell aufräumen."));
+        QVERIFY(meldungstext().contains("Fahrzeug gelöscht — aber mit Rest-Arbeit.\n\nFolgende Archiv-Artefakte "
+                                        "konnten NICHT\nvollständig entfernt werden und liegen noch\nauf dem "
+                                        "Dateisystem:\n\nArchiv-DB:  "
+                                        + db + "\n\nBitte manuell aufräumen."));
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -475,7 +454,7 @@ private slots:
         QCOMPARE(anzahl("SELECT COUNT(*) FROM tblfahrzeug WHERE fahrzeug_id = 1"), 1);
         QVERIFY(w<QFrame>("frameArchiv")->isVisible());
         QVERIFY(w<QPushButton>("pushArcLoeschen")->isEnabled());
-        QVERIFY(sichtbarerText().contains("Die Fahrzeug-Zeile konnte nicht aus der\nDatenbank entfernt werden."));
+        QVERIFY(meldungstext().contains("Die Fahrzeug-Zeile konnte nicht aus der\nDatenbank entfernt werden."));
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -488,7 +467,7 @@ private slots:
         doppelklickAufFahrzeug("1");
         QVERIFY(!w<QFrame>("frameArchiv")->isVisible());
         QVERIFY(!w<QPushButton>("pushArcLoeschen")->isEnabled());
-        QVERIFY(sichtbarerText().contains("Die Daten des archivierten Fahrzeugs konnten\nnicht geladen werden."));
+        QVERIFY(meldungstext().contains("Die Daten des archivierten Fahrzeugs konnten\nnicht geladen werden."));
     }
 
     void pfadAusserhalbDesArchivsWirdAbgelehnt()
@@ -502,9 +481,9 @@ private slots:
         w<QPushButton>("pushArcLoeschen")->click();
         QVERIFY(antworter.protokoll().isEmpty());
         QCOMPARE(archivStand(db), vorher);
-        QVERIFY(sichtbarerText().contains("Löschung nicht möglich: Der gespeicherte Archiv-Pfad\nliegt nicht im "
-                                          "Archiv-Ordner des Programms:\n\n"
-                                          + fremd));
+        QVERIFY(meldungstext().contains("Löschung nicht möglich: Der gespeicherte Archiv-Pfad\nliegt nicht im "
+                                        "Archiv-Ordner des Programms:\n\n"
+                                        + fremd));
     }
 
     void archivOhneDatenbank()
@@ -519,7 +498,7 @@ private slots:
         QVERIFY(antworter.protokoll().value(3).contains("(Archiv-DB konnte nicht gelesen werden"));
         QVERIFY(!QFileInfo::exists(QFileInfo(db).absolutePath() + "/PDF"));
         QCOMPARE(anzahl("SELECT COUNT(*) FROM tblfahrzeug WHERE fahrzeug_id = 1"), 0);
-        QVERIFY(sichtbarerText().endsWith("Fahrzeug 'Alt Bus' wurde vollständig gelöscht."));
+        QVERIFY(meldungstext().endsWith("Fahrzeug 'Alt Bus' wurde vollständig gelöscht."));
     }
 
     void archivordnerOeffnen()
@@ -534,11 +513,11 @@ private slots:
         FsUtils::removeDirRecursive(QFileInfo(db).absolutePath() + "/PDF");
         w<QPushButton>("pushArcOrdner")->click();
         QCOMPARE(urls.urls.size(), 1);
-        QVERIFY(sichtbarerText().contains("Der Archiv-PDF-Ordner existiert nicht:\n\n" + QFileInfo(db).absolutePath()
-                                          + "/PDF\n\nMöglicherweise wurde er manuell verschoben\noder gelöscht."));
+        QVERIFY(meldungstext().contains("Der Archiv-PDF-Ordner existiert nicht:\n\n" + QFileInfo(db).absolutePath()
+                                        + "/PDF\n\nMöglicherweise wurde er manuell verschoben\noder gelöscht."));
 
         w<QPushButton>("pushArcAbfragen")->click();
-        QVERIFY(sichtbarerText().contains("Das Laden der archivierten Datenbank in das\nModul Datenbankabfragen"));
+        QVERIFY(meldungstext().contains("Das Laden der archivierten Datenbank in das\nModul Datenbankabfragen"));
     }
 };
 

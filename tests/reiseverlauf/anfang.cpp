@@ -139,10 +139,7 @@ QString zelle(QTableView *t, int zeile, int spalte)
 
 QStringList spalte(QTableView *t, int nr)
 {
-    QStringList werte;
-    for (int i = 0; i < t->model()->rowCount(); ++i)
-        werte << zelle(t, i, nr);
-    return werte;
+    return Fensterhilfe::spalte(t->model(), nr);
 }
 
 // The same, sorted: for tables whose row order is not the point.
@@ -156,13 +153,8 @@ QStringList sortiert(QStringList werte)
 template <typename T>
 T *eigenes(QWidget &fenster, const QString &name)
 {
-    for (T *w : fenster.findChildren<T *>(name)) {
-        QWidget *p = w->parentWidget();
-        while (p && p != &fenster && !qobject_cast<MainKosten *>(p))
-            p = p->parentWidget();
-        if (!qobject_cast<MainKosten *>(p))
-            return w;
-    }
+    if (T *w = Fensterhilfe::eigenes<T>(fenster, name))
+        return w;
     return kind<T>(fenster, name);
 }
 

@@ -146,11 +146,7 @@ void waehle(QComboBox *c, const QString &text)
 
 int zeileMitId(QTableView *t, const QString &id)
 {
-    for (int r = 0; r < t->model()->rowCount(); ++r) {
-        if (t->model()->index(r, 0).data().toString() == id)
-            return r;
-    }
-    return -1;
+    return Fensterhilfe::zeileMit(t->model(), id);
 }
 
 void doppelklick(QTableView *t, const QString &id)
@@ -248,13 +244,11 @@ struct NeustartRecorder
 QString backupZeileWaehlen(MainBackup *f, const QString &ordnerName)
 {
     auto *t = kind<QTableView>(*f, "tableBackups");
-    for (int r = 0; r < t->model()->rowCount(); ++r) {
-        if (t->model()->index(r, 4).data().toString() == ordnerName) {
-            t->setCurrentIndex(t->model()->index(r, 0));
-            return ordnerName;
-        }
-    }
-    return QString();
+    const int r = Fensterhilfe::zeileMit(t->model(), ordnerName, 4);
+    if (r < 0)
+        return QString();
+    t->setCurrentIndex(t->model()->index(r, 0));
+    return ordnerName;
 }
 
 // Every entry of a folder, hidden ones too, sorted by their code units.

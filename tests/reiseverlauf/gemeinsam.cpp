@@ -155,11 +155,7 @@ int zeilen(const QString &tabelle, const QString &bedingung, const QVariantList 
 
 void betragTippen(QWidget &fenster, const QString &betrag)
 {
-    auto *feld = Fensterhilfe::kind<QLineEdit>(fenster, "lineBetrag");
-    feld->setFocus();
-    feld->selectAll();
-    QTest::keyClicks(feld, betrag);
-    QTest::keyClick(feld, Qt::Key_Return);
+    Fensterhilfe::tippen(Fensterhilfe::kind<QLineEdit>(fenster, "lineBetrag"), betrag);
 }
 
 } // namespace Reise

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -96,6 +97,13 @@ QByteArray TestUmgebung::liesDatei(const QString &pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
 }
 
+void TestUmgebung::alleNamenBelegen(const QString &pfad)
+{
+    schreibeDatei(pfad, "im Weg");
+    for (int n = 2; n <= 99; ++n)
+        schreibeDatei(pfad + "_" + QString::number(n), "im Weg");
+}
+
 QVariant TestUmgebung::wert(const QString &sql, const QVariantList &werte)
 {
     QSqlQuery q;
@@ -117,6 +125,64 @@ bool TestUmgebung::sql(const QString &text, const QVariantList &werte)
         return true;
     qWarning() << "Testdaten:" << text << q.lastError().text();
     return false;
+}
+
+QString TestUmgebung::text(const QString &sql, const QVariantList &werte)
+{
+    return wert(sql, werte).toString();
+}
+
+int TestUmgebung::anzahl(const QString &tabelle)
+{
+    return wert("SELECT COUNT(*) FROM " + tabelle).toInt();
+}
+
+QString TestUmgebung::einfuegen(const QString &sql, const QVariantList &werte)
+{
+    QSqlQuery q;
+    q.prepare(sql);
+    for (const QVariant &w : werte)
+        q.addBindValue(w);
+    if (!q.exec()) {
+        qWarning() << "Testdaten:" << sql << q.lastError().text();
+        return {};
+    }
+    return q.lastInsertId().toString();
+}
+
+QString TestUmgebung::fotoSatz(const QVariant &fotos, const QVariant &texte)
+{
+    return einfuegen("INSERT INTO tblfotos (foto_liste, foto_texte) VALUES (?, ?)", {fotos, texte});
+}
+
+QString TestUmgebung::kostenVon(const QString &ergId)
+{
+    return text("SELECT k.kost_betrag || '|' || k.kostWae_id_f || '|' || k.bezArt_id_f || '|' || k.kost_betragEuro "
+                "FROM tblereignis e JOIN tblkosten k ON k.kost_id = e.kost_id_f WHERE e.erg_id = ?",
+                {ergId});
+}
+
+bool TestUmgebung::fahrzeugAnlegen(const QString &bezeichnung, const QString &datei)
+{
+    const QString einfuegen = "INSERT INTO tblfahrzeug (fahrzeug_bez, fahrzeug_fin, fahrzeug_erstzul, "
+                              "kraftstoff_haupt, hat_adblue, hat_gas, fahrzeug_aktiv) "
+                              "VALUES (?, 'FIN', '2020-01-01', 'Diesel', 0, 0, 1)";
+    return datei.isEmpty() ? sql(einfuegen, {bezeichnung}) : sqlAufDatei(datei, einfuegen, {bezeichnung});
+}
+
+bool TestUmgebung::datenbankMitFahrzeug(const QString &datei, const QString &bezeichnung)
+{
+    QDir().mkpath(QFileInfo(datei).absolutePath());
+    return QFile::copy(gebauterSeed() + "/kavi_reise.db", datei)
+           && QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner) && fahrzeugAnlegen(bezeichnung, datei);
+}
+
+void TestUmgebung::bildSchreiben(const QString &pfad, QRgb farbe, const QSize &groesse)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QImage bild(groesse, QImage::Format_RGB32);
+    bild.fill(farbe);
+    QVERIFY2(bild.save(pfad, "PNG"), qPrintable(pfad));
 }
 
 QStringList TestUmgebung::baumListe(const QString &ordner)
@@ -159,6 +225,31 @@ bool TestUmgebung::sqlAufDatei(const QString &datei, const QString &text, const 
     }
     QSqlDatabase::removeDatabase("testumgebung_datei");
     return ok;
+}
+
+QList<QVariantList> TestUmgebung::zeilenAufDatei(const QString &datei, const QString &abfrage)
+{
+    QList<QVariantList> ergebnis;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "testumgebung_lesen");
+        db.setDatabaseName(datei);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(abfrage)) {
+                while (q.next()) {
+                    QVariantList z;
+                    for (int i = 0; i < q.record().count(); ++i)
+                        z << q.value(i);
+                    ergebnis << z;
+                }
+            } else {
+                qWarning() << abfrage << q.lastError().text();
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase("testumgebung_lesen");
+    return ergebnis;
 }
 
 QString TestUmgebung::stand(const QStringList &tabellen)
