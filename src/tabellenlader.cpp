@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHash>
 #include <QPalette>
 #include <QSqlError>
@@ -15,6 +16,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTextBoundaryFinder>
 
 #include <typeinfo>
 
@@ -65,10 +67,23 @@ public:
     {
         merkend = an;
         masse.clear();
+        vorlagen.clear();
+        vorlagenSammeln = false;
+        zeilen.clear();
     }
+
+    // While on, notes the option the view hands over for each column (only the width differs by column).
+    void vorlagenMerken(bool an) { vorlagenSammeln = an; }
+    const QHash<int, QStyleOptionViewItem> &vorlagenJeSpalte() const { return vorlagen; }
+    // The height of each row, known ahead: the view then measures rows without laying out any text.
+    void zeilenHoehenVorgeben(const QList<int> &hoehen) { zeilen = hoehen; }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
+        if (merkend && index.row() < zeilen.size())
+            return QSize(0, zeilen.at(index.row()));
+        if (merkend && vorlagenSammeln)
+            vorlagen.insert(index.column(), option);
         if (!merkend || index.data(Qt::SizeHintRole).isValid())
             return QStyledItemDelegate::sizeHint(option, index);
         QStyleOptionViewItem opt = option;
@@ -111,7 +126,10 @@ private:
     }
 
     bool merkend = false;
+    bool vorlagenSammeln = false;
+    QList<int> zeilen;
     mutable QHash<Mass, QSize> masse;
+    mutable QHash<int, QStyleOptionViewItem> vorlagen;
 };
 
 // The view's own delegate, made a measuring one; nullptr when a window set a delegate of its own.
@@ -125,6 +143,109 @@ MerkendeDarstellung *merkendeDarstellung(QTableView *ansicht)
     auto *merkend = new MerkendeDarstellung(ansicht);
     ansicht->setItemDelegate(merkend);
     return merkend;
+}
+
+// Whether a text is laid out in one line in any width: no line break allowed inside it, and every character
+// drawn by the font itself (a fallback font's line may be higher). Such texts of one cell look are as high
+// as each other. Kept to printable Latin-1, where the font's coverage is asked for once per character.
+class EineZeile
+{
+public:
+    explicit EineZeile(const QFont &schrift)
+        : metrik(schrift)
+    {
+    }
+
+    bool immer(const QString &text)
+    {
+        if (text.isEmpty())
+            return false;
+        for (QChar z : text) {
+            const ushort u = z.unicode();
+            if (u <= 0x20 || (u >= 0x7f && u <= 0xa0) || u > 0xff)
+                return false;
+            signed char &bekannt = abgedeckt[u]; // 0 not yet asked, 1 drawn by the font, -1 not
+            if (bekannt == 0)
+                bekannt = metrik.inFont(z) ? 1 : -1;
+            if (bekannt < 0)
+                return false;
+        }
+        QTextBoundaryFinder umbruch(QTextBoundaryFinder::Line, text);
+        return umbruch.toNextBoundary() == text.size();
+    }
+
+private:
+    QFontMetrics metrik;
+    signed char abgedeckt[0x100] = {};
+};
+
+// Whether a style sheet that reaches the view has rules for its cells, which may give them a font other
+// than the view's (a sheet's font for the view itself is the view's font).
+bool zellenStilvorlage(const QWidget *ansicht)
+{
+    for (const QWidget *w = ansicht; w; w = w->parentWidget()) {
+        if (w->styleSheet().contains("::item", Qt::CaseInsensitive))
+            return true;
+    }
+    return qApp->styleSheet().contains("::item", Qt::CaseInsensitive);
+}
+
+// The height of each row as the view measures it, or nothing where that cannot be known ahead. Cells of one
+// column that hold the same text and nothing else that sizes a cell (font, alignment, icon, check box,
+// size) are alike, so each different text of a column is measured once, with the option the view itself
+// hands over for that column; a row is as high as its highest cell.
+QList<int> zeilenHoehen(QTableView *ansicht, MerkendeDarstellung *darstellung)
+{
+    auto *modell = qobject_cast<QStandardItemModel *>(ansicht->model());
+    if (!modell || modell->rowCount() == 0 || ansicht->rootIndex().isValid())
+        return {};
+    // Fitting the first row lets the view hand over its options; all rows are fitted again afterwards.
+    darstellung->vorlagenMerken(true);
+    ansicht->resizeRowToContents(0);
+    darstellung->vorlagenMerken(false);
+    const QHash<int, QStyleOptionViewItem> &vorlagen = darstellung->vorlagenJeSpalte();
+    for (int r = 0; r < modell->rowCount(); ++r) {
+        if (ansicht->itemDelegateForRow(r))
+            return {};
+    }
+    // Such a font may lack a character the view's font has; then every text is measured.
+    const bool eigeneSchrift = zellenStilvorlage(ansicht);
+    QList<int> hoehen(modell->rowCount(), 0);
+    for (int c = 0; c < modell->columnCount(); ++c) {
+        if (ansicht->isColumnHidden(c))
+            continue;
+        // A shown column the view measured with another delegate, or not at all: no shortcut.
+        if (ansicht->itemDelegateForColumn(c) || !vorlagen.contains(c))
+            return {};
+        const QStyleOptionViewItem &vorlage = vorlagen.value(c);
+        EineZeile eineZeile(vorlage.font);
+        int hoeheEinzeilig = -1; // of the column's texts that are one line in any width
+        QHash<std::pair<QString, bool>, int> hoeheJeText; // an empty text and none at all apart
+        for (int r = 0; r < modell->rowCount(); ++r) {
+            const QStandardItem *zelle = modell->item(r, c);
+            if (!zelle)
+                return {};
+            for (int rolle : {Qt::FontRole, Qt::TextAlignmentRole, Qt::DecorationRole, Qt::CheckStateRole,
+                              Qt::SizeHintRole}) {
+                if (zelle->data(rolle).isValid())
+                    return {};
+            }
+            const QVariant wert = zelle->data(Qt::DisplayRole);
+            const std::pair<QString, bool> text{wert.toString(), wert.isValid() && !wert.isNull()};
+            auto it = hoeheJeText.constFind(text);
+            if (it == hoeheJeText.cend()) {
+                const bool einzeilig = !eigeneSchrift && text.second && eineZeile.immer(text.first);
+                int h = einzeilig ? hoeheEinzeilig : -1;
+                if (h < 0)
+                    h = darstellung->QStyledItemDelegate::sizeHint(vorlage, modell->index(r, c)).height();
+                if (einzeilig)
+                    hoeheEinzeilig = h;
+                it = hoeheJeText.insert(text, h);
+            }
+            hoehen[r] = qMax(hoehen[r], *it);
+        }
+    }
+    return hoehen;
 }
 
 Tabellenspalte spalteNr(const QList<Tabellenspalte> &spalten, int i)
@@ -230,6 +351,8 @@ void Tabellenlader::anpassen(QTableView *ansicht)
     if (darstellung)
         darstellung->merken(true);
     ansicht->resizeColumnsToContents();
+    if (darstellung)
+        darstellung->zeilenHoehenVorgeben(zeilenHoehen(ansicht, darstellung));
     ansicht->resizeRowsToContents();
     if (darstellung)
         darstellung->merken(false);

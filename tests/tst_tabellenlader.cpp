@@ -3,6 +3,7 @@
 #include "testumgebung.h"
 
 #include <QHeaderView>
+#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTranslator>
@@ -48,6 +49,45 @@ void selbstEingepasst(QTableView &ansicht)
     ansicht.resizeRowsToContents();
 }
 
+// Sixty rows for the row heights: every cell one line, or a few rows higher by a wrapping text beyond the
+// measured rows (at spaces, hyphens or a slash; a long word without one stays a line), a script the
+// view's font lacks, a line break, empty and missing texts.
+const char *SQL_EINZEILIG =
+    "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 59) "
+    "SELECT i, 'Hafen ' || (i % 4), CASE WHEN i % 3 = 0 THEN 'Parkgebühr' ELSE 'Fähre' END, "
+    "CASE WHEN i % 2 THEN '' ELSE NULL END, (i % 5) * 1.5 FROM n";
+const char *SQL_GEMISCHT =
+    "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 59) "
+    "SELECT i, CASE WHEN i = 45 THEN 'Stellplatz am Hafen Innsbruck' WHEN i = 46 THEN 'Stellplatz-am-Hafen-Innsbruck' "
+    "WHEN i = 47 THEN 'Stellplatzamhafeninnsbruck' WHEN i = 48 THEN 'kurz/lang' ELSE 'kurz' END, "
+    "CASE WHEN i = 30 THEN '東京 ☀ مرحبا' WHEN i = 31 THEN 'ก่อน' ELSE 'Hafen' END, "
+    "CASE WHEN i % 2 THEN '' ELSE NULL END, CASE WHEN i = 50 THEN 'a' || char(10) || 'b' ELSE '1,5' END FROM n";
+
+// Row marks as the windows set them: some size nothing, some size the cell.
+enum class Marke { Keine, Hintergrund, GrosseSchrift, Ausrichtung };
+
+Zeilenmarke zeilenmarke(Marke art)
+{
+    if (art == Marke::Keine)
+        return {};
+    return [art](const QSqlQuery &zeile, const QList<QStandardItem *> &zellen) {
+        if (zeile.value(0).toInt() % 9 != 4)
+            return;
+        for (QStandardItem *zelle : zellen) {
+            if (art == Marke::Hintergrund) {
+                zelle->setBackground(Qt::yellow);
+                zelle->setToolTip("markiert");
+            } else if (art == Marke::GrosseSchrift) {
+                QFont schrift = zelle->font();
+                schrift.setPixelSize(30);
+                zelle->setFont(schrift);
+            } else {
+                zelle->setTextAlignment(Qt::AlignRight | Qt::AlignBottom);
+            }
+        }
+    };
+}
+
 // Two shown views of the same model that measure only a few rows for the column widths.
 struct ZweiAnsichten
 {
@@ -55,11 +95,12 @@ struct ZweiAnsichten
     QTableView unsere;
     QTableView eigene;
 
-    bool zeigen()
+    bool zeigen(const char *sql = SQL_FIT, Marke marke = Marke::Keine, const QString &stil = {})
     {
-        if (!Tabellenlader::laden(&modell, SQL_FIT, {}, SPALTEN_FIT))
+        if (!Tabellenlader::laden(&modell, sql, {}, SPALTEN_FIT, zeilenmarke(marke)))
             return false;
         for (QTableView *ansicht : {&unsere, &eigene}) {
+            ansicht->setStyleSheet(stil);
             ansicht->resize(500, 300);
             ansicht->horizontalHeader()->setResizeContentsPrecision(20);
             ansicht->show();
@@ -122,6 +163,52 @@ private slots:
         QVERIFY(a.unsere.rowHeight(59) > a.unsere.rowHeight(1));
         QVERIFY(a.unsere.rowHeight(3) > a.unsere.rowHeight(1));
         QCOMPARE(a.unsere.rowHeight(0), a.unsere.rowHeight(1));
+    }
+
+    // Row heights known ahead from each different text of a column are the ones of measuring every row;
+    // cells whose font or alignment a mark set are measured as usual.
+    void zeilenhoehenWieJedeZeileGemessen_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("marke");
+        QTest::addColumn<bool>("gleichHoch");
+        QTest::addColumn<QString>("stil");
+        const QString einzeilig(SQL_EINZEILIG), gemischt(SQL_GEMISCHT), umbrechend(SQL_FIT);
+        // Padded cells are higher than the row numbers beside them, so each cell's height shows.
+        const QString gepolstert("QTableView::item { padding: 12px; }");
+        // The view's font from its own style sheet, as a window sets it.
+        const QString schrift("QTableView { background-color: white; font: bold 16px; }");
+        QTest::newRow("einzeilig") << einzeilig << int(Marke::Keine) << true << QString();
+        QTest::newRow("einzeilig, Schrift der Ansicht") << einzeilig << int(Marke::Keine) << true << schrift;
+        QTest::newRow("gemischt, Schrift der Ansicht") << gemischt << int(Marke::Hintergrund) << false << schrift;
+        QTest::newRow("einzeilig, gepolstert") << einzeilig << int(Marke::Hintergrund) << true << gepolstert;
+        QTest::newRow("einzeilig, Hintergrund") << einzeilig << int(Marke::Hintergrund) << true << QString();
+        QTest::newRow("einzeilig, große Schrift") << einzeilig << int(Marke::GrosseSchrift) << false << QString();
+        QTest::newRow("einzeilig, Ausrichtung") << einzeilig << int(Marke::Ausrichtung) << true << QString();
+        QTest::newRow("gemischt") << gemischt << int(Marke::Keine) << false << QString();
+        QTest::newRow("gemischt, gepolstert") << gemischt << int(Marke::Keine) << false << gepolstert;
+        QTest::newRow("gemischt, Hintergrund") << gemischt << int(Marke::Hintergrund) << false << QString();
+        QTest::newRow("gemischt, große Schrift") << gemischt << int(Marke::GrosseSchrift) << false << QString();
+        QTest::newRow("umbrechend") << umbrechend << int(Marke::Hintergrund) << false << QString();
+    }
+
+    void zeilenhoehenWieJedeZeileGemessen()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, marke);
+        QFETCH(bool, gleichHoch);
+        QFETCH(QString, stil);
+        const QByteArray text = sql.toUtf8();
+        ZweiAnsichten a;
+        QVERIFY(a.zeigen(text.constData(), Marke(marke), stil));
+        QCOMPARE(masse(a.unsere), masse(a.eigene));
+        bool alleGleich = true;
+        for (int r = 1; r < a.modell.rowCount(); ++r)
+            alleGleich = alleGleich && a.unsere.rowHeight(r) == a.unsere.rowHeight(0);
+        QCOMPARE(alleGleich, gleichHoch);
+        // Fitted again on the same rows, nothing changes.
+        Tabellenlader::anpassen(&a.unsere);
+        QCOMPARE(masse(a.unsere), masse(a.eigene));
     }
 
     // After the fitting the view measures as usual: a later change of the cells' look is seen.
