@@ -64,41 +64,38 @@ QList<Tabellenspalte> schluesselSpalten()
     return QList<Tabellenspalte>(kSchluessel, Tabellenspalte::schluessel());
 }
 
-QList<Tabellenspalte> spaltenSprit()
+// The key columns and the four columns every table starts with.
+QList<Tabellenspalte> anfangsSpalten()
 {
     return schluesselSpalten() << Tabellenspalte::begriff(MainTanken::tr("Vivar"))
                                << Tabellenspalte::text(MainTanken::tr("Datum"))
                                << Tabellenspalte::text(MainTanken::tr("Km"))
-                               << Tabellenspalte::zahl(MainTanken::tr("Liter"))
-                               << Tabellenspalte::begriff(MainTanken::tr("Voll"))
-                               << Tabellenspalte::zahl(MainTanken::tr("Euro"))
-                               << Tabellenspalte::begriff(MainTanken::tr("Kategorie"))
-                               << Tabellenspalte::text(MainTanken::tr("Bemerkungen")) << Tabellenspalte::merkmal()
-                               << Tabellenspalte::merkmal();
+                               << Tabellenspalte::zahl(MainTanken::tr("Liter"));
+}
+
+QList<Tabellenspalte> spaltenSprit()
+{
+    return anfangsSpalten() << Tabellenspalte::begriff(MainTanken::tr("Voll"))
+                            << Tabellenspalte::zahl(MainTanken::tr("Euro"))
+                            << Tabellenspalte::begriff(MainTanken::tr("Kategorie"))
+                            << Tabellenspalte::text(MainTanken::tr("Bemerkungen")) << Tabellenspalte::merkmal()
+                            << Tabellenspalte::merkmal();
 }
 
 QList<Tabellenspalte> spaltenGas()
 {
-    return schluesselSpalten() << Tabellenspalte::begriff(MainTanken::tr("Vivar"))
-                               << Tabellenspalte::text(MainTanken::tr("Datum"))
-                               << Tabellenspalte::text(MainTanken::tr("Km"))
-                               << Tabellenspalte::zahl(MainTanken::tr("Liter"))
-                               << Tabellenspalte::zahl(MainTanken::tr("Kg"))
-                               << Tabellenspalte::begriff(MainTanken::tr("Voll"))
-                               << Tabellenspalte::zahl(MainTanken::tr("Euro"))
-                               << Tabellenspalte::text(MainTanken::tr("Bemerkungen")) << Tabellenspalte::merkmal();
+    return anfangsSpalten() << Tabellenspalte::zahl(MainTanken::tr("Kg"))
+                            << Tabellenspalte::begriff(MainTanken::tr("Voll"))
+                            << Tabellenspalte::zahl(MainTanken::tr("Euro"))
+                            << Tabellenspalte::text(MainTanken::tr("Bemerkungen")) << Tabellenspalte::merkmal();
 }
 
 QList<Tabellenspalte> spaltenAdBlue()
 {
-    return schluesselSpalten() << Tabellenspalte::begriff(MainTanken::tr("Vivar"))
-                               << Tabellenspalte::text(MainTanken::tr("Datum"))
-                               << Tabellenspalte::text(MainTanken::tr("Km"))
-                               << Tabellenspalte::zahl(MainTanken::tr("Liter"))
-                               << Tabellenspalte::begriff(MainTanken::tr("Voll"))
-                               << Tabellenspalte::zahl(MainTanken::tr("Euro"))
-                               << Tabellenspalte::text(MainTanken::tr("Bemerkungen")) << Tabellenspalte::merkmal()
-                               << Tabellenspalte::merkmal();
+    return anfangsSpalten() << Tabellenspalte::begriff(MainTanken::tr("Voll"))
+                            << Tabellenspalte::zahl(MainTanken::tr("Euro"))
+                            << Tabellenspalte::text(MainTanken::tr("Bemerkungen")) << Tabellenspalte::merkmal()
+                            << Tabellenspalte::merkmal();
 }
 
 // Shown are the record's own remarks from its event row; the shared quantities row carries only the
