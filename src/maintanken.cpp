@@ -294,8 +294,9 @@ MainTanken::MainTanken(QWidget *parent)
     // A quantity that is no number would be stored as text and count as 0 in every sum.
     ui->lineTankmenge->setValidator(new QRegularExpressionValidator(QRegularExpression(kMengeMuster), this));
 
-    for (Tabelle art : kTabellen)
-        kopfSetzen(art);
+    design_tab();
+    design_tabGas();
+    design_tabAdBlue();
 
     // The tables are read once here, whether or not the preselection changes the trip.
     const QString vorher = ui->comboTankenReise->currentText();
@@ -974,6 +975,21 @@ void MainTanken::kopfSetzen(Tabelle art)
     t.ansicht->setModel(t.modell);
 }
 
+void MainTanken::design_tab()
+{
+    kopfSetzen(Tabelle::Sprit);
+}
+
+void MainTanken::design_tabGas()
+{
+    kopfSetzen(Tabelle::Gas);
+}
+
+void MainTanken::design_tabAdBlue()
+{
+    kopfSetzen(Tabelle::AdBlue);
+}
+
 void MainTanken::kostenLueckeMarkieren(QStandardItem *euro)
 {
     euro->setText(tr("—"));
@@ -1046,10 +1062,26 @@ void MainTanken::tableAdBlue_toggle()
            tr("Tabelle (AdBlue) zuklappen"));
 }
 
+void MainTanken::db_lesenTank()
+{
+    tabelleLesen(Tabelle::Sprit);
+}
+
+void MainTanken::db_lesenGas()
+{
+    tabelleLesen(Tabelle::Gas);
+}
+
+void MainTanken::db_lesenAdBlue()
+{
+    tabelleLesen(Tabelle::AdBlue);
+}
+
 void MainTanken::tabellen_lesen()
 {
-    for (Tabelle art : kTabellen)
-        tabelleLesen(art);
+    db_lesenTank();
+    db_lesenGas();
+    db_lesenAdBlue();
 }
 
 void MainTanken::reise_geaendert()

@@ -138,6 +138,12 @@ public:
 
     // ---- tables
 
+    void design_tab();
+    void design_tabGas();
+    void design_tabAdBlue();
+    void db_lesenTank();
+    void db_lesenGas();
+    void db_lesenAdBlue();
     void tabellen_lesen();
 
     // ---- edit mode: fields a record older than the youngest of its kind may no longer change
@@ -211,7 +217,6 @@ private:
 
     // Which table a record is loaded from; they differ in columns and in the youngest-record rule.
     enum class Tabelle { Sprit, Gas, AdBlue };
-    static constexpr std::array<Tabelle, 3> kTabellen{Tabelle::Sprit, Tabelle::Gas, Tabelle::AdBlue};
     struct Tabellenart;
     Tabellenart tabellenart(Tabelle art) const;
     void kopfSetzen(Tabelle art);
