@@ -33,6 +33,8 @@ const QString kNormal = QStringLiteral("kavi_backup_");
 const QString kReset = QStringLiteral("kavi_reset_");
 const QString kDb = QStringLiteral("kavi_reise.db");
 const QString kCodewort = QStringLiteral("LOESCHEN");
+// The folder dialog's caption is shown in German in every language.
+const QString kOrdnerTitel = QStringLiteral("Backup-Verzeichnis auswaehlen");
 
 } // namespace
 
@@ -337,7 +339,7 @@ void MainBackup::pfad_aendern()
 {
     if (beschaeftigt())
         return;
-    const QString neu = QFileDialog::getExistingDirectory(this, QStringLiteral("Backup-Verzeichnis auswaehlen"), backupPfad,
+    const QString neu = QFileDialog::getExistingDirectory(this, kOrdnerTitel, backupPfad,
                                                           QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (neu.isEmpty() || neu == backupPfad)
         return;
@@ -407,7 +409,7 @@ void MainBackup::restore_extern()
 {
     if (beschaeftigt())
         return;
-    const QString pfad = QFileDialog::getExistingDirectory(this, QStringLiteral("Backup-Verzeichnis auswaehlen"), backupPfad,
+    const QString pfad = QFileDialog::getExistingDirectory(this, kOrdnerTitel, backupPfad,
                                                            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (pfad.isEmpty())
         return;

@@ -49,9 +49,8 @@ void unterbrochenenRestoreAbschliessen()
     if (FsUtils::isOccupied(Pfade::db())) {
         // The swap made its folder before the first move; without a previous tree it may still be empty.
         const bool ordnerDesTauschs = !beiseite.isEmpty() && !FsUtils::isOccupied(beiseite + "/kavi_reise.db");
-        const QString ziel = ordnerDesTauschs ? beiseite
-                                              : FsUtils::freeName(Pfade::preRestore() + "/"
-                                                                  + QDateTime::currentDateTime().toString("yyyy-MM-dd_HH-mm-ss"));
+        const QString zeit = QDateTime::currentDateTime().toString("yyyy-MM-dd_HH-mm-ss");
+        const QString ziel = ordnerDesTauschs ? beiseite : FsUtils::freeName(Pfade::preRestore() + "/" + zeit);
         if (!QDir().mkpath(ziel) || !QFile::rename(Pfade::db(), ziel + "/kavi_reise.db")) {
             qDebug() << "Pfade::init: vorige Datenbank nicht beiseitegelegt:" << Pfade::db();
             return;
