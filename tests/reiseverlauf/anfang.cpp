@@ -170,14 +170,10 @@ void panelOeffnen(QWidget &fenster, const QString &knopf, const QString &tab)
 // page, the master data and the value rows.
 void schrittAbschluss(QWidget *fenster, const DialogAntworter &antworter, const QStringList &ausnahmen = {})
 {
-    Reise::pruefeSprache(fenster, ausnahmen);
     QCOMPARE(antworter.offen(), 0);
-    QVERIFY2(antworter.unerwartet().isEmpty(), qPrintable(antworter.unerwartet().join('\n')));
-    Reise::pruefeMeldungen(antworter, ausnahmen);
+    Reise::verlassen(fenster, antworter, ausnahmen);
     if (QTest::currentTestFailed())
         return;
-    Reise::meldungenAbholen();
-    Reise::zurueckZumStart(fenster, QStringLiteral("pushBackStart"));
     QVERIFY(fenster->isHidden());
     QCOMPARE(TestUmgebung::stand(STAMMDATEN), stammdatenAmAnfang());
     Reise::pruefeWertzeilen();

@@ -174,17 +174,6 @@ bool ruhig(QWidget *fenster, const DialogAntworter &antworter)
 #define KEINE_UNERWARTETEN(antworter)                                                                            \
     QVERIFY2((antworter).unerwartet().isEmpty(), qPrintable((antworter).unerwartet().join("\n")))
 
-// Leaves a window as each step does: no dialog came that the step did not expect, no German text left
-// in the English run (nor in its messages, which are closed), and back to the start page.
-void verlassen(QWidget *f, const DialogAntworter &antworter)
-{
-    KEINE_UNERWARTETEN(antworter);
-    pruefeSprache(f);
-    pruefeMeldungen(antworter);
-    meldungenAbholen();
-    zurueckZumStart(f, "pushBackStart");
-}
-
 // Opens a window from the start page and chooses the journey's trip in its trip list; nullptr when the
 // window or the trip is missing.
 template <typename T>

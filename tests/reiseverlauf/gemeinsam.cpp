@@ -124,6 +124,17 @@ void zurueckZumStart(QWidget *fenster, const QString &knopf)
     QTRY_VERIFY(startseite());
 }
 
+void verlassen(QWidget *fenster, const DialogAntworter &antworter, const QStringList &ausnahmen)
+{
+    QVERIFY2(antworter.unerwartet().isEmpty(), qPrintable(antworter.unerwartet().join('\n')));
+    pruefeSprache(fenster, ausnahmen);
+    pruefeMeldungen(antworter, ausnahmen);
+    if (QTest::currentTestFailed())
+        return;
+    meldungenAbholen();
+    zurueckZumStart(fenster);
+}
+
 QString meldungenAbholen()
 {
     const QString gezeigt = DialogAntworter::meldungenAbholen();

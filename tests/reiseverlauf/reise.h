@@ -65,7 +65,12 @@ void pruefeSprache(QWidget *fenster, const QStringList &ausnahmen = {});
 void pruefeMeldungen(const DialogAntworter &antworter, const QStringList &ausnahmen = {});
 
 // Leaves the window through its back button and checks that the start page is shown again.
-void zurueckZumStart(QWidget *fenster, const QString &knopf = QStringLiteral("pushBack"));
+void zurueckZumStart(QWidget *fenster, const QString &knopf = QStringLiteral("pushBackStart"));
+
+// Leaves a window as each step does: no dialog came that the step did not expect, no German text left in
+// the English run (in the window, the answered dialogs and the messages, which are closed), and back to
+// the start page.
+void verlassen(QWidget *fenster, const DialogAntworter &antworter, const QStringList &ausnahmen = {});
 
 // Types an amount into the cost panel's amount field as a user does: the panel converts on Return.
 void betragTippen(QWidget &fenster, const QString &betrag);
