@@ -7,6 +7,7 @@
 #include "meldung.h"
 #include "sprachpruefung.h"
 #include "testumgebung.h"
+#include "tskatalog.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -33,7 +34,6 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 #define main kavi_programm_main
 #include "main.cpp"
@@ -44,15 +44,9 @@ namespace {
 // The translations of the English catalogue, for the check that English texts pass.
 QStringList englischeUebersetzungen()
 {
-    QFile f(QStringLiteral(KAVI_SOURCE_DIR "/translations/kavi_en_US.ts"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
     QStringList texte;
-    QXmlStreamReader xml(&f);
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation"))
-            texte << xml.readElementText();
-    }
+    for (const TsKatalog::Eintrag &e : TsKatalog::lies(TsKatalog::englisch()).eintraege)
+        texte << e.uebersetzung;
     return texte;
 }
 

@@ -1,72 +1,15 @@
 // The English catalogue must be complete: a window must not show German texts in the English interface.
 #include "testumgebung.h"
+#include "tskatalog.h"
 
-#include <QFile>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 namespace {
-struct Eintrag
-{
-    QString kontext;
-    QString quelle;
-    QString kommentar;
-    QString uebersetzung;
-    QString typ;
-    bool numerus = false;
-};
+using TsKatalog::Eintrag;
+using TsKatalog::Katalog;
+using TsKatalog::lies;
 
-struct Katalog
-{
-    QString sprache;
-    QList<Eintrag> eintraege;
-    QString fehler;
-};
-
-Katalog lies(const QString &pfad)
-{
-    Katalog k;
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        k.fehler = "nicht lesbar: " + pfad;
-        return k;
-    }
-    QXmlStreamReader xml(&f);
-    QString kontext;
-    Eintrag e;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        const auto name = xml.name();
-        if (name == QLatin1String("TS")) {
-            k.sprache = xml.attributes().value("language").toString();
-        } else if (name == QLatin1String("context")) {
-            kontext.clear();
-        } else if (name == QLatin1String("name")) {
-            kontext = xml.readElementText();
-        } else if (name == QLatin1String("message")) {
-            e = Eintrag{kontext, {}, {}, {}, {}, xml.attributes().value("numerus") == QLatin1String("yes")};
-        } else if (name == QLatin1String("source")) {
-            e.quelle = xml.readElementText();
-        } else if (name == QLatin1String("comment")) {
-            e.kommentar = xml.readElementText();
-        } else if (name == QLatin1String("translation")) {
-            e.typ = xml.attributes().value("type").toString();
-            if (e.numerus) {
-                e.uebersetzung = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            } else {
-                e.uebersetzung = xml.readElementText();
-            }
-            k.eintraege << e;
-        }
-    }
-    if (xml.hasError())
-        k.fehler = xml.errorString();
-    return k;
-}
-
-const QString ENGLISCH = QStringLiteral(KAVI_SOURCE_DIR "/translations/kavi_en_US.ts");
+const QString ENGLISCH = TsKatalog::englisch();
 const QString DEUTSCH = QStringLiteral(KAVI_SOURCE_DIR "/translations/kavi_de_DE.ts");
 } // namespace
 

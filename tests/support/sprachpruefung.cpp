@@ -1,5 +1,7 @@
 #include "sprachpruefung.h"
 
+#include "tskatalog.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
@@ -8,7 +10,6 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -24,7 +25,6 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QWidget>
-#include <QXmlStreamReader>
 
 namespace Sprachpruefung {
 
@@ -106,26 +106,12 @@ struct Katalog
 Katalog katalogLaden()
 {
     Katalog k;
-    const QString pfad = QStringLiteral(KAVI_SOURCE_DIR "/translations/kavi_en_US.ts");
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        k.fehler = "Katalog nicht lesbar: " + pfad;
-        return k;
-    }
+    const TsKatalog::Katalog gelesen = TsKatalog::lies(TsKatalog::englisch());
+    if (!gelesen.fehler.isEmpty())
+        k.fehler = "Katalog: " + gelesen.fehler;
     QList<QPair<QString, QString>> paare;
-    QXmlStreamReader xml(&f);
-    QString quelle;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("source"))
-            quelle = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation"))
-            paare.append({quelle, xml.readElementText(QXmlStreamReader::IncludeChildElements)});
-    }
-    if (xml.hasError())
-        k.fehler = "Katalog fehlerhaft: " + xml.errorString();
+    for (const TsKatalog::Eintrag &e : gelesen.eintraege)
+        paare.append({e.quelle, e.uebersetzung});
 
     // A text that is the English of some message is English, even when another message has it as
     // its German source (the English "Trip" against a German "Trip").
