@@ -2850,7 +2850,7 @@ backfill mode</translation>
         <translation>Quantity</translation>
     </message>
     <message>
-        <source>Was wird getankt ?</source>
+        <source>Was wird getankt?</source>
         <translation>What is refuelled?</translation>
     </message>
     <message>
@@ -2866,7 +2866,7 @@ backfill mode</translation>
         <translation>LPG in kg</translation>
     </message>
     <message>
-        <source>Voll getankt ?</source>
+        <source>Voll getankt?</source>
         <translation>Full tank?</translation>
     </message>
     <message>
