@@ -380,8 +380,12 @@ private slots:
         QTest::newRow("ss statt ß") << "in Grossbuchstaben, Strasse" << QStringList{"»Grossbuchstaben« (ss statt ß)",
                                                                                    "»Strasse« (ss statt ß)"};
         QTest::newRow("zwei Leerzeichen") << "Foto  Modul öffnen" << QStringList{"»Foto  Modul« (zwei Leerzeichen)"};
+        QTest::newRow("Leerzeichen vor Satzzeichen") << "Voll getankt ?\nGrad , Dezimal"
+                                                     << QStringList{"»getankt ?« (Leerzeichen vor Satzzeichen)",
+                                                                    "»Grad ,« (Leerzeichen vor Satzzeichen)"};
         QTest::newRow("richtig geschrieben")
-            << "Zuerst die neue Quelle aktuell und manuell prüfen: Feuer, Steuer, Dauer, Schluss, Kosten, Größe"
+            << "Zuerst die neue Quelle aktuell und manuell prüfen: Feuer, Steuer, Dauer, Schluss, Kosten, Größe.\n"
+               "Von - Bis – Ort? Ja!"
             << QStringList();
         QTest::newRow("in Großbuchstaben") << "das Wort LOESCHEN, AED (Dirham VAE), AdBlue" << QStringList();
         QTest::newRow("ausgerichtete Spalten") << "  Reisen:       %1\n  Orte:         %2" << QStringList();

@@ -744,6 +744,8 @@ QStringList schreibfehler(const QString &text)
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression zweiLeerzeichen(QStringLiteral("\\p{L}+  +\\p{L}+"),
                                                     QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression leerVorZeichen(QStringLiteral("\\p{L}+ +[?!,;.:](?=\\s|$)"),
+                                                   QRegularExpression::UseUnicodePropertiesOption);
     const QString b = bereinigt(text);
     QStringList fehler;
     QRegularExpressionMatchIterator it = wort.globalMatch(b);
@@ -757,6 +759,9 @@ QStringList schreibfehler(const QString &text)
     QRegularExpressionMatchIterator leer = zweiLeerzeichen.globalMatch(b);
     while (leer.hasNext())
         fehler << QStringLiteral("»%1« (zwei Leerzeichen)").arg(leer.next().captured());
+    QRegularExpressionMatchIterator zeichen = leerVorZeichen.globalMatch(b);
+    while (zeichen.hasNext())
+        fehler << QStringLiteral("»%1« (Leerzeichen vor Satzzeichen)").arg(zeichen.next().captured());
     return fehler;
 }
 
