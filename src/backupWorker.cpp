@@ -99,8 +99,8 @@ QString BackupWorker::backupInfo(const QDateTime &zeit, const QString &appVersio
                    "\n"
                    "Erstellt:        %1\n"
                    "App-Version:     %2\n"
-                   "DB-Größe:        %3\n"
-                   "PDF-Größe:       %4\n"
+                   "DB-Groesse:      %3\n"
+                   "PDF-Groesse:     %4\n"
                    "PDF-Dateianzahl: %5\n")
         .arg(zeit.toString("yyyy-MM-ddTHH:mm:ss"), appVersion, FsUtils::formatBytes(dbGroesse),
              FsUtils::formatBytes(pdfGroesse), QString::number(pdfDateien));
