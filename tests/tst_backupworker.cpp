@@ -223,8 +223,8 @@ private slots:
         QCOMPARE(z.at(2), QString());
         QVERIFY(QRegularExpression("^Erstellt:        \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$").match(z.at(3)).hasMatch());
         QCOMPARE(z.at(4), QString("App-Version:     1.0"));
-        QCOMPARE(z.at(5), "DB-Größe:        " + FsUtils::formatBytes(QFileInfo(m_db).size()));
-        QCOMPARE(z.at(6), QString("PDF-Größe:       19 B"));
+        QCOMPARE(z.at(5), "DB-Groesse:      " + FsUtils::formatBytes(QFileInfo(m_db).size()));
+        QCOMPARE(z.at(6), QString("PDF-Groesse:     19 B"));
         QCOMPARE(z.at(7), QString("PDF-Dateianzahl: 3"));
         QCOMPARE(z.at(8), QString());
     }
