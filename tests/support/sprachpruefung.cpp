@@ -173,7 +173,7 @@ const QRegularExpression &deutscheBuchstaben()
 }
 
 // Common German words that English texts do not use (no "also", "will", "hat", "man", "war", "in"),
-// and the spellings without umlauts that the sources use here and there.
+// and some of them spelt without umlauts, as a text typed on a keyboard without them would have them.
 const QRegularExpression &deutscheWoerter()
 {
     static const QStringList woerter = {
