@@ -166,7 +166,7 @@ void BackupWorker::doBackup(const QString &dbQuelle, const QString &pdfQuelle, c
     if (FsUtils::isOccupied(backupZielPfad)) {
         emit finished(false,
                       QString("Datenbank konnte nicht kopiert werden:\n%1\n\n"
-                              "Das Backup-Verzeichnis existiert bereits und bleibt unveraendert.")
+                              "Das Backup-Verzeichnis existiert bereits und bleibt unverändert.")
                           .arg(zielDb),
                       QString());
         return;
@@ -185,7 +185,7 @@ void BackupWorker::doBackup(const QString &dbQuelle, const QString &pdfQuelle, c
     emit progressUpdate(2, "Datenbank kopiert");
     // Only a copy that a restore accepts counts as a backup.
     if (!datenbankGesund(zielDb, verbindungsName())) {
-        verwerfen(QString("Die Datenbank-Kopie hat die Pruefung nicht bestanden (integrity_check oder "
+        verwerfen(QString("Die Datenbank-Kopie hat die Prüfung nicht bestanden (integrity_check oder "
                           "Sanity-Check):\n%1\n\nDas Backup wurde verworfen.")
                       .arg(dbQuelle));
         return;
@@ -233,7 +233,7 @@ void BackupWorker::doRestore(const QString &backupQuellPfad, const QString &dbZi
     const QString backupPdf = backupQuellPfad + "/PDF";
     const QString backupArchiv = backupQuellPfad + "/archive";
     if (!QFileInfo(backupDb).isFile()) {
-        emit finished(false, QString("Backup unvollstaendig: DB-Datei fehlt:\n%1").arg(backupDb), QString());
+        emit finished(false, QString("Backup unvollständig: DB-Datei fehlt:\n%1").arg(backupDb), QString());
         return;
     }
     emit progressUpdate(0, "Restore wird vorbereitet...");
@@ -242,14 +242,14 @@ void BackupWorker::doRestore(const QString &backupQuellPfad, const QString &dbZi
     // they were.
     const QString wurzel = QFileInfo(dbZiel).absolutePath();
     const QString staging = stagingOrdner(wurzel);
-    const QString unveraendert = "\n\nDie aktiven Daten sind unveraendert.";
+    const QString unveraendert = "\n\nDie aktiven Daten sind unverändert.";
     const auto abbrechen = [&](const QString &text) {
         FsUtils::removeEntry(staging);
         emit finished(false, text + unveraendert, QString());
     };
     // What an earlier, interrupted restore left there holds nothing of the user's.
     if (!FsUtils::removeEntry(staging) || !QDir().mkpath(staging + "/PDF")) {
-        emit finished(false, QString("Arbeitsordner fuer den Restore konnte nicht angelegt werden:\n%1").arg(staging)
+        emit finished(false, QString("Arbeitsordner für den Restore konnte nicht angelegt werden:\n%1").arg(staging)
                                  + unveraendert,
                       QString());
         return;
@@ -275,9 +275,9 @@ void BackupWorker::doRestore(const QString &backupQuellPfad, const QString &dbZi
         }
     }
 
-    emit progressUpdate(90, "Datenbank des Backups wird geprueft...");
+    emit progressUpdate(90, "Datenbank des Backups wird geprüft...");
     if (!datenbankGesund(stagingDb, verbindungsName())) {
-        abbrechen(QString("Die Datenbank des Backups ist beschaedigt oder unvollstaendig (integrity_check oder "
+        abbrechen(QString("Die Datenbank des Backups ist beschädigt oder unvollständig (integrity_check oder "
                           "Sanity-Check):\n%1\n\nRestore wird abgebrochen.")
                       .arg(backupDb));
         return;
@@ -292,7 +292,7 @@ void BackupWorker::doRestore(const QString &backupQuellPfad, const QString &dbZi
     const QString beiseite = FsUtils::freeName(preRestoreDir + "/" + QDateTime::currentDateTime().toString("yyyy-MM-dd_HH-mm-ss"));
     const DatenTausch::Ergebnis tausch = DatenTausch::ausfuehren({staging, dbZiel, pdfZiel, wurzel + "/archive", beiseite});
     if (!tausch.ok && tausch.zurueckgenommen) {
-        abbrechen(QString("Restore beim Tausch der Daten fehlgeschlagen:\n%1\n\nAlles wurde zurueckgelegt.")
+        abbrechen(QString("Restore beim Tausch der Daten fehlgeschlagen:\n%1\n\nAlles wurde zurückgelegt.")
                       .arg(tausch.fehler));
         return;
     }
@@ -300,7 +300,7 @@ void BackupWorker::doRestore(const QString &backupQuellPfad, const QString &dbZi
         // Nothing is removed now: each piece may be the only copy.
         emit finished(false,
                       QString("ACHTUNG: Restore beim Tausch der Daten fehlgeschlagen:\n%1\n\n"
-                              "Auch das Zuruecklegen ist nicht vollstaendig gelungen. Bitte nichts loeschen; "
+                              "Auch das Zurücklegen ist nicht vollständig gelungen. Bitte nichts löschen; "
                               "die Daten liegen jetzt hier:\n%2")
                           .arg(tausch.fehler, tausch.orte.join("\n")),
                       QString());

@@ -31,7 +31,7 @@ void DownloadWorker::doDownload(const QString &pdfRoot, const QString &zielReise
     QStringList skipped;
 
     if (totalAll == 0) {
-        emit finished(false, "Keine Dateien zum Download ausgewaehlt.", QString(), 0, {});
+        emit finished(false, "Keine Dateien zum Download ausgewählt.", QString(), 0, {});
         return;
     }
     if (!QDir().mkpath(zielReiseDir)) {
@@ -64,7 +64,7 @@ void DownloadWorker::doDownload(const QString &pdfRoot, const QString &zielReise
     const QString text =
         skipped.isEmpty()
             ? QString("Download erfolgreich.\n\nKopiert: %1 Datei(en)\nZielordner:\n%2").arg(copied).arg(zielReiseDir)
-            : QString("Download abgeschlossen mit Hinweisen.\n\nKopiert: %1 Datei(en)\nUebersprungen: %2 Datei(en)\n"
+            : QString("Download abgeschlossen mit Hinweisen.\n\nKopiert: %1 Datei(en)\nÜbersprungen: %2 Datei(en)\n"
                       "Zielordner:\n%3")
                   .arg(copied)
                   .arg(skipped.size())
@@ -90,7 +90,7 @@ bool DownloadWorker::kopiereGruppe(const QString &quellOrdner, const QString &zi
         };
         // A name from the database that is not a bare file name would reach outside both folders.
         if (!DateiListe::sichererName(name)) {
-            uebersprungen("Name unzulaessig", "Uebersprungen (Name unzulaessig): %1");
+            uebersprungen("Name unzulässig", "Übersprungen (Name unzulässig): %1");
             continue;
         }
         const QString quelle = quellOrdner + "/" + name;
@@ -103,9 +103,9 @@ bool DownloadWorker::kopiereGruppe(const QString &quellOrdner, const QString &zi
                              QString("Kopiere %1: %2 (%3/%4)")
                                  .arg(gruppeAnzeige, name, QString::number(doneAll), QString::number(totalAll)));
         } else if (!QFileInfo::exists(quelle)) {
-            uebersprungen("Quelle fehlt", "Uebersprungen (Quelle fehlt): %1");
+            uebersprungen("Quelle fehlt", "Übersprungen (Quelle fehlt): %1");
         } else if (FsUtils::isOccupied(ziel)) {
-            uebersprungen("Ziel existiert", "Uebersprungen (Ziel existiert): %1");
+            uebersprungen("Ziel existiert", "Übersprungen (Ziel existiert): %1");
         } else {
             qDebug() << "DownloadWorker: copy fehlgeschlagen:" << quelle << "->" << ziel;
             uebersprungen("Kopierfehler", "Kopierfehler: %1");

@@ -93,7 +93,7 @@ void HintergrundThread::operation_cancel()
     abbruchLaeuft = true;
     if (!progressDlg)
         return;
-    progressDlg->setLabelText(QStringLiteral("Abbruch wird durchgefuehrt...")); // German in every language
+    progressDlg->setLabelText(QStringLiteral("Abbruch wird durchgeführt...")); // German in every language
     // The dialog hides itself on cancel; it must keep the window blocked until the worker has stopped.
     progressDlg->show();
 }

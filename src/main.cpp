@@ -231,7 +231,7 @@ int main(int argc, char **argv)
 
     if (!Pfade::init()) {
         meldeModal(Meldung::Art::Kritisch, QObject::tr("Das Datenverzeichnis konnte nicht initialisiert\nwerden. "
-                                                       "Bitte Schreibrechte pruefen und App neu\nstarten."));
+                                                       "Bitte Schreibrechte prüfen und App neu\nstarten."));
         return 1;
     }
 

@@ -34,7 +34,7 @@ const QString kReset = QStringLiteral("kavi_reset_");
 const QString kDb = QStringLiteral("kavi_reise.db");
 const QString kCodewort = QStringLiteral("LOESCHEN");
 // The folder dialog's caption is shown in German in every language.
-const QString kOrdnerTitel = QStringLiteral("Backup-Verzeichnis auswaehlen");
+const QString kOrdnerTitel = QStringLiteral("Backup-Verzeichnis auswählen");
 
 } // namespace
 
@@ -136,7 +136,7 @@ QString MainBackup::restoreQuelleAbgelehnt(const QString &quelle, const QString 
     if (!wurzelSelbst && !imPdf && !imStaging && !enthaeltWurzel)
         return QString();
     return tr("Dieses Verzeichnis kann nicht wiederhergestellt werden: es ist das aktive Datenverzeichnis "
-              "selbst, liegt in dessen PDF-Ordner oder enthaelt es.\n%1\n\nRestore wird abgebrochen.")
+              "selbst, liegt in dessen PDF-Ordner oder enthält es.\n%1\n\nRestore wird abgebrochen.")
         .arg(quelle);
 }
 
@@ -202,13 +202,13 @@ MainBackup::Loeschergebnis MainBackup::datenverzeichnisLoeschen(const QString &d
 QString MainBackup::wipeFehlerText(const Loeschergebnis &ergebnis, const QString &backupOrdner)
 {
     if (ergebnis.geloescht.isEmpty())
-        return tr("Das Auto-Backup wurde erfolgreich erstellt, aber das Loeschen des Datenverzeichnisses ist "
+        return tr("Das Auto-Backup wurde erfolgreich erstellt, aber das Löschen des Datenverzeichnisses ist "
                   "fehlgeschlagen.\n\nDie Daten sind weiterhin vorhanden. Bitte App manuell beenden und das Backup "
                   "bei Bedarf wiederherstellen.\n\nBackup-Pfad: %1")
             .arg(backupOrdner);
-    return tr("Das Auto-Backup wurde erfolgreich erstellt, aber das Loeschen des Datenverzeichnisses ist auf halbem "
-              "Weg stehen geblieben.\n\nBereits geloescht:\n%1\n\nNicht geloescht werden konnte:\n%2\n\nDie "
-              "Datenbank ist noch vorhanden. Alles Geloeschte liegt im Auto-Backup. Bitte App manuell beenden und das "
+    return tr("Das Auto-Backup wurde erfolgreich erstellt, aber das Löschen des Datenverzeichnisses ist auf halbem "
+              "Weg stehen geblieben.\n\nBereits gelöscht:\n%1\n\nNicht gelöscht werden konnte:\n%2\n\nDie "
+              "Datenbank ist noch vorhanden. Alles Gelöschte liegt im Auto-Backup. Bitte App manuell beenden und das "
               "Backup wiederherstellen.\n\nBackup-Pfad: %3")
         .arg(ergebnis.geloescht.join("\n"), ergebnis.fehler, backupOrdner);
 }
@@ -218,7 +218,7 @@ QString MainBackup::wipeFehlerText(const Loeschergebnis &ergebnis, const QString
 void MainBackup::design_tabBackups()
 {
     modelBackups->setHorizontalHeaderLabels(
-        {tr("Datum / Zeit"), tr("Gesamtgroesse"), tr("DB-Groesse"), tr("PDF-Groesse"), tr("Verzeichnis")});
+        {tr("Datum / Zeit"), tr("Gesamtgröße"), tr("DB-Größe"), tr("PDF-Größe"), tr("Verzeichnis")});
     ui->tableBackups->setModel(modelBackups);
     ui->tableBackups->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->tableBackups->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -241,7 +241,7 @@ void MainBackup::refreshUi()
     ui->labelPfadAktuell->setText(tr("Backup-Pfad: %1").arg(backupPfad));
     // The two source lines are shown in German in every language.
     const qint64 dbGroesse = QFileInfo(aktiveDb).isFile() ? QFileInfo(aktiveDb).size() : 0;
-    ui->labelQuelleDb->setText(QString("Aktuelle DB-Groesse: %1").arg(FsUtils::formatBytes(dbGroesse)));
+    ui->labelQuelleDb->setText(QString("Aktuelle DB-Größe: %1").arg(FsUtils::formatBytes(dbGroesse)));
     const bool pdfDa = QFileInfo(aktivesPdf).isDir();
     const qint64 pdfGroesse = pdfDa ? FsUtils::dirSizeBytes(aktivesPdf) : 0;
     const int pdfDateien = pdfDa ? FsUtils::countFiles(aktivesPdf) : 0;
@@ -284,7 +284,7 @@ QString MainBackup::gewaehltesBackup()
 {
     const QString pfad = selectedBackupPath();
     if (pfad.isEmpty())
-        melde(tr("Bitte zuerst ein Backup aus der Liste auswaehlen."));
+        melde(tr("Bitte zuerst ein Backup aus der Liste auswählen."));
     return pfad;
 }
 
@@ -311,7 +311,7 @@ bool MainBackup::backupPfadTauglich(const QString &pfad)
     }
     if (!backupPfadUnzulaessig(pfad, Pfade::datenWurzel()))
         return true;
-    melde(tr("Das Backup-Verzeichnis darf nicht im PDF-Ordner liegen, sonst wuerde jedes Backup sich selbst "
+    melde(tr("Das Backup-Verzeichnis darf nicht im PDF-Ordner liegen, sonst würde jedes Backup sich selbst "
              "kopieren:\n%1")
               .arg(pfad));
     return false;
@@ -353,11 +353,11 @@ void MainBackup::pfad_aendern()
 void MainBackup::pfad_oeffnen()
 {
     if (!QFileInfo(backupPfad).isDir()) {
-        melde(tr("Backup-Verzeichnis existiert nicht:\n%1\n\nBitte Pfad pruefen oder neu setzen.").arg(backupPfad));
+        melde(tr("Backup-Verzeichnis existiert nicht:\n%1\n\nBitte Pfad prüfen oder neu setzen.").arg(backupPfad));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(backupPfad)))
-        melde(tr("Backup-Verzeichnis konnte nicht im Dateimanager geoeffnet werden:\n%1").arg(backupPfad));
+        melde(tr("Backup-Verzeichnis konnte nicht im Dateimanager geöffnet werden:\n%1").arg(backupPfad));
 }
 
 void MainBackup::backup_starten()
@@ -397,7 +397,7 @@ void MainBackup::restore_starten()
     const QString pfad = beschaeftigt() ? QString() : gewaehltesBackup();
     if (pfad.isEmpty())
         return;
-    if (!restoreErlaubt(pfad, tr("Das ausgewaehlte Backup hat den Sanity-Check nicht bestanden:\n%1\n\n"
+    if (!restoreErlaubt(pfad, tr("Das ausgewählte Backup hat den Sanity-Check nicht bestanden:\n%1\n\n"
                                  "Restore wird abgebrochen.")))
         return;
     restoreJobStarten(pfad, tr("Restore"),
@@ -414,10 +414,10 @@ void MainBackup::restore_extern()
     if (pfad.isEmpty())
         return;
     if (!QFileInfo::exists(pfad + "/" + kDb)) {
-        melde(tr("Das gewaehlte Verzeichnis enthaelt keine kavi_reise.db:\n%1").arg(pfad));
+        melde(tr("Das gewählte Verzeichnis enthält keine kavi_reise.db:\n%1").arg(pfad));
         return;
     }
-    if (!restoreErlaubt(pfad, tr("Das ausgewaehlte Verzeichnis hat den Sanity-Check nicht bestanden:\n%1\n\n"
+    if (!restoreErlaubt(pfad, tr("Das ausgewählte Verzeichnis hat den Sanity-Check nicht bestanden:\n%1\n\n"
                                  "Restore wird abgebrochen.")))
         return;
     restoreJobStarten(pfad, tr("Restore (extern)"),
@@ -441,7 +441,7 @@ bool MainBackup::restoreErlaubt(const QString &pfad, const QString &sanityMeldun
 
 void MainBackup::restoreJobStarten(const QString &pfad, const QString &titel, const QString &frage)
 {
-    const auto antwort = QMessageBox::warning(this, tr("Restore bestaetigen"), frage.arg(pfad, preRestoreDir),
+    const auto antwort = QMessageBox::warning(this, tr("Restore bestätigen"), frage.arg(pfad, preRestoreDir),
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (antwort != QMessageBox::Yes)
         return;
@@ -455,7 +455,7 @@ void MainBackup::backup_loeschen()
     const QString pfad = beschaeftigt() ? QString() : gewaehltesBackup();
     if (pfad.isEmpty())
         return;
-    const auto antwort = QMessageBox::question(this, tr("Backup loeschen"), tr("Backup-Verzeichnis loeschen?\n\n%1").arg(pfad),
+    const auto antwort = QMessageBox::question(this, tr("Backup löschen"), tr("Backup-Verzeichnis löschen?\n\n%1").arg(pfad),
                                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (antwort != QMessageBox::Yes)
         return;
@@ -463,7 +463,7 @@ void MainBackup::backup_loeschen()
     if (QFileInfo(pfad).isDir() && !QFileInfo(pfad).isSymLink())
         FsUtils::setDirWritableRecursive(pfad);
     if (!FsUtils::removeEntry(pfad)) {
-        melde(tr("Backup konnte nicht geloescht werden:\n%1").arg(pfad));
+        melde(tr("Backup konnte nicht gelöscht werden:\n%1").arg(pfad));
         refreshUi();
         return;
     }
@@ -476,25 +476,25 @@ void MainBackup::reset_starten()
         return;
     bool ok = false;
     const QString eingabe = QInputDialog::getText(
-        this, tr("Datenverzeichnis zuruecksetzen"),
-        tr("Achtung - dieser Vorgang loescht das komplette Datenverzeichnis (Datenbank, PDFs, Fotos, Navigation, "
-           "Archiv, Pre-Restore-Backups).\n\nVor dem Loeschen wird automatisch ein Backup erstellt, das alles "
-           "Geloeschte enthaelt, vor der Rotation geschuetzt ist und in der Backup-Liste als '(vor Reset)' markiert "
-           "wird.\n\nZur Bestaetigung bitte das Wort LOESCHEN eingeben (in Grossbuchstaben, ohne "
-           "Anfuehrungszeichen):"),
+        this, tr("Datenverzeichnis zurücksetzen"),
+        tr("Achtung - dieser Vorgang löscht das komplette Datenverzeichnis (Datenbank, PDFs, Fotos, Navigation, "
+           "Archiv, Pre-Restore-Backups).\n\nVor dem Löschen wird automatisch ein Backup erstellt, das alles "
+           "Gelöschte enthält, vor der Rotation geschützt ist und in der Backup-Liste als '(vor Reset)' markiert "
+           "wird.\n\nZur Bestätigung bitte das Wort LOESCHEN eingeben (in Großbuchstaben, ohne "
+           "Anführungszeichen):"),
         QLineEdit::Normal, QString(), &ok);
     if (!ok)
         return;
     if (!codewortPasst(eingabe)) {
         QMessageBox::information(this, tr("Reset abgebrochen"),
-                                 tr("Codewort nicht korrekt eingegeben. Datenverzeichnis unveraendert."));
+                                 tr("Codewort nicht korrekt eingegeben. Datenverzeichnis unverändert."));
         return;
     }
     const auto antwort = QMessageBox::warning(
-        this, tr("Reset endgueltig durchfuehren?"),
-        tr("Folgende Schritte werden jetzt durchgefuehrt:\n\n1. Auto-Backup wird erstellt\n2. Datenverzeichnis wird "
-           "geloescht (ohne backups/)\n3. App wird beendet\n\nBei einem Fehler im Auto-Backup wird der Reset "
-           "abgebrochen und das Datenverzeichnis bleibt unveraendert.\n\nFortfahren?"),
+        this, tr("Reset endgültig durchführen?"),
+        tr("Folgende Schritte werden jetzt durchgeführt:\n\n1. Auto-Backup wird erstellt\n2. Datenverzeichnis wird "
+           "gelöscht (ohne backups/)\n3. App wird beendet\n\nBei einem Fehler im Auto-Backup wird der Reset "
+           "abgebrochen und das Datenverzeichnis bleibt unverändert.\n\nFortfahren?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (antwort != QMessageBox::Yes)
         return;
@@ -529,8 +529,8 @@ void MainBackup::resetAbschliessen(const QString &backupOrdner)
     resetEintraege.clear();
     if (ergebnis.fehler.isEmpty()) {
         QMessageBox::information(this, tr("Reset abgeschlossen"),
-                                 tr("Das Datenverzeichnis wurde zurueckgesetzt.\n\nAuto-Backup gespeichert unter:\n%1\n\n"
-                                    "Die App wird jetzt beendet. Beim naechsten Start wird ein frisches "
+                                 tr("Das Datenverzeichnis wurde zurückgesetzt.\n\nAuto-Backup gespeichert unter:\n%1\n\n"
+                                    "Die App wird jetzt beendet. Beim nächsten Start wird ein frisches "
                                     "Datenverzeichnis angelegt.")
                                      .arg(backupOrdner));
         QTimer::singleShot(0, this, [] { Neustart::beenden(); });

@@ -210,7 +210,7 @@ void MainDownload::updateAuswahlInfo()
     listeBytes = 0;
     const QString reise = ui->comboReise->currentText();
     if (reise.isEmpty()) {
-        ui->labelAuswahl->setText(tr("Auswahl gesamt: – (zuerst Vivar auswaehlen)"));
+        ui->labelAuswahl->setText(tr("Auswahl gesamt: – (zuerst Vivar auswählen)"));
         ui->pushDownloadStarten->setEnabled(false);
         return;
     }
@@ -238,7 +238,7 @@ void MainDownload::updateAuswahlInfo()
                                       .arg(listeTracks.size())
                                       .arg(listeTexte.size()));
     } else {
-        ui->labelAuswahl->setText(tr("Auswahl gesamt: 0 Dateien — keine Treffer fuer diese Vivar und Auswahl."));
+        ui->labelAuswahl->setText(tr("Auswahl gesamt: 0 Dateien — keine Treffer für diese Vivar und Auswahl."));
     }
     ui->pushDownloadStarten->setEnabled(gesamt > 0);
 }
@@ -249,14 +249,14 @@ void MainDownload::download_starten()
         return;
     const QString reise = ui->comboReise->currentText();
     if (reise.isEmpty()) {
-        melde(tr("Bitte zuerst eine Vivar auswaehlen."));
+        melde(tr("Bitte zuerst eine Vivar auswählen."));
         return;
     }
     if (listeFotos.isEmpty() && listeTracks.isEmpty() && listeTexte.isEmpty()) {
         melde(tr("Keine Dateien zum Download vorhanden."));
         return;
     }
-    const QString basis = QFileDialog::getExistingDirectory(this, "Zielordner fuer Download waehlen", QString(),
+    const QString basis = QFileDialog::getExistingDirectory(this, "Zielordner für Download wählen", QString(),
                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (basis.isEmpty())
         return;
@@ -286,6 +286,6 @@ void MainDownload::onFinished(bool success, const QString &text, const QString &
         return;
     }
     QMessageBox box(QMessageBox::Information, tr("Download fertig (mit Hinweisen)"), text, QMessageBox::Ok, this);
-    box.setDetailedText(tr("Uebersprungene Dateien:\n\n%1").arg(skipped.join('\n')));
+    box.setDetailedText(tr("Übersprungene Dateien:\n\n%1").arg(skipped.join('\n')));
     box.exec();
 }

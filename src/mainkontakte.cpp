@@ -412,8 +412,8 @@ bool MainKontakte::eingabePruefen(QString *reiseId)
     *reiseId = reiseIdFuer(formReise());
     if (reiseId->isEmpty()) {
         melde(Meldung::Art::Warnung,
-              tr("Bitte eine Vivar ausählen\n Falls noch keine Vivar in der Auswahlliste vorhanden ist:\n Über "
-                 "'Startseite' -> Neue Vivar anlegen' eine neue reise eingeben"));
+              tr("Bitte eine Vivar auswählen\n Falls noch keine Vivar in der Auswahlliste vorhanden ist:\n Über "
+                 "'Startseite' -> 'neue Vivar anlegen / löschen' eine neue Vivar eingeben"));
         return false;
     }
     if (ui->lineNachname->text().isEmpty()) {

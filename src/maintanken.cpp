@@ -874,7 +874,7 @@ bool MainTanken::pflichtfelderPruefen()
     if (ui->comboTankenReise->currentText().isEmpty()) {
         melde(true, tr("Während einer Vivar?\n Entweder 'Nein' anklicken (= Allgemein - Keine Vivar)\n oder, bei "
                        "'Ja', eine Vivar auswählen\n Falls die Vivar noch nicht hinterlegt ist:\n Über 'Startseite' "
-                       "-> Neue Vivar anlegen' eine neue Vivar eingeben"));
+                       "-> 'neue Vivar anlegen / löschen' eine neue Vivar eingeben"));
         return false;
     }
     if (!Zahlen::lesbar(ui->lineTankmenge->text()) || kat.isEmpty() || ui->comboVolumen->currentText().isEmpty()

@@ -622,7 +622,7 @@ void MainTrip::galerieZeigen(void (MainFoto::*galerie)(const QString &))
 {
     const QString reise = ui->comboTripReise->currentText();
     if (reise.isEmpty()) {
-        melde(Meldung::Art::Warnung, tr("Zuerst eine reise auswählen"));
+        melde(Meldung::Art::Warnung, tr("Zuerst eine Vivar auswählen"));
         return;
     }
     (foto->*galerie)(reise_sel(reise));

@@ -257,7 +257,7 @@ private slots:
         const QString ziel = neuesZiel();
         const Lauf l = sichern(ziel);
         QVERIFY(!l.erfolg);
-        QVERIFY2(l.text.contains("Pruefung nicht bestanden"), qPrintable(l.text));
+        QVERIFY2(l.text.contains("Prüfung nicht bestanden"), qPrintable(l.text));
         QVERIFY(!FsUtils::isOccupied(ziel));
     }
 
@@ -331,11 +331,11 @@ private slots:
         QTest::addColumn<QString>("meldung");
         QTest::newRow("Datei nicht kopierbar") << "link" << "" << "Fehler beim Kopieren des Backups.";
         QTest::newRow("Abbruch mitten im Kopieren") << "" << "(1/3)" << "Restore abgebrochen.";
-        QTest::newRow("Abbruch nach dem Kopieren") << "" << "wird geprueft..." << "Restore abgebrochen.";
-        QTest::newRow("Backup-DB beschaedigt") << "kaputt" << "" << "Die Datenbank des Backups ist beschaedigt";
-        QTest::newRow("Backup-DB halb geschrieben") << "halb" << "" << "Die Datenbank des Backups ist beschaedigt";
-        QTest::newRow("Backup-DB ohne Fahrzeug") << "ohneFahrzeug" << "" << "Die Datenbank des Backups ist beschaedigt";
-        QTest::newRow("Backup-DB fehlt") << "ohneDb" << "" << "Backup unvollstaendig: DB-Datei fehlt:";
+        QTest::newRow("Abbruch nach dem Kopieren") << "" << "wird geprüft..." << "Restore abgebrochen.";
+        QTest::newRow("Backup-DB beschaedigt") << "kaputt" << "" << "Die Datenbank des Backups ist beschädigt";
+        QTest::newRow("Backup-DB halb geschrieben") << "halb" << "" << "Die Datenbank des Backups ist beschädigt";
+        QTest::newRow("Backup-DB ohne Fahrzeug") << "ohneFahrzeug" << "" << "Die Datenbank des Backups ist beschädigt";
+        QTest::newRow("Backup-DB fehlt") << "ohneDb" << "" << "Backup unvollständig: DB-Datei fehlt:";
         QTest::newRow("Tausch: pre_restore_backups ist eine Datei") << "preDatei" << "" << "Restore beim Tausch";
         QTest::newRow("Arbeitsordner von frueher") << "staging" << "(1/3)" << "Restore abgebrochen.";
     }
@@ -369,7 +369,7 @@ private slots:
         QVERIFY(!l.erfolg);
         QVERIFY2(l.text.startsWith(meldung), qPrintable(l.text));
         if (fall != "ohneDb")
-            QVERIFY2(l.text.endsWith("Die aktiven Daten sind unveraendert."), qPrintable(l.text));
+            QVERIFY2(l.text.endsWith("Die aktiven Daten sind unverändert."), qPrintable(l.text));
         QCOMPARE(liveZustand(), vorher);
         QVERIFY(!FsUtils::isOccupied(BackupWorker::stagingOrdner(m_wurzel)));
         if (fall != "preDatei")

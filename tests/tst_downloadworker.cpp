@@ -103,14 +103,14 @@ private slots:
         QCOMPARE(l.kopiert, 1);
         QCOMPARE(l.uebersprungen,
                  QStringList({"Fotos/b.jpg (Ziel existiert)", "Fotos/fehlt.jpg (Quelle fehlt)", "Tracks/weg.gpx (Quelle fehlt)"}));
-        QCOMPARE(l.text, "Download abgeschlossen mit Hinweisen.\n\nKopiert: 1 Datei(en)\nUebersprungen: 3 Datei(en)\n"
+        QCOMPARE(l.text, "Download abgeschlossen mit Hinweisen.\n\nKopiert: 1 Datei(en)\nÜbersprungen: 3 Datei(en)\n"
                          "Zielordner:\n" + m_ziel);
         QCOMPARE(TestUmgebung::liesDatei(m_ziel + "/Fotos/b.jpg"), QByteArray("schon da"));
         // A group whose every source is missing still gets its folder, and it stays empty.
         QVERIFY(QFileInfo(m_ziel + "/Navigation").isDir());
         QVERIFY(QDir(m_ziel + "/Navigation").isEmpty());
-        QVERIFY(l.zeilen.contains("Uebersprungen (Ziel existiert): b.jpg"));
-        QVERIFY(l.zeilen.contains("Uebersprungen (Quelle fehlt): weg.gpx"));
+        QVERIFY(l.zeilen.contains("Übersprungen (Ziel existiert): b.jpg"));
+        QVERIFY(l.zeilen.contains("Übersprungen (Quelle fehlt): weg.gpx"));
     }
 
     void kopierfehlerTraegtDasEtikettTracks()
@@ -128,7 +128,7 @@ private slots:
     {
         QTest::addColumn<bool>("ordnerVerbaut");
         QTest::addColumn<QString>("text");
-        QTest::newRow("keine Namen") << false << "Keine Dateien zum Download ausgewaehlt.";
+        QTest::newRow("keine Namen") << false << "Keine Dateien zum Download ausgewählt.";
         QTest::newRow("Ordner nicht anlegbar") << true << "Ziel-Ordner konnte nicht angelegt werden:\n";
     }
     void fehlschlaegeVorDemExport()
@@ -188,7 +188,7 @@ private slots:
         const Lauf l = laufen({name, "a.jpg"}, {}, {});
         QVERIFY(l.erfolg);
         QCOMPARE(l.kopiert, 1);
-        QCOMPARE(l.uebersprungen, QStringList("Fotos/" + name + " (Name unzulaessig)"));
+        QCOMPARE(l.uebersprungen, QStringList("Fotos/" + name + " (Name unzulässig)"));
         QCOMPARE(QDir(m_ziel + "/Fotos").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList("a.jpg"));
         QCOMPARE(QDir(m_ziel).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList("Fotos"));
         QStringList nachher = TestUmgebung::baumListe(QFileInfo(m_pdf).absolutePath());

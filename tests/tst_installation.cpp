@@ -63,7 +63,7 @@ private slots:
         eintrag.beginGroup("Desktop Entry");
         QCOMPARE(eintrag.value("Type").toString(), QString("Application"));
         QCOMPARE(eintrag.value("Name").toString(), QString("Kavi-Vivar"));
-        QCOMPARE(eintrag.value("Comment").toString(), QString("Vivar- und Verbrauchsverwaltung fuer Wohnmobile"));
+        QCOMPARE(eintrag.value("Comment").toString(), QString("Vivar- und Verbrauchsverwaltung für Wohnmobile"));
         QCOMPARE(eintrag.value("Exec").toString(), QString("kavi"));
         QCOMPARE(eintrag.value("Icon").toString(), QString("kavi-reise"));
         QCOMPARE(eintrag.value("Terminal").toString(), QString("false"));

@@ -304,7 +304,7 @@ private slots:
         DialogAntworter antworter;
         QVERIFY(waehlen(f, "kavi_backup_2025-01-01_10-00-00"));
         kind<QPushButton>(f, "pushRestoreStarten")->click();
-        QCOMPARE(meldungstext(), "Warnung!\nDas ausgewaehlte Backup hat den Sanity-Check nicht bestanden:\n" + ordner
+        QCOMPARE(meldungstext(), "Warnung!\nDas ausgewählte Backup hat den Sanity-Check nicht bestanden:\n" + ordner
                                      + "\n\nRestore wird abgebrochen.");
         QVERIFY(antworter.protokoll().isEmpty());
         QCOMPARE(liveZustand(), vorher);
@@ -323,7 +323,7 @@ private slots:
         kind<QPushButton>(f, "pushRestoreStarten")->click();
         QVERIFY(abgeschlossen(f, antworter));
         QTRY_COMPARE(m_beendet, 1);
-        QVERIFY(antworter.protokoll().value(0).contains("| Restore bestaetigen | Achtung — die aktive Datenbank und "
+        QVERIFY(antworter.protokoll().value(0).contains("| Restore bestätigen | Achtung — die aktive Datenbank und "
                                                          "der PDF-Ordner werden durch das Backup ersetzt:\n\n" + ordner));
         QVERIFY(antworter.protokoll().value(1).contains("| Restore abgeschlossen | Restore erfolgreich abgeschlossen."));
         QVERIFY(antworter.protokoll().value(1).endsWith("Bitte neu starten, damit die wiederhergestellte Datenbank "
@@ -341,10 +341,10 @@ private slots:
     {
         QTest::addColumn<QString>("fall");
         QTest::addColumn<QString>("warnung");
-        QTest::newRow("ohne Datenbank") << "leer" << "Das gewaehlte Verzeichnis enthaelt keine kavi_reise.db:";
+        QTest::newRow("ohne Datenbank") << "leer" << "Das gewählte Verzeichnis enthält keine kavi_reise.db:";
         QTest::newRow("Datenverzeichnis selbst") << "wurzel" << "Dieses Verzeichnis kann nicht wiederhergestellt werden";
         QTest::newRow("im PDF-Ordner") << "pdf" << "Dieses Verzeichnis kann nicht wiederhergestellt werden";
-        QTest::newRow("Sanity-Check") << "kaputt" << "Das ausgewaehlte Verzeichnis hat den Sanity-Check nicht bestanden";
+        QTest::newRow("Sanity-Check") << "kaputt" << "Das ausgewählte Verzeichnis hat den Sanity-Check nicht bestanden";
         QTest::newRow("Dialog abgebrochen") << "abbrechen" << "";
         QTest::newRow("Frage verneint") << "nein" << "";
         QTest::newRow("gelingt") << "gut" << "";
@@ -418,9 +418,9 @@ private slots:
         QCOMPARE(!FsUtils::isOccupied(ordner), geloescht);
         QCOMPARE(liste(f)->rowCount(), geloescht ? 0 : 1);
         if (antwort.isEmpty())
-            QCOMPARE(meldungstext(), QString("Warnung!\nBitte zuerst ein Backup aus der Liste auswaehlen."));
+            QCOMPARE(meldungstext(), QString("Warnung!\nBitte zuerst ein Backup aus der Liste auswählen."));
         else
-            QCOMPARE(antworter.protokoll().value(0), "QMessageBox | Backup loeschen | Backup-Verzeichnis loeschen?\n\n" + ordner);
+            QCOMPARE(antworter.protokoll().value(0), "QMessageBox | Backup löschen | Backup-Verzeichnis löschen?\n\n" + ordner);
     }
 
     void codewort_data()
@@ -452,7 +452,7 @@ private slots:
         QCOMPARE(antworter.protokoll().size(), abgebrochen ? 1 : 2);
         if (!abgebrochen)
             QCOMPARE(antworter.protokoll().value(1), QString("QMessageBox | Reset abgebrochen | Codewort nicht korrekt "
-                                                             "eingegeben. Datenverzeichnis unveraendert."));
+                                                             "eingegeben. Datenverzeichnis unverändert."));
         QCOMPARE(liveZustand(), vorher);
         QVERIFY(backups("kavi_").isEmpty());
     }
@@ -479,7 +479,7 @@ private slots:
             QCOMPARE(reset.size(), 1);
             const QString ordner = Pfade::backups() + "/" + reset.first();
             QVERIFY(antworter.protokoll().value(2).contains("| Reset abgeschlossen | Das Datenverzeichnis wurde "
-                                                             "zurueckgesetzt.\n\nAuto-Backup gespeichert unter:\n" + ordner));
+                                                             "zurückgesetzt.\n\nAuto-Backup gespeichert unter:\n" + ordner));
             // Only the backups are left, and the automatic backup holds everything that went.
             QCOMPARE(QDir(wurzel()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                      QStringList("backups"));
@@ -524,7 +524,7 @@ private slots:
         // Cancel, by button and by Escape: the dialog stays until the worker has stopped.
         dlg->findChild<QPushButton *>()->click();
         QVERIFY(dlg->isVisible());
-        QCOMPARE(dlg->labelText(), QString("Abbruch wird durchgefuehrt..."));
+        QCOMPARE(dlg->labelText(), QString("Abbruch wird durchgeführt..."));
         QTest::keyClick(dlg, Qt::Key_Escape);
         QVERIFY(dlg->isVisible());
         // Nothing else starts, and the window does not go, before the worker's end.
@@ -647,7 +647,7 @@ private slots:
         QCOMPARE(text.contains("Die Daten sind weiterhin vorhanden."), datenDa);
         QVERIFY(text.endsWith("Backup-Pfad: /b/kavi_reset_1"));
         if (!datenDa)
-            QVERIFY(text.contains("Bereits geloescht:\nPDF\narchive\n\nNicht geloescht werden konnte:\n"
+            QVERIFY(text.contains("Bereits gelöscht:\nPDF\narchive\n\nNicht gelöscht werden konnte:\n"
                                   "/w/pre_restore_backups"));
     }
 
@@ -667,7 +667,7 @@ private slots:
         const QString text = antworter.protokoll().value(2);
         QVERIFY2(text.startsWith("QMessageBox | Reset fehlgeschlagen |"), qPrintable(text));
         QVERIFY(!text.contains("Die Daten sind weiterhin vorhanden"));
-        QVERIFY(text.contains("Nicht geloescht werden konnte:\n" + Pfade::preRestore()));
+        QVERIFY(text.contains("Nicht gelöscht werden konnte:\n" + Pfade::preRestore()));
         QVERIFY(text.contains("Backup-Pfad: " + Pfade::backups() + "/kavi_reset_"));
         // The database goes last, so it is still there; the program stays open.
         QVERIFY(QFileInfo(Pfade::db()).isFile());
@@ -687,7 +687,7 @@ private slots:
         kind<QPushButton>(f, "pushPfadOeffnen")->click();
         QCOMPARE(recorder.urls.size(), 1);
         QCOMPARE(meldungstext(), "Warnung!\nBackup-Verzeichnis existiert nicht:\n" + Pfade::backups()
-                                     + "\n\nBitte Pfad pruefen oder neu setzen.");
+                                     + "\n\nBitte Pfad prüfen oder neu setzen.");
     }
 
     void pfadAendern_data()
@@ -715,7 +715,7 @@ private slots:
             antworter.ordner(neu);
         kind<QPushButton>(f, "pushPfadAendern")->click();
         QVERIFY(abgeschlossen(f, antworter));
-        QVERIFY(antworter.protokoll().value(0).contains("| Backup-Verzeichnis auswaehlen |"));
+        QVERIFY(antworter.protokoll().value(0).contains("| Backup-Verzeichnis auswählen |"));
         const bool gewechselt = fall == "neu";
         QCOMPARE(QSettings().value("backup/pfad").toString(), gewechselt ? neu : QString());
         QCOMPARE(kind<QLabel>(f, "labelPfadAktuell")->text(), "Backup-Pfad: " + (gewechselt ? neu : Pfade::backups()));

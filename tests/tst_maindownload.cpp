@@ -158,7 +158,7 @@ private slots:
     {
         MainDownload f;
         QCOMPARE(Fensterhilfe::eintraege(kind<QComboBox>(f, "comboReise")), QStringList({"", "alpen", "Nordkap", kReise}));
-        QCOMPARE(summe(f), QString("Auswahl gesamt: – (zuerst Vivar auswaehlen)"));
+        QCOMPARE(summe(f), QString("Auswahl gesamt: – (zuerst Vivar auswählen)"));
         QVERIFY(!startbar(f));
         for (const char *c : {"checkFotos", "checkTracks", "checkTexte"})
             QVERIFY(kind<QCheckBox>(f, c)->isChecked());
@@ -185,9 +185,9 @@ private slots:
                                     << "Auswahl gesamt: 4 Datei(en), " + FsUtils::formatBytes(1230)
                                            + "  [Fotos: 3, Tracks: 1, Texte: 0]";
         QTest::newRow("nichts angehakt") << kReise << "checkFotos,checkTracks,checkTexte"
-                                         << "Auswahl gesamt: 0 Dateien — keine Treffer fuer diese Vivar und Auswahl.";
+                                         << "Auswahl gesamt: 0 Dateien — keine Treffer für diese Vivar und Auswahl.";
         QTest::newRow("nur Kontaktfotos") << "Nordkap" << ""
-                                          << "Auswahl gesamt: 0 Dateien — keine Treffer fuer diese Vivar und Auswahl.";
+                                          << "Auswahl gesamt: 0 Dateien — keine Treffer für diese Vivar und Auswahl.";
     }
     void auswahlsumme()
     {
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(summe(f), text);
         QCOMPARE(startbar(f), !text.contains("0 Dateien"));
         reiseWaehlen(f, "");
-        QCOMPARE(summe(f), QString("Auswahl gesamt: – (zuerst Vivar auswaehlen)"));
+        QCOMPARE(summe(f), QString("Auswahl gesamt: – (zuerst Vivar auswählen)"));
         QVERIFY(!startbar(f));
     }
 
@@ -218,13 +218,13 @@ private slots:
         const QString ziel = basis + "/Rom_ Tag 1_2_";
         const QStringList p = antworter.protokoll();
         QCOMPARE(p.size(), 3);
-        QVERIFY(p.at(0).startsWith("QFileDialog | Zielordner fuer Download waehlen"));
+        QVERIFY(p.at(0).startsWith("QFileDialog | Zielordner für Download wählen"));
         QCOMPARE(p.at(1), "QMessageBox | Download starten | Folgende Dateien werden in den Zielordner kopiert:\n\n"
                           "  Vivar: " + kReise + "\n  Fotos: 3\n  Tracks: 1\n  Texte: 2\n  Gesamt: "
                               + FsUtils::formatBytes(1275) + "\n\nZielordner:\n" + ziel + "\n\nFortfahren?");
         QCOMPARE(p.at(2), "QMessageBox | Download fertig (mit Hinweisen) | Download abgeschlossen mit Hinweisen.\n\n"
-                          "Kopiert: 5 Datei(en)\nUebersprungen: 1 Datei(en)\nZielordner:\n" + ziel
-                              + " | Details: Uebersprungene Dateien:\n\nFotos/fehlt.jpg (Quelle fehlt)");
+                          "Kopiert: 5 Datei(en)\nÜbersprungen: 1 Datei(en)\nZielordner:\n" + ziel
+                              + " | Details: Übersprungene Dateien:\n\nFotos/fehlt.jpg (Quelle fehlt)");
         QCOMPARE(QDir(ziel + "/Fotos").entryList(QDir::Files), QStringList({"A.jpg", "b.jpg"}));
         QCOMPARE(QDir(ziel + "/Navigation").entryList(QDir::Files), QStringList({"tour.gpx"}));
         QCOMPARE(QDir(ziel + "/Texte").entryList(QDir::Files), QStringList({"b.jpg", "brief.pdf"}));
@@ -288,7 +288,7 @@ private slots:
         QVERIFY(f.isVisible());
         antworter.messageBox(QMessageBox::Ok);
         dlg->findChild<QPushButton *>()->click();
-        QCOMPARE(dlg->labelText(), QString("Abbruch wird durchgefuehrt..."));
+        QCOMPARE(dlg->labelText(), QString("Abbruch wird durchgeführt..."));
         sperre.loesen();
         QVERIFY(abgeschlossen(f, antworter));
         const QString ziel = basis + "/Rom_ Tag 1_2_";
@@ -318,7 +318,7 @@ private slots:
         kind<QPushButton>(f, "pushDownloadStarten")->click();
         QVERIFY(abgeschlossen(f, antworter));
         QVERIFY(antworter.protokoll().at(2).endsWith(
-            "| Details: Uebersprungene Dateien:\n\nFotos/../x (Name unzulaessig)"));
+            "| Details: Übersprungene Dateien:\n\nFotos/../x (Name unzulässig)"));
         const QString ziel = basis + "/Rom_ Tag 1_2_";
         QCOMPARE(QDir(basis).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList("Rom_ Tag 1_2_"));
         QCOMPARE(QDir(ziel).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList("Fotos"));

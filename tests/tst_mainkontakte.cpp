@@ -275,7 +275,7 @@ private slots:
         QTest::addColumn<QString>("nachname");
         QTest::addColumn<QString>("meldung");
         QTest::addColumn<bool>("vorhanden");
-        const QString vivar = "Bitte eine Vivar ausählen";
+        const QString vivar = "Bitte eine Vivar auswählen";
         QTest::newRow("keine Vivar") << "" << "Muster" << vivar << false;
         QTest::newRow("unbekannte Vivar") << "Nordkap 2030" << "Muster" << vivar << false;
         QTest::newRow("kein Nachname") << "Sonstige" << "" << "Bitte einen Nachnamen eingeben" << false;
@@ -427,7 +427,7 @@ private slots:
         QTest::addColumn<QString>("reise");
         QTest::addColumn<QString>("nachname");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("unbekannte Vivar") << "Nordkap 2030" << "Muster" << "Bitte eine Vivar ausählen";
+        QTest::newRow("unbekannte Vivar") << "Nordkap 2030" << "Muster" << "Bitte eine Vivar auswählen";
         QTest::newRow("Nachname geleert") << "Sonstige" << "" << "Bitte einen Nachnamen eingeben";
     }
     void aendernVerweigert()

@@ -340,7 +340,7 @@ private slots:
     {
         QTest::addColumn<QString>("fall");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("keine Vivar") << "keineReise" << "Bitte eine Vivar ausählen";
+        QTest::newRow("keine Vivar") << "keineReise" << "Bitte eine Vivar auswählen";
         QTest::newRow("keine Kostenstelle") << "keineKategorie" << "Bitte eine Kostenstelle auswählen";
         QTest::newRow("kein Betrag") << "keinBetrag" << "Bitte Betrag UND Währung eingeben";
         QTest::newRow("keine Waehrung") << "keineWaehrung" << "Bitte Betrag UND Währung eingeben";

@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(eintraege(combo("comboTankenWo")), QStringList({"", "Oslo"}));
         QVERIFY(combo("comboTankenWo")->isEditable());
         QVERIFY(zeile("lineTankmengeLiter")->isReadOnly() && zeile("lineTankmengeKg")->isReadOnly());
-        QCOMPARE(label("labelKmLast"), QString("Das zuletzt  eingegebene Datum und der Kilometerstand"));
+        QCOMPARE(label("labelKmLast"), QString("Das zuletzt eingegebene Datum und der Kilometerstand"));
 
         for (const char *name : {"comboVolumen", "comboVoll", "lineTankmengeLiter", "lineTankmengeKg",
                                  "labelDatumKmGas", "labelKmLastGas", "labelDatumKmGasReq", "labelAdblueHinweis",

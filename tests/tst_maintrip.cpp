@@ -460,7 +460,7 @@ private slots:
         QCOMPARE(kind<QComboBox>("comboTripReise")->count(), 0);
         klick("pushFotoShow");
         klick("pushGalerieShow");
-        QVERIFY(meldungen().contains("Zuerst eine reise auswählen"));
+        QVERIFY(meldungen().contains("Zuerst eine Vivar auswählen"));
     }
 
     // ------------------------------------------------------------ kilometres and saving

@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSettings>
 #include <QStackedWidget>
@@ -365,6 +366,85 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, erwartet);
         QCOMPARE(Sprachpruefung::bereinigt(text), erwartet);
+    }
+
+    void schreibfehler_data()
+    {
+        const QString umlaut = QStringLiteral("»%1« (Umlaut als ae/oe/ue)");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("ae") << "Bitte zuerst eine Vivar auswaehlen" << QStringList{umlaut.arg("auswaehlen")};
+        QTest::newRow("oe und ue in zwei Zeilen") << "Backup loeschen?\nAlles wurde zurueckgelegt."
+                                                  << QStringList{umlaut.arg("loeschen"), umlaut.arg("zurueckgelegt")};
+        QTest::newRow("am Wortanfang") << "Uebersprungen: 2" << QStringList{umlaut.arg("Uebersprungen")};
+        QTest::newRow("ss statt ß") << "in Grossbuchstaben, Strasse" << QStringList{"»Grossbuchstaben« (ss statt ß)",
+                                                                                   "»Strasse« (ss statt ß)"};
+        QTest::newRow("zwei Leerzeichen") << "Foto  Modul öffnen" << QStringList{"»Foto  Modul« (zwei Leerzeichen)"};
+        QTest::newRow("Leerzeichen vor Satzzeichen") << "Voll getankt ?\nGrad , Dezimal"
+                                                     << QStringList{"»getankt ?« (Leerzeichen vor Satzzeichen)",
+                                                                    "»Grad ,« (Leerzeichen vor Satzzeichen)"};
+        QTest::newRow("richtig geschrieben")
+            << "Zuerst die neue Quelle aktuell und manuell prüfen: Feuer, Steuer, Dauer, Schluss, Kosten, Größe.\n"
+               "Von - Bis – Ort? Ja!"
+            << QStringList();
+        QTest::newRow("in Großbuchstaben") << "das Wort LOESCHEN, AED (Dirham VAE), AdBlue" << QStringList();
+        QTest::newRow("ausgerichtete Spalten") << "  Reisen:       %1\n  Orte:         %2" << QStringList();
+        QTest::newRow("Rich Text wie gezeigt") << "<p>Foto  Modul</p>" << QStringList();
+    }
+    void schreibfehler()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, erwartet);
+        QCOMPARE(Sprachpruefung::schreibfehler(text), erwartet);
+    }
+
+    // Every German text the program shows, and the German manual, is written as German is written.
+    void deutschRichtigGeschrieben_data()
+    {
+        QTest::addColumn<QStringList>("orte");
+        QTest::addColumn<QStringList>("texte");
+        QStringList orte, texte;
+        const TsKatalog::Katalog k = TsKatalog::lies(TsKatalog::englisch());
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        for (const TsKatalog::Eintrag &e : k.eintraege) {
+            orte << e.kontext;
+            texte << e.quelle;
+        }
+        QTest::newRow("Katalog") << orte << texte;
+        orte.clear();
+        texte.clear();
+        for (const Sprachpruefung::Ausnahme &a : Sprachpruefung::absichtlichDeutsch()) {
+            orte << a.fenster;
+            texte << a.text;
+        }
+        QTest::newRow("absichtlich deutsch") << orte << texte;
+        orte.clear();
+        texte.clear();
+        static const QRegularExpression code(QStringLiteral("`[^`]*`"));
+        const QDir anleitung(KAVI_SOURCE_DIR "/manual/de");
+        for (const QString &name : anleitung.entryList({"*.md"}, QDir::Files)) {
+            QFile datei(anleitung.filePath(name));
+            QVERIFY(datei.open(QIODevice::ReadOnly | QIODevice::Text));
+            const QStringList zeilen = QString::fromUtf8(datei.readAll()).split('\n');
+            for (int i = 0; i < zeilen.size(); ++i) {
+                orte << QStringLiteral("%1:%2").arg(name).arg(i + 1);
+                texte << QString(zeilen.at(i)).replace(code, QStringLiteral("·"));
+            }
+        }
+        QVERIFY(texte.size() > 100);
+        QTest::newRow("Anleitung") << orte << texte;
+    }
+    void deutschRichtigGeschrieben()
+    {
+        QFETCH(QStringList, orte);
+        QFETCH(QStringList, texte);
+        QVERIFY(!texte.isEmpty());
+        QStringList funde;
+        for (int i = 0; i < texte.size(); ++i) {
+            for (const QString &f : Sprachpruefung::schreibfehler(texte.at(i)))
+                funde << orte.at(i) + ": " + f;
+        }
+        QVERIFY2(funde.isEmpty(), qPrintable(funde.join('\n')));
     }
 
     // No English text of the catalogue counts as German, or the check could not tell the two apart.

@@ -65,7 +65,7 @@ bool fahrzeugAnlegen()
                   "VALUES ('Womo', '', '2020-05-01', 'Diesel', 0, 1, '', 1)");
 }
 
-const char *const DE_FEHLER = "Das Datenverzeichnis konnte nicht initialisiert\nwerden. Bitte Schreibrechte pruefen "
+const char *const DE_FEHLER = "Das Datenverzeichnis konnte nicht initialisiert\nwerden. Bitte Schreibrechte prüfen "
                               "und App neu\nstarten.";
 } // namespace
 

@@ -62,7 +62,7 @@ private slots:
         QTest::addColumn<QString>("erwartet");
         QTest::newRow("deutsch") << ""
                                  << "main: modale Meldung: Kritische Warnung | Das Datenverzeichnis konnte nicht "
-                                    "initialisiert werden. Bitte Schreibrechte pruefen und App neu starten. | "
+                                    "initialisiert werden. Bitte Schreibrechte prüfen und App neu starten. | "
                                     "sichtbare Fenster: Meldung";
         QTest::newRow("englisch") << "en_US"
                                   << "main: modale Meldung: Critical warning | The data directory could not be "

@@ -478,7 +478,7 @@ The end date lies BEFORE the start date.</translation>
         <translation> (before reset)</translation>
     </message>
     <message>
-        <source>Dieses Verzeichnis kann nicht wiederhergestellt werden: es ist das aktive Datenverzeichnis selbst, liegt in dessen PDF-Ordner oder enthaelt es.
+        <source>Dieses Verzeichnis kann nicht wiederhergestellt werden: es ist das aktive Datenverzeichnis selbst, liegt in dessen PDF-Ordner oder enthält es.
 %1
 
 Restore wird abgebrochen.</source>
@@ -488,7 +488,7 @@ Restore wird abgebrochen.</source>
 Restore is cancelled.</translation>
     </message>
     <message>
-        <source>Das Auto-Backup wurde erfolgreich erstellt, aber das Loeschen des Datenverzeichnisses ist fehlgeschlagen.
+        <source>Das Auto-Backup wurde erfolgreich erstellt, aber das Löschen des Datenverzeichnisses ist fehlgeschlagen.
 
 Die Daten sind weiterhin vorhanden. Bitte App manuell beenden und das Backup bei Bedarf wiederherstellen.
 
@@ -500,15 +500,15 @@ The data are still there. Please quit the app manually and restore the backup if
 Backup path: %1</translation>
     </message>
     <message>
-        <source>Das Auto-Backup wurde erfolgreich erstellt, aber das Loeschen des Datenverzeichnisses ist auf halbem Weg stehen geblieben.
+        <source>Das Auto-Backup wurde erfolgreich erstellt, aber das Löschen des Datenverzeichnisses ist auf halbem Weg stehen geblieben.
 
-Bereits geloescht:
+Bereits gelöscht:
 %1
 
-Nicht geloescht werden konnte:
+Nicht gelöscht werden konnte:
 %2
 
-Die Datenbank ist noch vorhanden. Alles Geloeschte liegt im Auto-Backup. Bitte App manuell beenden und das Backup wiederherstellen.
+Die Datenbank ist noch vorhanden. Alles Gelöschte liegt im Auto-Backup. Bitte App manuell beenden und das Backup wiederherstellen.
 
 Backup-Pfad: %3</source>
         <translation>The auto-backup was created successfully, but deleting the data directory stopped half way.
@@ -528,15 +528,15 @@ Backup path: %3</translation>
         <translation>Date / time</translation>
     </message>
     <message>
-        <source>Gesamtgroesse</source>
+        <source>Gesamtgröße</source>
         <translation>Total size</translation>
     </message>
     <message>
-        <source>DB-Groesse</source>
+        <source>DB-Größe</source>
         <translation>DB size</translation>
     </message>
     <message>
-        <source>PDF-Groesse</source>
+        <source>PDF-Größe</source>
         <translation>PDF size</translation>
     </message>
     <message>
@@ -548,7 +548,7 @@ Backup path: %3</translation>
         <translation>Backup path: %1</translation>
     </message>
     <message>
-        <source>Das Backup-Verzeichnis darf nicht im PDF-Ordner liegen, sonst wuerde jedes Backup sich selbst kopieren:
+        <source>Das Backup-Verzeichnis darf nicht im PDF-Ordner liegen, sonst würde jedes Backup sich selbst kopieren:
 %1</source>
         <translation>The backup directory must not lie in the PDF folder, or every backup would copy itself:
 %1</translation>
@@ -557,14 +557,14 @@ Backup path: %3</translation>
         <source>Backup-Verzeichnis existiert nicht:
 %1
 
-Bitte Pfad pruefen oder neu setzen.</source>
+Bitte Pfad prüfen oder neu setzen.</source>
         <translation>Backup directory does not exist:
 %1
 
 Please check or reset the path.</translation>
     </message>
     <message>
-        <source>Backup-Verzeichnis konnte nicht im Dateimanager geoeffnet werden:
+        <source>Backup-Verzeichnis konnte nicht im Dateimanager geöffnet werden:
 %1</source>
         <translation>Backup directory could not be opened in file manager:
 %1</translation>
@@ -592,11 +592,11 @@ Please check or reset the path.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Bitte zuerst ein Backup aus der Liste auswaehlen.</source>
+        <source>Bitte zuerst ein Backup aus der Liste auswählen.</source>
         <translation>Please select a backup from the list first.</translation>
     </message>
     <message>
-        <source>Das ausgewaehlte Backup hat den Sanity-Check nicht bestanden:
+        <source>Das ausgewählte Backup hat den Sanity-Check nicht bestanden:
 %1
 
 Restore wird abgebrochen.</source>
@@ -626,13 +626,13 @@ The current database and the PDF folder are saved under %2 first.
 Continue?</translation>
     </message>
     <message>
-        <source>Das gewaehlte Verzeichnis enthaelt keine kavi_reise.db:
+        <source>Das gewählte Verzeichnis enthält keine kavi_reise.db:
 %1</source>
         <translation>The chosen directory contains no kavi_reise.db:
 %1</translation>
     </message>
     <message>
-        <source>Das ausgewaehlte Verzeichnis hat den Sanity-Check nicht bestanden:
+        <source>Das ausgewählte Verzeichnis hat den Sanity-Check nicht bestanden:
 %1
 
 Restore wird abgebrochen.</source>
@@ -662,7 +662,7 @@ The current database and the PDF folder are saved under %2 first.
 Continue?</translation>
     </message>
     <message>
-        <source>Restore bestaetigen</source>
+        <source>Restore bestätigen</source>
         <translation>Confirm restore</translation>
     </message>
     <message>
@@ -670,11 +670,7 @@ Continue?</translation>
         <translation>Starting restore...</translation>
     </message>
     <message>
-        <source>Backup loeschen</source>
-        <translation>Delete backup</translation>
-    </message>
-    <message>
-        <source>Backup-Verzeichnis loeschen?
+        <source>Backup-Verzeichnis löschen?
 
 %1</source>
         <translation>Delete backup directory?
@@ -682,21 +678,21 @@ Continue?</translation>
 %1</translation>
     </message>
     <message>
-        <source>Backup konnte nicht geloescht werden:
+        <source>Backup konnte nicht gelöscht werden:
 %1</source>
         <translation>Backup could not be deleted:
 %1</translation>
     </message>
     <message>
-        <source>Datenverzeichnis zuruecksetzen</source>
+        <source>Datenverzeichnis zurücksetzen</source>
         <translation>Reset data directory</translation>
     </message>
     <message>
-        <source>Achtung - dieser Vorgang loescht das komplette Datenverzeichnis (Datenbank, PDFs, Fotos, Navigation, Archiv, Pre-Restore-Backups).
+        <source>Achtung - dieser Vorgang löscht das komplette Datenverzeichnis (Datenbank, PDFs, Fotos, Navigation, Archiv, Pre-Restore-Backups).
 
-Vor dem Loeschen wird automatisch ein Backup erstellt, das alles Geloeschte enthaelt, vor der Rotation geschuetzt ist und in der Backup-Liste als &apos;(vor Reset)&apos; markiert wird.
+Vor dem Löschen wird automatisch ein Backup erstellt, das alles Gelöschte enthält, vor der Rotation geschützt ist und in der Backup-Liste als &apos;(vor Reset)&apos; markiert wird.
 
-Zur Bestaetigung bitte das Wort LOESCHEN eingeben (in Grossbuchstaben, ohne Anfuehrungszeichen):</source>
+Zur Bestätigung bitte das Wort LOESCHEN eingeben (in Großbuchstaben, ohne Anführungszeichen):</source>
         <translation>Attention - this deletes the entire data directory (database, PDFs, photos, navigation, archive, pre-restore backups).
 
 Before deleting, a backup is created automatically that holds everything deleted, is protected from rotation and is marked &apos;(before reset)&apos; in the backup list.
@@ -708,21 +704,21 @@ To confirm, please type the word LOESCHEN (in capital letters, without quotation
         <translation>Reset cancelled</translation>
     </message>
     <message>
-        <source>Codewort nicht korrekt eingegeben. Datenverzeichnis unveraendert.</source>
+        <source>Codewort nicht korrekt eingegeben. Datenverzeichnis unverändert.</source>
         <translation>Codeword not entered correctly. Data directory unchanged.</translation>
     </message>
     <message>
-        <source>Reset endgueltig durchfuehren?</source>
+        <source>Reset endgültig durchführen?</source>
         <translation>Really carry out the reset?</translation>
     </message>
     <message>
-        <source>Folgende Schritte werden jetzt durchgefuehrt:
+        <source>Folgende Schritte werden jetzt durchgeführt:
 
 1. Auto-Backup wird erstellt
-2. Datenverzeichnis wird geloescht (ohne backups/)
+2. Datenverzeichnis wird gelöscht (ohne backups/)
 3. App wird beendet
 
-Bei einem Fehler im Auto-Backup wird der Reset abgebrochen und das Datenverzeichnis bleibt unveraendert.
+Bei einem Fehler im Auto-Backup wird der Reset abgebrochen und das Datenverzeichnis bleibt unverändert.
 
 Fortfahren?</source>
         <translation>The following steps will now be carried out:
@@ -740,12 +736,12 @@ Continue?</translation>
         <translation>Reset complete</translation>
     </message>
     <message>
-        <source>Das Datenverzeichnis wurde zurueckgesetzt.
+        <source>Das Datenverzeichnis wurde zurückgesetzt.
 
 Auto-Backup gespeichert unter:
 %1
 
-Die App wird jetzt beendet. Beim naechsten Start wird ein frisches Datenverzeichnis angelegt.</source>
+Die App wird jetzt beendet. Beim nächsten Start wird ein frisches Datenverzeichnis angelegt.</source>
         <translation>The data directory has been reset.
 
 Auto-backup saved under:
@@ -837,15 +833,11 @@ The app will now quit. Please start it again to load the restored database.</tra
 %1</translation>
     </message>
     <message>
-        <source>Auswahl gesamt: – (zuerst Vivar auswaehlen)</source>
-        <translation>Selection total: – (choose a trip first)</translation>
-    </message>
-    <message>
-        <source>Auswahl gesamt: 0 Dateien — keine Treffer fuer diese Vivar und Auswahl.</source>
+        <source>Auswahl gesamt: 0 Dateien — keine Treffer für diese Vivar und Auswahl.</source>
         <translation>Selection total: 0 files — nothing found for this trip and selection.</translation>
     </message>
     <message>
-        <source>Bitte zuerst eine Vivar auswaehlen.</source>
+        <source>Bitte zuerst eine Vivar auswählen.</source>
         <translation>Please choose a trip first.</translation>
     </message>
     <message>
@@ -903,7 +895,7 @@ Continue?</translation>
         <translation>Download finished (with notes)</translation>
     </message>
     <message>
-        <source>Uebersprungene Dateien:
+        <source>Übersprungene Dateien:
 
 %1</source>
         <translation>Skipped files:
@@ -1648,7 +1640,7 @@ Please close the app and check the state manually.</translation>
         <translation>Copy photo to the desktop for further editing</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#c01c28;&quot;&gt;Foto aus dem Datensatz entfernen?&lt;br/&gt;Die Änderung wird erst mit &amp;quot;Daten absenden&amp;quot; oder  „Update&amp;quot; wirksam.&lt;br/&gt;„Abbrechen&amp;quot; setzt zurück.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#c01c28;&quot;&gt;Foto aus dem Datensatz entfernen?&lt;br/&gt;Die Änderung wird erst mit „Daten absenden“ oder „Update“ wirksam.&lt;br/&gt;„Abbrechen“ setzt zurück.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#c01c28;&quot;&gt;Remove the photo from the record?&lt;br/&gt;The change takes effect only with &amp;quot;Submit data&amp;quot; or &amp;quot;Update&amp;quot;.&lt;br/&gt;&amp;quot;Cancel&amp;quot; resets it.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -1684,7 +1676,7 @@ Please close the app and check the state manually.</translation>
         <translation>Copy PDF to the desktop for further editing</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#a40000;&quot;&gt;TEXT / PDF aus dem Datensatz entfernen?&lt;br/&gt;Die Änderung wird erst mit &amp;quot;Daten absenden&amp;quot; oder „Update&amp;quot; wirksam.&lt;br/&gt;„Abbrechen&amp;quot; setzt zurück.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#a40000;&quot;&gt;TEXT / PDF aus dem Datensatz entfernen?&lt;br/&gt;Die Änderung wird erst mit „Daten absenden“ oder „Update“ wirksam.&lt;br/&gt;„Abbrechen“ setzt zurück.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#a40000;&quot;&gt;Remove the TEXT / PDF from the record?&lt;br/&gt;The change takes effect only with &amp;quot;Submit data&amp;quot; or &amp;quot;Update&amp;quot;.&lt;br/&gt;&amp;quot;Cancel&amp;quot; resets it.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -2014,7 +2006,7 @@ Bitte die App neu starten, damit die Änderung wirksam wird.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Where met&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Wann kenengelernt&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Wann kennengelernt&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;When met&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -2062,7 +2054,7 @@ Bitte die App neu starten, damit die Änderung wirksam wird.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Notes, e.g. where met&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Foto  Modul öffnen</source>
+        <source>Foto-Modul öffnen</source>
         <translation>Open photo module</translation>
     </message>
     <message>
@@ -2074,7 +2066,7 @@ Bitte die App neu starten, damit die Änderung wirksam wird.</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <source>Foto Modul schließen</source>
+        <source>Foto-Modul schließen</source>
         <translation>Close photo module</translation>
     </message>
     <message>
@@ -2162,12 +2154,12 @@ Bitte die App neu starten, damit die Änderung wirksam wird.</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <source>Bitte eine Vivar ausählen
+        <source>Bitte eine Vivar auswählen
  Falls noch keine Vivar in der Auswahlliste vorhanden ist:
- Über &apos;Startseite&apos; -&gt; Neue Vivar anlegen&apos; eine neue reise eingeben</source>
+ Über &apos;Startseite&apos; -&gt; &apos;neue Vivar anlegen / löschen&apos; eine neue Vivar eingeben</source>
         <translation>Please select a trip
  If there is no trip in the selection list yet:
- create a new trip via &apos;Start page&apos; -&gt; &apos;Create new trip&apos;</translation>
+ create a new trip via &apos;Start page&apos; -&gt; &apos;Create / delete new trip&apos;</translation>
     </message>
     <message>
         <source>Bitte einen Nachnamen eingeben</source>
@@ -2428,7 +2420,7 @@ to Euro</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;After conversion and clicking on &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; font-style:italic; color:#a40000;&quot;&gt;&amp;quot;data transfer&amp;quot;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;latitude and longitude are inserted into the corresponding fields above&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Altitude must be entered separately&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Umrechnung von Grad / Minuten / Sekunden auf Grad , Dezimal</source>
+        <source>Umrechnung von Grad / Minuten / Sekunden auf Grad, Dezimal</source>
         <translation>Conversion from degrees / minutes / seconds to degrees, decimal</translation>
     </message>
     <message>
@@ -2492,7 +2484,7 @@ to Euro</translation>
         <translation>Close calculation window</translation>
     </message>
     <message>
-        <source>Umrechnung von Grad / Dezimal-Minuten auf Grad , Dezimal</source>
+        <source>Umrechnung von Grad / Dezimal-Minuten auf Grad, Dezimal</source>
         <translation>Conversion from degrees / decimal minutes to degrees, decimal</translation>
     </message>
     <message>
@@ -2743,12 +2735,12 @@ Enter decimal values with a comma (e.g. 34,198).</translation>
         <translation>Please enter amount AND currency</translation>
     </message>
     <message>
-        <source>Bitte eine Vivar ausählen
+        <source>Bitte eine Vivar auswählen
  Falls noch keine Vivar in der Auswahlliste vorhanden ist:
- Über &apos;Startseite&apos; -&gt; Neue Vivar anlegen&apos; eine neue reise eingeben</source>
+ Über &apos;Startseite&apos; -&gt; &apos;neue Vivar anlegen / löschen&apos; eine neue Vivar eingeben</source>
         <translation>Please select a trip
  If there is no trip in the list yet:
- enter a new trip via &apos;Start page&apos; -&gt; &apos;Create new trip&apos;</translation>
+ enter a new trip via &apos;Start page&apos; -&gt; &apos;Create / delete new trip&apos;</translation>
     </message>
     <message>
         <source>Bitte eine Kostenstelle auswählen</source>
@@ -2858,7 +2850,7 @@ backfill mode</translation>
         <translation>Quantity</translation>
     </message>
     <message>
-        <source>Was wird getankt ?</source>
+        <source>Was wird getankt?</source>
         <translation>What is refuelled?</translation>
     </message>
     <message>
@@ -2874,7 +2866,7 @@ backfill mode</translation>
         <translation>LPG in kg</translation>
     </message>
     <message>
-        <source>Voll getankt ?</source>
+        <source>Voll getankt?</source>
         <translation>Full tank?</translation>
     </message>
     <message>
@@ -2898,7 +2890,7 @@ backfill mode</translation>
         <translation>Enter date</translation>
     </message>
     <message>
-        <source>Das zuletzt  eingegebene Datum und der Kilometerstand</source>
+        <source>Das zuletzt eingegebene Datum und der Kilometerstand</source>
         <translation>The date and odometer reading entered last</translation>
     </message>
     <message>
@@ -3092,12 +3084,12 @@ backfill mode</translation>
  Entweder &apos;Nein&apos; anklicken (= Allgemein - Keine Vivar)
  oder, bei &apos;Ja&apos;, eine Vivar auswählen
  Falls die Vivar noch nicht hinterlegt ist:
- Über &apos;Startseite&apos; -&gt; Neue Vivar anlegen&apos; eine neue Vivar eingeben</source>
+ Über &apos;Startseite&apos; -&gt; &apos;neue Vivar anlegen / löschen&apos; eine neue Vivar eingeben</source>
         <translation>During a trip?
  Either click &apos;No&apos; (= General - no trip)
  or, for &apos;Yes&apos;, choose a trip
  If the trip has not been entered yet:
- Enter a new trip via &apos;Start page&apos; -&gt; &apos;Create new trip&apos;</translation>
+ Enter a new trip via &apos;Start page&apos; -&gt; &apos;Create / delete new trip&apos;</translation>
     </message>
     <message>
         <source>Bitte diese 4 Felder ausfüllen:
@@ -3457,7 +3449,7 @@ Backup saved at:
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;&lt;span style=&quot; font-size:x-large; font-weight:700; color:#982504;&quot;&gt;Attention: be sure to observe! &lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-size:x-large; font-weight:700; color:#982504;&quot;&gt;(otherwise the calculations will be wrong)&lt;/span&gt;&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3&gt;&lt;span style=&quot; font-size:large; font-weight:700;&quot;&gt;Datensätze in der gefahrenen Reihenfolge eingeben!&lt;/span&gt;&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Keine Datensätze &amp;quot;zwischenrein&amp;quot; einfügen&lt;/li&gt;&lt;li&gt;Maßgeblich ist der Kilometerstand des Tachos&lt;/li&gt;&lt;li&gt;Auch die Reihenfolge des Datums sollte stimmen&lt;/li&gt;&lt;li&gt;Löschen eines Datensatzes zwischendrin ändert nichts an den berechneten Gesamtkilometern&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700; color:#982504;&quot;&gt;Unbedingt erforderlich sind nur:&lt;/span&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Auswahl der Vivar&lt;/li&gt;&lt;li&gt;Datum&lt;/li&gt;&lt;li&gt;Kilometerstand Start und Ziel&lt;/li&gt;&lt;li&gt;Die beiden &amp;quot;Klicken Schaltflächen im Abschnitt &amp;quot;Kilometerangaben&amp;quot;&lt;/li&gt;&lt;li&gt;Übernachtungsplatz&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Alles andere ist fakultativ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3&gt;&lt;span style=&quot; font-size:large; font-weight:700;&quot;&gt;Datensätze in der gefahrenen Reihenfolge eingeben!&lt;/span&gt;&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Keine Datensätze &amp;quot;zwischenrein&amp;quot; einfügen&lt;/li&gt;&lt;li&gt;Maßgeblich ist der Kilometerstand des Tachos&lt;/li&gt;&lt;li&gt;Auch die Reihenfolge des Datums sollte stimmen&lt;/li&gt;&lt;li&gt;Löschen eines Datensatzes zwischendrin ändert nichts an den berechneten Gesamtkilometern&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700; color:#982504;&quot;&gt;Unbedingt erforderlich sind nur:&lt;/span&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Auswahl der Vivar&lt;/li&gt;&lt;li&gt;Datum&lt;/li&gt;&lt;li&gt;Kilometerstand Start und Ziel&lt;/li&gt;&lt;li&gt;Die beiden &amp;quot;Klicken&amp;quot;-Schaltflächen im Abschnitt &amp;quot;Kilometerangaben&amp;quot;&lt;/li&gt;&lt;li&gt;Übernachtungsplatz&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Alles andere ist fakultativ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3&gt;&lt;span style=&quot; font-size:large; font-weight:700;&quot;&gt;Enter the records in the order driven!&lt;/span&gt;&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Do not insert records &amp;quot;in between&amp;quot;&lt;/li&gt;&lt;li&gt;The odometer reading is what counts&lt;/li&gt;&lt;li&gt;The order of the dates should be right as well&lt;/li&gt;&lt;li&gt;Deleting a record in between does not change the calculated total kilometres&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700; color:#982504;&quot;&gt;Only these are required:&lt;/span&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Choice of the trip&lt;/li&gt;&lt;li&gt;Date&lt;/li&gt;&lt;li&gt;Odometer reading at start and end&lt;/li&gt;&lt;li&gt;The two &amp;quot;Click&amp;quot; buttons in the section &amp;quot;Kilometres&amp;quot;&lt;/li&gt;&lt;li&gt;Overnight place&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Everything else is optional&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -3779,7 +3771,7 @@ The date entered lies in the future!</translation>
         <translation>Close text module</translation>
     </message>
     <message>
-        <source>Zuerst eine reise auswählen</source>
+        <source>Zuerst eine Vivar auswählen</source>
         <translation>First choose a trip</translation>
     </message>
     <message>
@@ -4554,7 +4546,7 @@ Please create your vehicle in the following dialog.</translation>
     </message>
     <message>
         <source>Das Datenverzeichnis konnte nicht initialisiert
-werden. Bitte Schreibrechte pruefen und App neu
+werden. Bitte Schreibrechte prüfen und App neu
 starten.</source>
         <translation>The data directory could not be initialised.
 Please check write permissions and restart

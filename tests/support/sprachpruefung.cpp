@@ -173,7 +173,7 @@ const QRegularExpression &deutscheBuchstaben()
 }
 
 // Common German words that English texts do not use (no "also", "will", "hat", "man", "war", "in"),
-// and the spellings without umlauts that the sources use here and there.
+// and some of them spelt without umlauts, as a text typed on a keyboard without them would have them.
 const QRegularExpression &deutscheWoerter()
 {
     static const QStringList woerter = {
@@ -522,7 +522,7 @@ const QList<Ausnahme> &absichtlichDeutsch()
 
         // Export: the selection summary with its counts, and the caption of the folder dialog.
         {"Auswahl gesamt: %1 Datei(en), %2  [Fotos: %3, Tracks: %4, Texte: %5]", "MainDownload", {}},
-        {"Zielordner fuer Download waehlen", "MainDownload", {}},
+        {"Zielordner für Download wählen", "MainDownload", {}},
 
         // The deletion safeguard: its messages and its save dialog.
         {"Der Pfad des Archiv-PDF-Ordners ist leer.", "LoeschSicherung", {}},
@@ -541,11 +541,11 @@ const QList<Ausnahme> &absichtlichDeutsch()
 
         // The backup window's two lines about the live data, its folder dialog's caption, the reset's
         // progress label and the label of a cancelled run (backup and export) are shown as they stand.
-        {"Aktuelle DB-Groesse: %1", "MainBackup", {}},
+        {"Aktuelle DB-Größe: %1", "MainBackup", {}},
         {"Aktueller PDF-Ordner: %1 (%2 Dateien)", "MainBackup", {}},
-        {"Backup-Verzeichnis auswaehlen", {}, {}},
+        {"Backup-Verzeichnis auswählen", {}, {}},
         {"Auto-Backup vor Reset wird erstellt...", {}, {}},
-        {"Abbruch wird durchgefuehrt...", {}, {}},
+        {"Abbruch wird durchgeführt...", {}, {}},
 
         // The backup worker's progress lines and results, shown by the backup window.
         {"Backup wird vorbereitet...", "MainBackup", {}},
@@ -556,7 +556,7 @@ const QList<Ausnahme> &absichtlichDeutsch()
         {"Backup abgebrochen.", "MainBackup", {}},
         {"Restore wird vorbereitet...", "MainBackup", {}},
         {"Datenbank des Backups bereitgelegt", "MainBackup", {}},
-        {"Datenbank des Backups wird geprueft...", "MainBackup", {}},
+        {"Datenbank des Backups wird geprüft...", "MainBackup", {}},
         {"Daten werden getauscht...", "MainBackup", {}},
         {"Restore abgeschlossen", "MainBackup", {}},
         {"Restore abgebrochen.", "MainBackup", {}},
@@ -565,26 +565,26 @@ const QList<Ausnahme> &absichtlichDeutsch()
          "MainBackup", {}},
         {"Quell-Datenbank nicht gefunden:\n%1", "MainBackup", {}},
         {"Datenbank konnte nicht kopiert werden:\n%1\n\nDas Backup-Verzeichnis existiert bereits und bleibt "
-         "unveraendert.",
+         "unverändert.",
          "MainBackup", {}},
-        {"Die Datenbank-Kopie hat die Pruefung nicht bestanden (integrity_check oder Sanity-Check):\n%1\n\nDas "
+        {"Die Datenbank-Kopie hat die Prüfung nicht bestanden (integrity_check oder Sanity-Check):\n%1\n\nDas "
          "Backup wurde verworfen.",
          "MainBackup", {}},
         {"Fehler beim Kopieren des PDF-Ordners.\n\nNicht kopierbar:\n%1", "MainBackup", {}},
         {"Fehler beim Kopieren des Datenverzeichnisses.\n\nNicht kopierbar:\n%1", "MainBackup", {}},
         {"backup_info.txt konnte nicht geschrieben werden:\n%1\n\nDas Backup wurde verworfen.", "MainBackup", {}},
-        {"Backup unvollstaendig: DB-Datei fehlt:\n%1", "MainBackup", {}},
-        {"Arbeitsordner fuer den Restore konnte nicht angelegt werden:\n%1", "MainBackup", {}},
+        {"Backup unvollständig: DB-Datei fehlt:\n%1", "MainBackup", {}},
+        {"Arbeitsordner für den Restore konnte nicht angelegt werden:\n%1", "MainBackup", {}},
         {"Backup-DB konnte nicht bereitgelegt werden:\n%1", "MainBackup", {}},
         {"Fehler beim Kopieren des Backups.\n\nNicht kopierbar:\n%1", "MainBackup", {}},
-        {"Die Datenbank des Backups ist beschaedigt oder unvollstaendig (integrity_check oder Sanity-Check):\n"
+        {"Die Datenbank des Backups ist beschädigt oder unvollständig (integrity_check oder Sanity-Check):\n"
          "%1\n\nRestore wird abgebrochen.",
          "MainBackup", {}},
-        {"Restore beim Tausch der Daten fehlgeschlagen:\n%1\n\nAlles wurde zurueckgelegt.", "MainBackup", {}},
-        {"ACHTUNG: Restore beim Tausch der Daten fehlgeschlagen:\n%1\n\nAuch das Zuruecklegen ist nicht "
-         "vollstaendig gelungen. Bitte nichts loeschen; die Daten liegen jetzt hier:\n%2",
+        {"Restore beim Tausch der Daten fehlgeschlagen:\n%1\n\nAlles wurde zurückgelegt.", "MainBackup", {}},
+        {"ACHTUNG: Restore beim Tausch der Daten fehlgeschlagen:\n%1\n\nAuch das Zurücklegen ist nicht "
+         "vollständig gelungen. Bitte nichts löschen; die Daten liegen jetzt hier:\n%2",
          "MainBackup", {}},
-        {"Die aktiven Daten sind unveraendert.", "MainBackup", {}},
+        {"Die aktiven Daten sind unverändert.", "MainBackup", {}},
         // ... and the steps of the restore's data swap it names when putting back fails.
         {"Archiv-Ordner des Backups %1: %2", "MainBackup", {}},
         {"Voriger PDF-Ordner: %1", "MainBackup", {}},
@@ -594,23 +594,23 @@ const QList<Ausnahme> &absichtlichDeutsch()
         {"Ordner konnte nicht angelegt werden: %1", "MainBackup", {}},
 
         // The export worker's progress lines and results, shown by the export window.
-        {"Keine Dateien zum Download ausgewaehlt.", "MainDownload", {}},
+        {"Keine Dateien zum Download ausgewählt.", "MainDownload", {}},
         {"Ziel-Ordner konnte nicht angelegt werden:\n%1", "MainDownload", {}},
         {"Download wird gestartet...", "MainDownload", {}},
         {"Kopiere %1: %2 (%3/%4)", "MainDownload", {}},
         {"Download abgeschlossen", "MainDownload", {}},
         {"Download abgebrochen.\n\nBisher kopiert: %1 Datei(en)\nTeilergebnis liegt in:\n%2", "MainDownload", {}},
         {"Download erfolgreich.\n\nKopiert: %1 Datei(en)\nZielordner:\n%2", "MainDownload", {}},
-        {"Download abgeschlossen mit Hinweisen.\n\nKopiert: %1 Datei(en)\nUebersprungen: %2 Datei(en)\n"
+        {"Download abgeschlossen mit Hinweisen.\n\nKopiert: %1 Datei(en)\nÜbersprungen: %2 Datei(en)\n"
          "Zielordner:\n%3",
          "MainDownload", {}},
-        {"%1/%2 (Name unzulaessig)", "MainDownload", {}},
+        {"%1/%2 (Name unzulässig)", "MainDownload", {}},
         {"%1/%2 (Quelle fehlt)", "MainDownload", {}},
         {"%1/%2 (Ziel existiert)", "MainDownload", {}},
         {"%1/%2 (Kopierfehler)", "MainDownload", {}},
-        {"Uebersprungen (Name unzulaessig): %1", "MainDownload", {}},
-        {"Uebersprungen (Quelle fehlt): %1", "MainDownload", {}},
-        {"Uebersprungen (Ziel existiert): %1", "MainDownload", {}},
+        {"Übersprungen (Name unzulässig): %1", "MainDownload", {}},
+        {"Übersprungen (Quelle fehlt): %1", "MainDownload", {}},
+        {"Übersprungen (Ziel existiert): %1", "MainDownload", {}},
         {"Kopierfehler: %1", "MainDownload", {}},
     };
     return liste;
@@ -705,6 +705,64 @@ QString grund(const QString &text)
             return g;
     }
     return {};
+}
+
+namespace {
+
+// Whether the word writes an umlaut as a vowel and "e": "ae", "oe", "ue" after a consonant or at the
+// start, but not the "ue" of "Quelle", "aktuell" and "zuerst", nor one after a vowel ("neue", "Feuer").
+bool umlautUmschrieben(const QString &wort)
+{
+    static const QString vokale = QStringLiteral("aeiouäöü");
+    static const QStringList erlaubt = {QStringLiteral("AdBlue")};
+    if (wort == wort.toUpper() || erlaubt.contains(wort))
+        return false;
+    const QString w = wort.toLower();
+    for (int i = 0; i + 1 < w.size(); ++i) {
+        if (!QStringLiteral("aou").contains(w.at(i)) || w.at(i + 1) != QLatin1Char('e'))
+            continue;
+        const QChar davor = i > 0 ? w.at(i - 1) : QChar();
+        if (vokale.contains(davor))
+            continue;
+        const bool ue = w.at(i) == QLatin1Char('u');
+        if (ue && (davor == QLatin1Char('q') || w.mid(i, 4) == QLatin1String("uell")
+                   || (i == 1 && w.startsWith(QLatin1String("zuer")))))
+            continue;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList schreibfehler(const QString &text)
+{
+    static const QRegularExpression wort(QStringLiteral("\\p{L}+"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression ohneEszett(
+        QStringLiteral("gro(e|ö)?ss|strasse|schliess|fuss|heiss|weiss|(a|ä|ae)usser|gr(ü|ue)ss|gem(ä|ae)ss|fliess|"
+                       "spass|bloss|stoss|giess|geniess"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression zweiLeerzeichen(QStringLiteral("\\p{L}+  +\\p{L}+"),
+                                                    QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression leerVorZeichen(QStringLiteral("\\p{L}+ +[?!,;.:](?=\\s|$)"),
+                                                   QRegularExpression::UseUnicodePropertiesOption);
+    const QString b = bereinigt(text);
+    QStringList fehler;
+    QRegularExpressionMatchIterator it = wort.globalMatch(b);
+    while (it.hasNext()) {
+        const QString w = it.next().captured();
+        if (umlautUmschrieben(w))
+            fehler << QStringLiteral("»%1« (Umlaut als ae/oe/ue)").arg(w);
+        else if (w != w.toUpper() && w.contains(ohneEszett))
+            fehler << QStringLiteral("»%1« (ss statt ß)").arg(w);
+    }
+    QRegularExpressionMatchIterator leer = zweiLeerzeichen.globalMatch(b);
+    while (leer.hasNext())
+        fehler << QStringLiteral("»%1« (zwei Leerzeichen)").arg(leer.next().captured());
+    QRegularExpressionMatchIterator zeichen = leerVorZeichen.globalMatch(b);
+    while (zeichen.hasNext())
+        fehler << QStringLiteral("»%1« (Leerzeichen vor Satzzeichen)").arg(zeichen.next().captured());
+    return fehler;
 }
 
 QStringList deutscheTexte(const QString &text, const QStringList &ausnahmen)

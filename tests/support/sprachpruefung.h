@@ -71,4 +71,11 @@ QString grund(const QString &text);
 // The text as the check compares it: without mnemonic '&', rich-text tags and a trailing ':'.
 QString bereinigt(const QString &text);
 
+// The slips in how a German text is written, one line each, empty when there are none: an umlaut
+// written as "ae", "oe" or "ue" ("auswaehlen"; not "neue", "Quelle", "aktuell", "zuerst"), "ss" in a
+// word German writes with "ß" ("Groesse", "Strasse", "schliessen"), two spaces between two words, a
+// space before a punctuation mark ("Voll getankt ?").
+// Words in capitals (abbreviations, a code word to type) are left alone; rich text is judged as shown.
+QStringList schreibfehler(const QString &text);
+
 } // namespace Sprachpruefung
