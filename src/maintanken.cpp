@@ -69,7 +69,7 @@ QList<Tabellenspalte> anfangsSpalten()
 {
     return schluesselSpalten() << Tabellenspalte::begriff(MainTanken::tr("Vivar"))
                                << Tabellenspalte::text(MainTanken::tr("Datum"))
-                               << Tabellenspalte::text(MainTanken::tr("Km"))
+                               << Tabellenspalte::zahl(MainTanken::tr("Km"))
                                << Tabellenspalte::zahl(MainTanken::tr("Liter"));
 }
 
@@ -289,7 +289,8 @@ MainTanken::MainTanken(QWidget *parent)
         ui->pushTableGasToggle->setVisible(Fahrzeug::hatGas);
     }
 
-    validator = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
+    // Like the day-trip readings: a longer number would be stored as a real and shown with an exponent.
+    validator = new QRegularExpressionValidator(QRegularExpression(Zahlen::kmMuster()), this);
     ui->lineKm->setValidator(validator);
     // A quantity that is no number would be stored as text and count as 0 in every sum.
     ui->lineTankmenge->setValidator(new QRegularExpressionValidator(QRegularExpression(kMengeMuster), this));
@@ -299,10 +300,8 @@ MainTanken::MainTanken(QWidget *parent)
     design_tabAdBlue();
 
     // The tables are read once here, whether or not the preselection changes the trip.
-    const QString vorher = ui->comboTankenReise->currentText();
     reise_last();
-    if (ui->comboTankenReise->currentText() == vorher)
-        reise_geaendert();
+    tabellenZurReise();
     km_last(QString());
     sonderfaelle_anpassen();
     nachtragZeigen();
@@ -459,7 +458,7 @@ std::optional<MainTanken::Bezug> MainTanken::letzterDerFamilie(const QString &ka
                               {REISEKOST_ID_TANKEN}, "MainTanken::letzterDerFamilie")
         || !q.next())
         return std::nullopt;
-    return Bezug{q.value(0).toString(), q.value(1).toString()};
+    return Bezug{Zahlen::anzeige(q.value(0)), q.value(1).toString()};
 }
 
 void MainTanken::bezugZeigen(const Bezug &bezug, bool gas)
@@ -469,7 +468,9 @@ void MainTanken::bezugZeigen(const Bezug &bezug, bool gas)
     if (!datum.isValid())
         datum = QDate::currentDate();
     ui->dateTankenLetzter->setDate(datum);
-    ui->dateTanken->setDate(datum);
+    // A loaded record keeps its own date; only a new one starts at the reference.
+    if (!editModus())
+        ui->dateTanken->setDate(datum);
 }
 
 void MainTanken::km_last(const QString &kat_bez)
@@ -486,7 +487,7 @@ void MainTanken::km_last(const QString &kat_bez)
                                      + "WHERE tblereignis.erg_id = ? AND " + katFamilieWhereKlausel(kat_bez),
                                  {nachtragAnkerErgId}, "MainTanken::km_last Anker")
             && q.next()) {
-            bezugZeigen({q.value(0).toString(), q.value(1).toString()}, gas);
+            bezugZeigen({Zahlen::anzeige(q.value(0)), q.value(1).toString()}, gas);
             return;
         }
     }
@@ -496,7 +497,8 @@ void MainTanken::km_last(const QString &kat_bez)
         for (QWidget *w : std::initializer_list<QWidget *>{ui->dateTankenLetzter, ui->lineKmLetzter, ui->labelKmLast,
                                                            ui->labelKmLastGas})
             w->hide();
-        ui->dateTanken->setDate(QDate::currentDate());
+        if (!editModus())
+            ui->dateTanken->setDate(QDate::currentDate());
         return;
     }
     ui->dateTankenLetzter->show();
@@ -540,7 +542,7 @@ std::optional<QString> MainTanken::nachbarKm(const QString &kat_bez, const QStri
                               {REISEKOST_ID_TANKEN, datum}, "MainTanken::nachbarKm")
         || !q.next())
         return std::nullopt;
-    return q.value(0).toString();
+    return Zahlen::anzeige(q.value(0));
 }
 
 bool MainTanken::korridor_pruefen(const QString &kat_bez, const QString &eingabeDatum, qint64 eingabeKm, QString &vorKm,
@@ -714,6 +716,7 @@ void MainTanken::tanken_clear()
 
     for (QWidget *w : stumm)
         w->blockSignals(false);
+    tabellenZurReise();
 
     Fenster::neuerSatz(ui->pushSpeichern, {ui->pushUpdate, ui->pushUpdateAbbrechen, ui->pushDelete});
     editFelderEntsperren();
@@ -731,6 +734,7 @@ void MainTanken::editFelderEntsperren()
 
 void MainTanken::felderFreigeben(bool frei)
 {
+    satzGesperrt = !frei;
     const QString &stil = frei ? kFreiStil : kSperrStil;
     for (QLineEdit *feld : {ui->lineKm, ui->lineTankmenge}) {
         feld->setReadOnly(!frei);
@@ -882,8 +886,8 @@ bool MainTanken::pflichtfelderPruefen()
         melde(true, tr("Bitte diese 4 Felder ausfüllen:\nTankmenge\nWas wird getankt\nVolumeneinheit\nVoll getankt"));
         return false;
     }
-    const MainKosten::Felder k = kosten->kosten_auslesen();
-    if (!kostenLuecke && (k[0].isEmpty() || k[1].isEmpty())) {
+    // A bare "," is no amount: refused here, before any row is looked up or made.
+    if (!kostenLuecke && !kosten->betragUndWaehrung()) {
         melde(true, tr("Bitte Betrag UND Währung eingeben\n(oder 'Kosten unbekannt' im Sonderfälle-Bereich "
                        "ankreuzen, wenn keine Kostendaten vorliegen)."));
         return false;
@@ -891,8 +895,18 @@ bool MainTanken::pflichtfelderPruefen()
     return true;
 }
 
+bool MainTanken::datumNichtInZukunft()
+{
+    if (!Zahlen::inZukunft(ui->dateTanken->date(), QDate::currentDate()))
+        return true;
+    melde(true, Meldung::datumInZukunft());
+    return false;
+}
+
 void MainTanken::db_speichern()
 {
+    if (!datumNichtInZukunft())
+        return;
     const QString kat = ui->comboTankenWas->currentText();
     const bool gas = Stammdaten::kanon(kat) == KAT_BEZ_GAS;
     if (!gas && !check_km())
@@ -1079,6 +1093,7 @@ void MainTanken::db_lesenAdBlue()
 
 void MainTanken::tabellen_lesen()
 {
+    tabellenReise = ui->comboTankenReise->currentText();
     db_lesenTank();
     db_lesenGas();
     db_lesenAdBlue();
@@ -1087,6 +1102,12 @@ void MainTanken::tabellen_lesen()
 void MainTanken::reise_geaendert()
 {
     tabellen_lesen();
+}
+
+void MainTanken::tabellenZurReise()
+{
+    if (tabellenReise != ui->comboTankenReise->currentText())
+        tabellen_lesen();
 }
 
 // ==================================================================== loading a record
@@ -1332,6 +1353,9 @@ void MainTanken::db_update()
         tanken_clear();
         return;
     }
+    // A locked record keeps the date it has; a free one may not be moved into the future.
+    if (!satzGesperrt && !datumNichtInZukunft())
+        return;
     const bool gas = Stammdaten::kanon(ui->comboTankenWas->currentText()) == KAT_BEZ_GAS;
     if (!gas && ui->lineKm->text().isEmpty()) {
         melde(true, tr("Bitte korrektes Datum und Kilometerstand eingeben!"));
@@ -1460,6 +1484,12 @@ void MainTanken::kostenLuecke_toggle(bool checked)
     }
     kosten->setKostenLuecke(checked);
     kostenLuecke = checked;
+    // The lock holds amount and currency: a locked record gets its own cost back, still locked.
+    if (!checked && satzGesperrt) {
+        if (!ui->labelKost_id_f->text().isEmpty())
+            kosten->kosten_edit();
+        kosten->kosten_editReadOnly(true);
+    }
 }
 
 int MainTanken::verbrauchAlteCountInZeitraum(const QString &reise_id, const QString &kat_id,

@@ -205,6 +205,11 @@ private:
     void melde(bool fehler, const QString &text);
     bool frage(const QString &text);
     bool editModus() const;
+    // A refuelling dated after today is refused, as the day-trip window refuses one.
+    bool datumNichtInZukunft();
+    // Reloads the tables when they show another trip than the list: the list may change its current
+    // trip without a signal (refilled, then preselected on its first entry).
+    void tabellenZurReise();
     // Trip, quantity, kind, unit, full flag and, without a cost gap, amount and currency; says what is missing.
     bool pflichtfelderPruefen();
 
@@ -236,6 +241,10 @@ private:
     MainKosten *kosten = nullptr;
     MainNav *nav = nullptr;
     QString message;
+    // The trip text the tables were read for; none before the first read.
+    std::optional<QString> tabellenReise;
+    // The loaded record is older than the youngest of its kind: its key fields are locked.
+    bool satzGesperrt = false;
 
     static constexpr double FAKTOR_GALLONE_US_ZU_LITER = 3.785;
     static constexpr double FAKTOR_GALLONE_IMP_ZU_LITER = 4.546;

@@ -165,7 +165,7 @@ MainTrip::MainTrip(QWidget *parent)
 
     melden = new Meldung(nullptr);
     modelTabTrip = new QStandardItemModel(0, S_ANZAHL, this);
-    validator = new QRegularExpressionValidator(QRegularExpression("[0-9]{1,6}"), this);
+    validator = new QRegularExpressionValidator(QRegularExpression(Zahlen::kmMuster()), this);
     ui->lineKmStart->setValidator(validator);
     ui->lineKmZiel->setValidator(validator);
 
@@ -340,7 +340,7 @@ QString MainTrip::befundText(Befund befund) const
     case Befund::Ok:
         break;
     case Befund::DatumInZukunft:
-        return tr("Datum überprüfen\nDas eingegebene Datum liegt in der Zukunft!");
+        return Meldung::datumInZukunft();
     case Befund::KeineReise:
         return tr("Eine Vivar auswählen");
     case Befund::KeinStartKm:

@@ -223,6 +223,11 @@ void Meldung::km_pflicht_warnung()
     ui->labelMeldungText->setStyleSheet("QLabel {color: #df0000; font: bold 20px;}");
 }
 
+QString Meldung::datumInZukunft()
+{
+    return tr("Datum überprüfen\nDas eingegebene Datum liegt in der Zukunft!");
+}
+
 void Meldung::setzeFrage(const QString &frage, const QString &frageStil, const QString &jaStil)
 {
     // A question never keeps the title of the message shown before it.

@@ -38,6 +38,8 @@ public:
     void warnung(const QString &text);
     void info(const QString &text);
     void km_pflicht_warnung();
+    // The refusal of a record dated after today, the same in every window that checks it.
+    static QString datumInZukunft();
 
     void upd_warnung();
     void del_warnung();

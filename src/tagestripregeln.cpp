@@ -31,7 +31,7 @@ TagestripRegeln::Befund TagestripRegeln::tagesKmPruefen(int tagesKm)
 TagestripRegeln::Befund TagestripRegeln::pruefen(const Eingabe &eingabe, const Vorgaenger &vorgaenger,
                                                  const QDate &heute)
 {
-    if (eingabe.datum > heute)
+    if (Zahlen::inZukunft(eingabe.datum, heute))
         return Befund::DatumInZukunft;
     if (eingabe.reise.isEmpty())
         return Befund::KeineReise;

@@ -68,6 +68,16 @@ QDate Zahlen::datumAusDb(const QString &gespeichert)
     return QDate::fromString(gespeichert.trimmed(), DB_DATUM);
 }
 
+bool Zahlen::inZukunft(const QDate &datum, const QDate &heute)
+{
+    return datum > heute;
+}
+
+QString Zahlen::kmMuster()
+{
+    return QStringLiteral("[0-9]{1,6}");
+}
+
 QString Zahlen::datumAnzeige(const QString &gespeichert)
 {
     const QDate datum = datumAusDb(gespeichert);

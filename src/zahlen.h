@@ -28,6 +28,11 @@ QString datumAnzeige(const QString &gespeichert);
 QString datumZuDb(const QString &angezeigt);
 QString datumZuDb(const QDate &datum);
 QDate datumAusDb(const QString &gespeichert);
+// No record may be dated after today: the refuelling and day-trip checks compare every later entry with it.
+bool inZukunft(const QDate &datum, const QDate &heute);
+
+// An odometer reading as typed: at most six digits, so it is stored and read back as an exact integer.
+QString kmMuster();
 
 // For the columns that store an empty field as NULL on purpose; the others bind the text as it is ('').
 QVariant leerAlsNull(const QString &text);

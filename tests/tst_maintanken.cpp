@@ -8,7 +8,9 @@
 #include "maintanken.h"
 #include "meldung.h"
 #include "testumgebung.h"
+#include "zahlen.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -1811,6 +1813,209 @@ private slots:
         QVERIFY(label("labelNachtragInfo").contains("Nachtrag-Modus inaktiv"));
         QCOMPARE(w<QPushButton>("pushNachtragToggle")->text(), QString("Nachtrag-Modus\naktivieren"));
         QCOMPARE(zeile("lineKmLetzter")->text(), QString("5000"));
+    }
+
+    // Backfill mode and the special-case switches leave a loaded record's date, reading and lock alone;
+    // after "Update" + "Ja" it is stored as it was.
+    void schalterAendernGeladenenSatzNicht_data()
+    {
+        QTest::addColumn<QString>("erg");
+        QTest::addColumn<QString>("schalter");
+        QTest::newRow("älterer, Nachtrag an und aus") << "1" << "pushNachtragToggle";
+        QTest::newRow("jüngster, Nachtrag an und aus") << "2" << "pushNachtragToggle";
+        QTest::newRow("älterer, Kosten unbekannt an und aus") << "1" << "checkKostenLuecke";
+        QTest::newRow("älterer, Neustart an und aus") << "1" << "checkReiheNeustart";
+    }
+    void schalterAendernGeladenenSatzNicht()
+    {
+        QFETCH(QString, erg);
+        QFETCH(QString, schalter);
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblkosten (kost_id, kostWae_id_f, bezArt_id_f, kost_betrag, "
+                                  "kost_betragEuro) VALUES (1, 1, 7, 80.5, 80.5), (2, 1, 7, 60, 60)"));
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(1000).mitKost(1)));
+        QVERIFY(ablegen(Satz(2, "2024-05-10").mitKm(1400).mitKost(2)));
+        // The family's last record is Benzin: the youngest Diesel stays free.
+        QVERIFY(ablegen(Satz(3, "2024-06-01").mitKat(2).mitKm(1900).mitKost(2)));
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableTanken", erg);
+        const QDate datum = w<QDateEdit>("dateTanken")->date();
+        const QString km = zeile("lineKm")->text();
+        const bool warGesperrt = gesperrt();
+        const bool betragGesperrt = zeile("lineBetrag")->isReadOnly();
+        // What the lock holds: date, reading, quantities and the cost with its payment method.
+        const QString kern = "SELECT e.erg_dat_von || '|' || e.erg_km || '|' || t.tank_menge || '|' || "
+                             "t.tank_kostenLuecke || '|' || t.tank_reiheNeustart || '|' || ifnull(k.kostWae_id_f || "
+                             "'|' || k.bezArt_id_f || '|' || k.kost_betrag, '-') FROM tblereignis e JOIN tbltanken "
+                             "t ON t.tank_id = e.tank_id_f LEFT JOIN tblkosten k ON k.kost_id = e.kost_id_f WHERE "
+                             "e.erg_id = ?";
+        const QString bild = TestUmgebung::text(kern, {erg});
+        QVERIFY(!bild.isEmpty());
+
+        DialogAntworter antworter;
+        for (int i = 0; i < 2; ++i) {
+            if (schalter != "pushNachtragToggle")
+                antworter.ja();
+            w<QAbstractButton>(schalter)->click();
+        }
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QCOMPARE(w<QDateEdit>("dateTanken")->date(), datum);
+        QCOMPARE(zeile("lineKm")->text(), km);
+        QCOMPARE(gesperrt(), warGesperrt);
+        QCOMPARE(zeile("lineBetrag")->isReadOnly(), betragGesperrt);
+        if (betragGesperrt)
+            betragTippen("999");
+        antworter.ja();
+        klick("pushUpdate");
+        QVERIFY2(sichtbarerText().contains("Das Update war erfolgreich"), qPrintable(sichtbarerText()));
+        QCOMPARE(TestUmgebung::text(kern, {erg}), bild);
+    }
+
+    // Whatever puts the trip list on its first entry, the tables show that trip, not the one shown before.
+    void tabellenZeigenDieGewaehlteVivar_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("Neuer Datensatz") << "pushDatenNeu";
+        QTest::newRow("Abbrechen") << "pushUpdateAbbrechen";
+        QTest::newRow("Nein zur Änderung") << "pushUpdate";
+        QTest::newRow("Nein zum Löschen") << "pushDelete";
+    }
+    void tabellenZeigenDieGewaehlteVivar()
+    {
+        QFETCH(QString, weg);
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(1000)));
+        // The newest refuelling is in the first trip of the list.
+        QVERIFY(ablegen(Satz(2, "2024-01-01").mitReise(2).mitKm(500)));
+        oeffnen();
+        const QString erste = combo("comboTankenReise")->itemText(0);
+        QCOMPARE(combo("comboTankenReise")->currentText(), erste);
+        waehle(combo("comboTankenReise"), "Norwegen");
+        QCOMPARE(Fensterhilfe::spalte(modell("tableTanken"), 0), QStringList({"1"}));
+        if (weg != "pushDatenNeu")
+            doppelklick("tableTanken", "1");
+        DialogAntworter antworter;
+        if (weg == "pushUpdate" || weg == "pushDelete")
+            antworter.nein();
+        klick(weg);
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QVERIFY(neuModus());
+        QCOMPARE(combo("comboTankenReise")->currentText(), erste);
+        QCOMPARE(Fensterhilfe::spalte(modell("tableTanken"), 0), QStringList({"2"}));
+        QCOMPARE(m_f->reise_aktiveId(), QString("2"));
+    }
+
+    // The reading takes at most six digits, stored as an integer; a reading stored as a real number
+    // earlier is shown in digits, never with an exponent.
+    void kmStandGanzzahlig()
+    {
+        oeffnen();
+        Eingabe e;
+        e.km.clear();
+        erfassen(e);
+        Fensterhilfe::tippen(zeile("lineKm"), "123456789012345678901234");
+        QCOMPARE(zeile("lineKm")->text(), QString("123456"));
+        DialogAntworter antworter;
+        klick("pushSpeichern");
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QVERIFY2(sichtbarerText().contains("Der Datensatz wurde gespeichert"), qPrintable(sichtbarerText()));
+        QCOMPARE(TestUmgebung::text("SELECT typeof(erg_km) || '|' || erg_km FROM tblereignis"),
+                 QString("integer|123456"));
+    }
+    void gespeicherterKmOhneExponent()
+    {
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(1.23456789012346e+23)));
+        QCOMPARE(TestUmgebung::text("SELECT typeof(erg_km) FROM tblereignis"), QString("real"));
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        const QString ziffern = "123456789012346000000000";
+        QCOMPARE(zelle("tableTanken", "1", 7), ziffern);
+        QCOMPARE(zeile("lineKmLetzter")->text(), ziffern);
+        doppelklick("tableTanken", "1");
+        QCOMPARE(zeile("lineKm")->text(), ziffern);
+    }
+
+    // A bare "," is no amount: one clear refusal, nothing stored, for a new record and a change alike.
+    void kommaAlsBetrag_data()
+    {
+        QTest::addColumn<bool>("aendern");
+        QTest::newRow("speichern") << false;
+        QTest::newRow("ändern") << true;
+    }
+    void kommaAlsBetrag()
+    {
+        QFETCH(bool, aendern);
+        QVERIFY(zweiTeilen());
+        const QString vorher = stand();
+        oeffnen();
+        DialogAntworter antworter;
+        if (aendern) {
+            waehle(combo("comboTankenReise"), "Norwegen");
+            doppelklick("tableTanken", "2");
+            betragTippen(",");
+            antworter.ja();
+        } else {
+            Eingabe e;
+            e.datum = QDate(2024, 6, 1);
+            e.km = "1500";
+            e.betrag = ",";
+            erfassen(e);
+        }
+        Fensterhilfe::meldungen();
+        klick(aendern ? "pushUpdate" : "pushSpeichern");
+        QVERIFY(antworter.unerwartet().isEmpty());
+        const QStringList texte = Fensterhilfe::meldungen();
+        QCOMPARE(texte.size(), 1);
+        QVERIFY2(texte.value(0).contains("Bitte Betrag UND Währung eingeben"), qPrintable(texte.join('|')));
+        QCOMPARE(stand(), vorher);
+        QCOMPARE(label("labelErg_id"), aendern ? QString("2") : QString());
+    }
+
+    // A date after today is refused before any question, as in the day-trip window; today is saved.
+    void zukunftWirdAbgelehnt_data()
+    {
+        QTest::addColumn<QString>("kat");
+        QTest::addColumn<bool>("aendern");
+        QTest::addColumn<int>("tage");
+        QTest::newRow("Diesel morgen") << "Diesel" << false << 1;
+        QTest::newRow("Gas morgen") << "Gas" << false << 1;
+        QTest::newRow("AdBlue in einem Jahr") << "AdBlue" << false << 365;
+        QTest::newRow("Diesel heute") << "Diesel" << false << 0;
+        QTest::newRow("Änderung auf morgen") << "Diesel" << true << 1;
+    }
+    void zukunftWirdAbgelehnt()
+    {
+        QFETCH(QString, kat);
+        QFETCH(bool, aendern);
+        QFETCH(int, tage);
+        QVERIFY(zweiTeilen());
+        const QString vorher = stand();
+        oeffnen();
+        const QDate datum = QDate::currentDate().addDays(tage);
+        DialogAntworter antworter;
+        if (aendern) {
+            waehle(combo("comboTankenReise"), "Norwegen");
+            doppelklick("tableTanken", "2");
+            w<QDateEdit>("dateTanken")->setDate(datum);
+            antworter.ja();
+            klick("pushUpdate");
+        } else {
+            Eingabe e;
+            e.kat = kat;
+            e.datum = datum;
+            e.km = "1500";
+            speichern(e);
+        }
+        QVERIFY(antworter.unerwartet().isEmpty());
+        if (tage == 0) {
+            QVERIFY2(sichtbarerText().contains("Der Datensatz wurde gespeichert"), qPrintable(sichtbarerText()));
+            QCOMPARE(TestUmgebung::text("SELECT erg_dat_von FROM tblereignis ORDER BY erg_id DESC LIMIT 1"),
+                     Zahlen::datumZuDb(datum));
+            return;
+        }
+        QCOMPARE(antworter.protokoll().size(), aendern ? 1 : 0);
+        QVERIFY2(sichtbarerText().contains("Das eingegebene Datum liegt in der Zukunft!"),
+                 qPrintable(sichtbarerText()));
+        QCOMPARE(stand(), vorher);
     }
 
     // Three of the questions stay German in every language; the others are translated.

@@ -74,7 +74,7 @@ private slots:
     {
         QTest::addColumn<QString>("kontext");
         QTest::addColumn<int>("anzahl");
-        QTest::newRow("Meldung") << "Meldung" << 20;
+        QTest::newRow("Meldung") << "Meldung" << 21;
         QTest::newRow("QObject") << "QObject" << 4;
         QTest::newRow("Stammdaten") << "Stammdaten" << 41;
     }

@@ -3673,12 +3673,6 @@ Backup saved at:
         <translation>Navigation module</translation>
     </message>
     <message>
-        <source>Datum überprüfen
-Das eingegebene Datum liegt in der Zukunft!</source>
-        <translation>Check the date
-The date entered lies in the future!</translation>
-    </message>
-    <message>
         <source>Eine Vivar auswählen</source>
         <translation>Choose a trip</translation>
     </message>
@@ -4514,6 +4508,12 @@ Without a km value, the record cannot be saved.</translation>
     <message>
         <source>Rückfrage</source>
         <translation>Please confirm</translation>
+    </message>
+    <message>
+        <source>Datum überprüfen
+Das eingegebene Datum liegt in der Zukunft!</source>
+        <translation>Check the date
+The date entered lies in the future!</translation>
     </message>
 </context>
 <context>
