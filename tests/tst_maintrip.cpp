@@ -763,15 +763,20 @@ private slots:
             TestUmgebung::schreibeDatei(Pfade::pdfFotos().chopped(1), "kein Ordner");
         }
         const QString vorher = stand();
+        const QStringList texteVorher = QDir(Pfade::pdfTexte()).entryList(QDir::Files);
         eingeben("1400", QDate::currentDate().addDays(-8), "Ganz neuer Platz");
         klick("pushNavZeigen");
         navDateiWaehlen("tour.gpx");
         const QString quelle = TestUmgebung::basis() + "/picks/fehler.png";
         bild(quelle);
         foto()->pfadFoto << quelle;
+        const QString textQuelle = TestUmgebung::basis() + "/picks/bericht.pdf";
+        TestUmgebung::schreibeDatei(textQuelle, "%PDF");
+        foto()->pfadText << textQuelle;
         klick("pushSpeichern");
         const QString text = meldungen();
         QVERIFY2(text.contains("NICHT gespeichert") || text.contains("nicht gespeichert"), qPrintable(text));
+        QCOMPARE(QDir(Pfade::pdfTexte()).entryList(QDir::Files), texteVorher);
         QVERIFY(!text.contains(GESPEICHERT));
         QCOMPARE(stand(), vorher);
         QCOMPARE(QDir(Pfade::pdfNavigation()).entryList(QDir::Files), navDanach);
@@ -1197,6 +1202,7 @@ private slots:
         meldungen();
         kind<QLineEdit>("lineVon")->setText("anders");
         nav()->findChild<QLineEdit *>("lineLat")->setText("12,5");
+        navDateiWaehlen("neu.gpx");
         const QString vorher = stand();
         antworter->ja();
         klick("pushUpdate");
@@ -1204,6 +1210,8 @@ private slots:
         QVERIFY2(text.contains(meldung), qPrintable(text));
         QVERIFY(!text.contains(ABGESCHLOSSEN));
         QCOMPARE(stand(), vorher);
+        // The track copied for the change that was not stored goes again.
+        QCOMPARE(QDir(Pfade::pdfNavigation()).entryList(QDir::Files), QStringList());
     }
 
     void fotoFehlerNachDemUebrigen()
