@@ -511,6 +511,28 @@ private slots:
         QCOMPARE(TestUmgebung::wert("SELECT kon_vorname FROM tblkontakt").toString(), QString("Eva"));
     }
 
+    // A change that is not stored leaves the known place it chose as it was, and the contact at its own.
+    void aendernFehlschlag_behaeltBekanntenOrt()
+    {
+        TestUmgebung::sql("INSERT INTO tblorte (ort_bezeichnung) VALUES ('Rom')");
+        const QString rom = TestUmgebung::wert("SELECT MAX(ort_id) FROM tblorte").toString();
+        TestUmgebung::sql("INSERT INTO tblorte (ort_bezeichnung) VALUES ('Paris')");
+        kontaktAnlegen("Muster", QVariant(), rom);
+        QVERIFY(TestUmgebung::sql("CREATE TRIGGER kein_update BEFORE UPDATE ON tblkontakt "
+                                  "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+        const QString vorher = TestUmgebung::stand({"tblkontakt", "tblorte"});
+        DialogAntworter antworter;
+        MainKontakte w;
+        zeigen(w);
+        waehlen(w, "Muster");
+        kind<QComboBox>(w, "comboWo")->setCurrentText("Paris");
+        antworter.ja();
+        kind<QPushButton>(w, "pushUpdate")->click();
+        QVERIFY(meldungEnthaelt("Der Datensatz wurde NICHT gespeichert"));
+        QCOMPARE(TestUmgebung::stand({"tblkontakt", "tblorte"}), vorher);
+        QCOMPARE(kind<QComboBox>(w, "comboWo")->currentText(), QString("Paris"));
+    }
+
     // The contact's fields are stored but its new photo set cannot be named: the set and its copied file
     // go again, the user hears what was and was not stored, and the form stays.
     void aendernFotosNichtGespeichert()
