@@ -88,8 +88,10 @@ QString nummerierterName(const QString &name, int nummer)
 }
 } // namespace
 
-QString DateiListe::ablegen(const QString &quelle, const QString &ordner)
+QString DateiListe::ablegen(const QString &quelle, const QString &ordner, bool *kopiert)
 {
+    if (kopiert)
+        *kopiert = false;
     const QString gewuenscht = listenName(QFileInfo(quelle).fileName());
     if (!sichererName(gewuenscht) || !QFileInfo(quelle).isFile()) {
         qDebug() << "DateiListe::ablegen: keine ablegbare Datei:" << quelle;
@@ -108,8 +110,11 @@ QString DateiListe::ablegen(const QString &quelle, const QString &ordner)
                 return name;
             continue;
         }
-        if (QFile::copy(quelle, ziel))
+        if (QFile::copy(quelle, ziel)) {
+            if (kopiert)
+                *kopiert = true;
             return name;
+        }
         qDebug() << "DateiListe::ablegen: Kopie fehlgeschlagen:" << quelle << "->" << ziel;
         return {};
     }

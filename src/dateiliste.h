@@ -25,8 +25,9 @@ public:
 
     // Copies the picked file into ordner (a path ending in "/") and returns the name it lies under.
     // A file of the same name is never replaced: same bytes are reused, other bytes get a free name
-    // made from the pick's own ("tour_2.gpx"). Empty when the file could not be stored.
-    static QString ablegen(const QString &quelle, const QString &ordner);
+    // made from the pick's own ("tour_2.gpx"). Empty when the file could not be stored. kopiert (when
+    // given) tells whether this call put a new file there, which a failed save may take back.
+    static QString ablegen(const QString &quelle, const QString &ordner, bool *kopiert = nullptr);
 
     // True when a row of tabelle.spalte still lists name, or when that cannot be found out
     // (so a caller never deletes a file it is not sure about).

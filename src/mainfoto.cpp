@@ -19,7 +19,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLayout>
-#include <QSet>
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -52,12 +51,6 @@ QStandardItem *bildItem(const QPixmap &bild)
     item->setData(bild, Qt::DecorationRole);
     item->setEditable(false);
     return item;
-}
-
-QSet<QString> dateienIn(const QString &ordner)
-{
-    const QStringList namen = QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    return QSet<QString>(namen.begin(), namen.end());
 }
 
 // Names of marks that the list really holds, taken out of it.
@@ -301,9 +294,9 @@ MainFoto::Ablage MainFoto::ablegen(const QStringList &pfade, const QString &ordn
     ablage.spalte = spalte;
     if (pfade.isEmpty())
         return ablage;
-    const QSet<QString> vorher = dateienIn(ordner);
     for (const QString &pfad : pfade) {
-        const QString name = DateiListe::ablegen(pfad, ordner);
+        bool kopiert = false;
+        const QString name = DateiListe::ablegen(pfad, ordner, &kopiert);
         if (name.isEmpty()) {
             ablage.ok = false;
             ablageZuruecknehmen(ablage);
@@ -311,7 +304,7 @@ MainFoto::Ablage MainFoto::ablegen(const QStringList &pfade, const QString &ordn
             return ablage;
         }
         ablage.namen << name;
-        if (!vorher.contains(name) && !ablage.neuAngelegt.contains(name))
+        if (kopiert)
             ablage.neuAngelegt << name;
     }
     return ablage;
@@ -337,6 +330,7 @@ QString MainFoto::satzFindenOderAnlegen(const QString &fotos, const QString &tex
 QString MainFoto::foto_speichern()
 {
     speicherFehler = false;
+    letzteAblage.clear();
     if (pfadFoto.isEmpty() && pfadText.isEmpty())
         return QString();
     const Ablage fotos = ablegen(pfadFoto, pfadFotos, SPALTE_FOTOS);
@@ -352,8 +346,17 @@ QString MainFoto::foto_speichern()
         ablageZuruecknehmen(fotos);
         ablageZuruecknehmen(texte);
         fehlerMelden(tr("Der Datensatz konnte NICHT gespeichert werden"));
+        return id;
     }
+    letzteAblage = {fotos, texte};
     return id;
+}
+
+void MainFoto::ablage_zuruecknehmen()
+{
+    for (const Ablage &ablage : std::as_const(letzteAblage))
+        ablageZuruecknehmen(ablage);
+    letzteAblage.clear();
 }
 
 bool MainFoto::satzLesen(const QString &id, Satz *satz, bool *gefunden)
@@ -486,6 +489,7 @@ bool MainFoto::satz_freigeben(const QString &id)
 void MainFoto::foto_clear()
 {
     isEditMode = false;
+    letzteAblage.clear();
     ui->labelFotoEdit->hide();
     ui->frameFotoZeigen->hide();
     ui->frameFotoDel->hide();
@@ -505,6 +509,7 @@ void MainFoto::foto_clear()
 void MainFoto::text_clear()
 {
     isEditMode = false;
+    letzteAblage.clear();
     ui->frameTextZeigen->hide();
     ui->frameTextDel->hide();
     ui->framePdfEdit->hide();

@@ -43,6 +43,9 @@ public:
 
     void edit_hinweis_setzen(const QString &hinweis);
     QString foto_speichern();
+    // For a host whose save failed after foto_speichern and was rolled back: deletes the files that
+    // call copied in, unless a set names them. Files it found stored already stay.
+    void ablage_zuruecknehmen();
     QString foto_upd();
     void foto_clear();
     void text_clear();
@@ -123,6 +126,8 @@ private:
     QStandardItemModel *modelFotoGalerie;
     QStandardItemModel *modelTextAuswahl;
     QStandardItemModel *modelTextGalerie;
+    // What the last foto_speichern stored, until the record is saved or the form cleared.
+    QList<Ablage> letzteAblage;
     std::array<QString, 3> arrFoto;
     std::array<QString, 3> arrText;
     bool isEditMode = false;

@@ -6,10 +6,8 @@
 #include "mainfoto.h"
 #include "mainnav.h"
 #include "stammdaten.h"
-#include "wertzeilen.h"
 
 #include <QCalendarWidget>
-#include <QDebug>
 #include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -442,26 +440,35 @@ void MainKontakte::db_speichern()
         return;
     }
 
-    // Checked before anything is written, so a refusal leaves no rows or files behind.
-    const QString fotoId = foto->foto_speichern();
-    if (foto->speicherFehler)
-        return;
-    const QString ortId = nav->ort_speich(ui->comboWo->currentText());
-    if (nav->speicherFehler) {
-        foto->satz_freigeben(fotoId);
-        return;
-    }
-    Spaltenwerte werte = formWerte(reiseId, ortId);
-    werte << qMakePair(QStringLiteral("foto_id_f"), idOderNull(fotoId));
-    if (DbHelfer::einfuegen("tblkontakt", "kon_id", werte).isEmpty()) {
-        Wertzeilen::freigeben(Wertzeilen::Art::Ort, ortId);
-        foto->satz_freigeben(fotoId);
-        melde(Meldung::Art::Warnung, tr("Der Datensatz wurde NICHT gespeichert"));
+    bool gemeldet = false;
+    if (!einfuegen(reiseId, &gemeldet)) {
+        // The rows are rolled back by now; the files copied for them go too.
+        foto->ablage_zuruecknehmen();
+        if (!gemeldet)
+            melde(Meldung::Art::Warnung, tr("Der Datensatz wurde NICHT gespeichert"));
         return;
     }
     melde(Meldung::Art::Info, tr("Der Datensatz wurde gespeichert"));
     db_lesen();
     clear();
+}
+
+// Photo set, place and contact together or not at all: a place or set found for a contact that is then
+// not stored stays as it was, one made for it goes with the rollback.
+bool MainKontakte::einfuegen(const QString &reiseId, bool *gemeldet)
+{
+    Transaktion transaktion("MainKontakte::einfuegen");
+    if (!transaktion.offen())
+        return false;
+    const QString fotoId = foto->foto_speichern();
+    const QString ortId = foto->speicherFehler ? QString() : nav->ort_speich(ui->comboWo->currentText());
+    // The component that failed has shown its own message.
+    *gemeldet = foto->speicherFehler || nav->speicherFehler;
+    if (*gemeldet)
+        return false;
+    Spaltenwerte werte = formWerte(reiseId, ortId);
+    werte << qMakePair(QStringLiteral("foto_id_f"), idOderNull(fotoId));
+    return !DbHelfer::einfuegen("tblkontakt", "kon_id", werte).isEmpty() && transaktion.abschliessen();
 }
 
 // ---- changing ----
@@ -500,6 +507,18 @@ bool MainKontakte::kontaktSchreiben(const QString &konId, const QString &reiseId
            && q.numRowsAffected() == 1;
 }
 
+// Place and contact row together: a place made for a change that is not stored goes with the rollback.
+// The place the contact leaves stays, a known place.
+bool MainKontakte::kontaktAendern(const QString &konId, const QString &reiseId, bool *gemeldet)
+{
+    Transaktion transaktion("MainKontakte::kontaktAendern");
+    if (!transaktion.offen())
+        return false;
+    const QString ortId = nav->ort_speich(ui->comboWo->currentText());
+    *gemeldet = nav->speicherFehler;
+    return !*gemeldet && kontaktSchreiben(konId, reiseId, ortId) && transaktion.abschliessen();
+}
+
 bool MainKontakte::fotoIdSetzen(const QString &konId, const QString &fotoId)
 {
     QSqlQuery q;
@@ -532,19 +551,14 @@ void MainKontakte::update()
         return;
     }
 
-    const QString ortId = nav->ort_speich(ui->comboWo->currentText());
-    if (nav->speicherFehler)
-        return;
     // The contact row first: the photo component deletes the files of removed photos, which must
     // not happen for a change that is not stored.
-    if (!kontaktSchreiben(konId, reiseId, ortId)) {
-        if (ortId != alt.ortId)
-            Wertzeilen::freigeben(Wertzeilen::Art::Ort, ortId);
-        melde(Meldung::Art::Warnung, tr("Der Datensatz wurde NICHT gespeichert"));
+    bool gemeldet = false;
+    if (!kontaktAendern(konId, reiseId, &gemeldet)) {
+        if (!gemeldet)
+            melde(Meldung::Art::Warnung, tr("Der Datensatz wurde NICHT gespeichert"));
         return;
     }
-    if (ortId != alt.ortId)
-        Wertzeilen::freigeben(Wertzeilen::Art::Ort, alt.ortId);
 
     const QString fotoId = foto->foto_upd();
     if (foto->speicherFehler) {
@@ -580,8 +594,7 @@ void MainKontakte::zeile_del()
         melde(Meldung::Art::Warnung, tr("Der Datensatz konnte NICHT gelöscht werden"));
         return;
     }
-    if (Wertzeilen::freigeben(Wertzeilen::Art::Ort, alt.ortId) == Wertzeilen::Freigabe::Fehler)
-        qDebug().noquote() << "MainKontakte::zeile_del: Ort" << alt.ortId << "bleibt stehen";
+    // The place stays, a known place; the photo set goes with its last user.
     if (foto->satz_freigeben(alt.fotoId))
         melde(Meldung::Art::Info, tr("Der Datensatz wurde gelöscht"));
     else

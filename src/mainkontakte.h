@@ -76,6 +76,9 @@ private:
     // The form's values under their contact columns; the photo set is not among them.
     Spaltenwerte formWerte(const QString &reiseId, const QString &ortId) const;
     bool kontaktSchreiben(const QString &konId, const QString &reiseId, const QString &ortId);
+    // Saving and changing; false when nothing was stored, gemeldet when a component told the user why.
+    bool einfuegen(const QString &reiseId, bool *gemeldet);
+    bool kontaktAendern(const QString &konId, const QString &reiseId, bool *gemeldet);
     // What the chosen contact names; false after the user was told (fehler when the statement failed,
     // keinKontakt when no stored contact is chosen).
     bool gewaehlterKontakt(const QString &konId, Schluessel *s, const QString &fehler, const QString &keinKontakt);

@@ -334,6 +334,14 @@ void MainNav::nav_clear()
     ui->frameNavEdit->hide();
     navDateiPfad.clear();
     listNav.clear();
+    neuAbgelegt.clear();
+}
+
+void MainNav::ablage_zuruecknehmen()
+{
+    for (const QString &name : std::as_const(neuAbgelegt))
+        DateiListe::entfernenWennUngenannt(Pfade::pdfNavigation(), name, kTabelle, kListe);
+    neuAbgelegt.clear();
 }
 
 void MainNav::frameNav_show()
@@ -433,17 +441,21 @@ void MainNav::navDatei_get()
 bool MainNav::navDatei_speich()
 {
     bool alleAbgelegt = true;
+    neuAbgelegt.clear();
     for (int zeile = 0; zeile < modelNav->rowCount(); ++zeile) {
         QStandardItem *item = modelNav->item(zeile);
         const QString quelle = item->data(kQuelleRolle).toString();
         if (quelle.isEmpty())
             continue;
-        const QString name = DateiListe::ablegen(quelle, Pfade::pdfNavigation());
+        bool kopiert = false;
+        const QString name = DateiListe::ablegen(quelle, Pfade::pdfNavigation(), &kopiert);
         if (name.isEmpty()) {
             qDebug() << "MainNav::navDatei_speich: nicht abgelegt:" << quelle;
             alleAbgelegt = false;
             continue;
         }
+        if (kopiert)
+            neuAbgelegt << name;
         item->setText(name);
     }
     listNav = DateiListe::schreiben(offeneNamen());

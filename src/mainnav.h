@@ -53,6 +53,9 @@ public:
     NavWerte nav_auslesen();
     // Stores every pending pick in the navigation folder; false when one could not be stored.
     bool navDatei_speich();
+    // For a host whose save failed and was rolled back: deletes the files the last store copied in,
+    // unless a place lists them. Files it found stored already stay.
+    void ablage_zuruecknehmen();
     QString nav_text_gesamt(QStringList dateiPfad);
     void position_get();
 
@@ -114,6 +117,8 @@ private:
     QString pfadAlt;
     NavWahl arrNav;
     bool isEditMode;
+    // The files the last navDatei_speich copied into the folder, until the form is cleared.
+    QStringList neuAbgelegt;
 
     struct Ortszeile
     {

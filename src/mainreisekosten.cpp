@@ -10,7 +10,6 @@
 #include "meldung.h"
 #include "stammdaten.h"
 #include "tabellenlader.h"
-#include "wertzeilen.h"
 #include "zahlen.h"
 
 #include <QDebug>
@@ -492,30 +491,10 @@ MainReisekosten::Ausgang MainReisekosten::aendern(const QString &ergId)
         if (satz[feld].isEmpty())
             return Ausgang::Fehler;
     }
-    const QString alterOrt = ortVon(ergId);
     satz[F_KOSTEN] = kosten->kost_updSel(ergId);
-    if (satz[F_KOSTEN].isEmpty() || alterOrt.isEmpty() || !erg_upd(satz, ergId) || !ortFreigeben(alterOrt)
-        || !transaktion.abschliessen())
+    if (satz[F_KOSTEN].isEmpty() || !erg_upd(satz, ergId) || !transaktion.abschliessen())
         return Ausgang::Fehler;
     return Ausgang::Erledigt;
-}
-
-QString MainReisekosten::ortVon(const QString &ergId)
-{
-    QSqlQuery q;
-    if (!DbHelfer::ausfuehren(q, "SELECT IFNULL(ort_id_f, '') FROM tblereignis WHERE erg_id = ?", {text(ergId)},
-                              "MainReisekosten::ortVon")
-        || !q.next())
-        return {};
-    // A record without a place names the reserved row.
-    const QString ort = q.value(0).toString();
-    return ort.isEmpty() ? Reserviert::KEIN_ORT : ort;
-}
-
-// A place the record left goes with its last user, as everywhere; the reserved row always stays.
-bool MainReisekosten::ortFreigeben(const QString &ortId)
-{
-    return Wertzeilen::freigebenStreng(Wertzeilen::Art::Ort, ortId) != Wertzeilen::Freigabe::Fehler;
 }
 
 bool MainReisekosten::erg_upd(const Ereignis &satz, const QString &ergId)
@@ -548,18 +527,16 @@ void MainReisekosten::zeile_del()
     db_lesen();
 }
 
-// Cost and place rows go with their last user; category rows stay.
+// The cost row goes with its last user; place and category rows stay, a place is a known place.
 bool MainReisekosten::loeschen(const QString &ergId, const QString &kostId)
 {
     Transaktion transaktion("MainReisekosten::loeschen");
     if (!transaktion.offen())
         return false;
-    const QString ort = ortVon(ergId);
     QSqlQuery q;
-    if (ort.isEmpty()
-        || !DbHelfer::ausfuehren(q, "DELETE FROM tblereignis WHERE erg_id = ?", {text(ergId)},
-                                 "MainReisekosten::loeschen")
+    if (!DbHelfer::ausfuehren(q, "DELETE FROM tblereignis WHERE erg_id = ?", {text(ergId)},
+                              "MainReisekosten::loeschen")
         || q.numRowsAffected() != 1)
         return false;
-    return kosten->kosten_del(kostId) && ortFreigeben(ort) && transaktion.abschliessen();
+    return kosten->kosten_del(kostId) && transaktion.abschliessen();
 }

@@ -47,8 +47,6 @@ public:
     // erg_id of the new event; "" when the insert failed.
     QString erg_ins(const Ereignis &satz);
     // Writes the event's values; false unless exactly that event was changed.
-    QString ortVon(const QString &ergId);
-    bool ortFreigeben(const QString &ortId);
     bool erg_upd(const Ereignis &satz, const QString &ergId);
 
     // The trip-cost query of one trip, in the table's column order; bound: refuelling category, trip id.

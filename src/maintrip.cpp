@@ -472,6 +472,9 @@ void MainTrip::erg_speich()
         break;
     case Ausgang::Teilweise: // a new record is stored whole or not at all
     case Ausgang::Fehler:
+        // The rows are rolled back by now; the files copied for them go too.
+        nav->ablage_zuruecknehmen();
+        foto->ablage_zuruecknehmen();
         if (!komponenteGemeldet)
             melde(Meldung::Art::Warnung, tr("Der Datensatz konnte NICHT gespeichert werden"));
         break;
@@ -479,7 +482,7 @@ void MainTrip::erg_speich()
 }
 
 // Place, leg and photo set made for a record that is then not saved go again with the rollback; the
-// photo set's copied files go with it.
+// caller then takes back the files copied for them.
 MainTrip::Ausgang MainTrip::speichern(const Vorgaenger &vorgaenger)
 {
     Transaktion transaktion("MainTrip::speichern");
@@ -516,10 +519,8 @@ MainTrip::Ausgang MainTrip::speichern(const Vorgaenger &vorgaenger)
                               "VALUES (?, ?, ?, ?, ?, ?)",
                               {reiseId, ortId, tripId, datum, e.startKm, Zahlen::leerAlsNull(fotoId)},
                               "MainTrip::speichern")
-        || !transaktion.abschliessen()) {
-        foto->satz_freigeben(fotoId);
+        || !transaktion.abschliessen())
         return Ausgang::Fehler;
-    }
     return Ausgang::Erledigt;
 }
 
@@ -934,11 +935,8 @@ bool MainTrip::ortAendern(const QString &ergId, bool ortDaten)
     }
     if (neueId.isEmpty())
         return false;
-    if (neueId == alteId)
-        return true;
-    if (!ereignisSetzen(ergId, ORT_DES_EREIGNISSES.spalte, neueId))
-        return false;
-    return Wertzeilen::freigeben(Wertzeilen::Art::Ort, alteId) != Wertzeilen::Freigabe::Fehler;
+    // The place left behind stays as it is, with its coordinates and files: a known place.
+    return neueId == alteId || ereignisSetzen(ergId, ORT_DES_EREIGNISSES.spalte, neueId);
 }
 
 bool MainTrip::fotosAendern(const QString &ergId)
@@ -978,6 +976,9 @@ void MainTrip::trip_update()
 
     komponenteGemeldet = false;
     const Ausgang ausgang = aendern(a);
+    // A place change that was rolled back leaves no copied file; a stored one names its files.
+    if (ausgang != Ausgang::Erledigt)
+        nav->ablage_zuruecknehmen();
     trip_clear();
     if (ausgang == Ausgang::Erledigt)
         melde(Meldung::Art::Info, tr("Das Update ist abgeschlossen"));

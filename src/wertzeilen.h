@@ -16,7 +16,8 @@ inline const QString ERSTE_REISEKOSTEN = QStringLiteral("1");
 
 // The shared value rows: places, costs, refuelling quantities, day-trip legs and photo sets. Equal values
 // share one row; a change of one record's values is copy-on-write, so it never changes another record, and
-// a row goes only with its last user.
+// a row goes only with its last user. A place is a known place: a record that moves elsewhere or is deleted
+// leaves it standing; only deleting a day trip or a trip releases the places nothing names any more.
 class Wertzeilen
 {
 public:

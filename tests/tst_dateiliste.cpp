@@ -119,6 +119,34 @@ private slots:
         QCOMPARE(DateiListe::ablegen(nochmal, m_ordner), QString("tour_2.gpx"));
     }
 
+    // Only a file this call put there counts as copied: a failed save takes back exactly those.
+    void ablegenSagtObKopiert_data()
+    {
+        QTest::addColumn<QByteArray>("liegtSchon");
+        QTest::addColumn<QByteArray>("gewaehlt");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("kopiert");
+        QTest::newRow("neu") << QByteArray() << QByteArray("EINS") << "tour.gpx" << true;
+        QTest::newRow("gleicher Inhalt") << QByteArray("EINS") << QByteArray("EINS") << "tour.gpx" << false;
+        QTest::newRow("anderer Inhalt") << QByteArray("EINS") << QByteArray("ZWEI") << "tour_2.gpx" << true;
+        QTest::newRow("Wahl fehlt") << QByteArray("EINS") << QByteArray() << "" << false;
+    }
+    void ablegenSagtObKopiert()
+    {
+        QFETCH(QByteArray, liegtSchon);
+        QFETCH(QByteArray, gewaehlt);
+        QFETCH(QString, name);
+        QFETCH(bool, kopiert);
+        if (!liegtSchon.isNull())
+            TestUmgebung::schreibeDatei(m_ordner + "tour.gpx", liegtSchon);
+        const QString pick = m_picks + "tour.gpx";
+        if (!gewaehlt.isNull())
+            TestUmgebung::schreibeDatei(pick, gewaehlt);
+        bool gesagt = !kopiert;
+        QCOMPARE(DateiListe::ablegen(pick, m_ordner, &gesagt), name);
+        QCOMPARE(gesagt, kopiert);
+    }
+
     void ablegenOhneEndung()
     {
         TestUmgebung::schreibeDatei(m_ordner + "README", "A");

@@ -303,8 +303,18 @@ private slots:
         QCOMPARE(kind<QLineEdit>(w, "lineVorname")->text(), QString("Eva"));
     }
 
+    // A place made for the failed save goes again; a known place it found stays.
+    void speichernInsertFehlschlag_data()
+    {
+        QTest::addColumn<bool>("bekannt");
+        QTest::newRow("neuer Ort") << false;
+        QTest::newRow("bekannter Ort ohne Nutzer") << true;
+    }
     void speichernInsertFehlschlag()
     {
+        QFETCH(bool, bekannt);
+        if (bekannt)
+            QVERIFY(TestUmgebung::sql("INSERT INTO tblorte (ort_bezeichnung) VALUES ('Rom')"));
         QVERIFY(TestUmgebung::sql("CREATE TRIGGER kein_kontakt BEFORE INSERT ON tblkontakt "
                                   "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
         MainKontakte w;
@@ -314,7 +324,7 @@ private slots:
         kind<QPushButton>(w, "pushSpeichern")->click();
         QVERIFY(meldungEnthaelt("Der Datensatz wurde NICHT gespeichert"));
         QCOMPARE(anzahl("tblfotos"), QString("0"));
-        QCOMPARE(anzahl("tblorte"), QString("1"));
+        QCOMPARE(anzahl("tblorte"), QString(bekannt ? "2" : "1"));
         QVERIFY(!QFileInfo::exists(fotos() + "a.jpg"));
         QCOMPARE(kind<QLineEdit>(w, "lineNachname")->text(), QString("Muster"));
         QVERIFY(kind<QPushButton>(w, "pushSpeichern")->isEnabled());
@@ -417,8 +427,10 @@ private slots:
                                     "tblorte.ort_id = tblkontakt.ort_id_f")
                      .toString(),
                  QString("Paris"));
-        // The old place had no other user.
-        QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblorte WHERE ort_id = ?", {rom}).toString(), QString("0"));
+        // The old place had no other user and stays all the same: a known place, still offered.
+        QCOMPARE(TestUmgebung::wert("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = ?", {rom}).toString(),
+                 QString("Rom"));
+        QVERIFY(eintraege(kind<QComboBox>(w, "comboWo")).contains("Rom"));
         QCOMPARE(spalte(w, 5), QStringList({"Paris"}));
     }
 
@@ -497,6 +509,28 @@ private slots:
         QCOMPARE(kind<QLineEdit>(w, "lineNachname")->text(), QString("Muster"));
         QVERIFY(kind<QPushButton>(w, "pushUpdate")->isVisible());
         QCOMPARE(TestUmgebung::wert("SELECT kon_vorname FROM tblkontakt").toString(), QString("Eva"));
+    }
+
+    // A change that is not stored leaves the known place it chose as it was, and the contact at its own.
+    void aendernFehlschlag_behaeltBekanntenOrt()
+    {
+        TestUmgebung::sql("INSERT INTO tblorte (ort_bezeichnung) VALUES ('Rom')");
+        const QString rom = TestUmgebung::wert("SELECT MAX(ort_id) FROM tblorte").toString();
+        TestUmgebung::sql("INSERT INTO tblorte (ort_bezeichnung) VALUES ('Paris')");
+        kontaktAnlegen("Muster", QVariant(), rom);
+        QVERIFY(TestUmgebung::sql("CREATE TRIGGER kein_update BEFORE UPDATE ON tblkontakt "
+                                  "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+        const QString vorher = TestUmgebung::stand({"tblkontakt", "tblorte"});
+        DialogAntworter antworter;
+        MainKontakte w;
+        zeigen(w);
+        waehlen(w, "Muster");
+        kind<QComboBox>(w, "comboWo")->setCurrentText("Paris");
+        antworter.ja();
+        kind<QPushButton>(w, "pushUpdate")->click();
+        QVERIFY(meldungEnthaelt("Der Datensatz wurde NICHT gespeichert"));
+        QCOMPARE(TestUmgebung::stand({"tblkontakt", "tblorte"}), vorher);
+        QCOMPARE(kind<QComboBox>(w, "comboWo")->currentText(), QString("Paris"));
     }
 
     // The contact's fields are stored but its new photo set cannot be named: the set and its copied file
@@ -593,9 +627,10 @@ private slots:
                  QString(satzWeg ? "0" : "1"));
         QCOMPARE(QFileInfo::exists(fotos() + "a.jpg"), !satzWeg);
         QCOMPARE(QFileInfo::exists(Pfade::pdfTexte() + "brief.pdf"), !satzWeg);
-        // The place goes with its last user as well.
-        QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblorte WHERE ort_id = ?", {rom}).toString(),
-                 QString(satzWeg ? "0" : "1"));
+        // The place stays, also after its last user: a known place, still offered.
+        QCOMPARE(TestUmgebung::wert("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = ?", {rom}).toString(),
+                 QString("Rom"));
+        QVERIFY(eintraege(kind<QComboBox>(w, "comboWo")).contains("Rom"));
         QCOMPARE(tabelle(w)->rowCount(), mitbenutzer == "kontakt" ? 1 : 0);
         QVERIFY(neuerEintrag(w));
     }

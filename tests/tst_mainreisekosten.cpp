@@ -553,8 +553,9 @@ private slots:
         QCOMPARE(TestUmgebung::kostenVon("1"), QString("14.0|2|7|15.12"));
         QCOMPARE(TestUmgebung::anzahl("tblkosten"), 1);
         QCOMPARE(TestUmgebung::text("SELECT ort_id_f FROM tblereignis WHERE erg_id = 1"), QString("1"));
-        // Oslo had no other user: it went, the reserved row stays.
-        QCOMPARE(TestUmgebung::anzahl("tblorte"), 1);
+        // Oslo had no other user and stays all the same: a known place, still offered.
+        QCOMPARE(TestUmgebung::text("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = 2"), QString("Oslo"));
+        QVERIFY(combo("comboOrt")->findText("Oslo") > 0);
     }
 
     void aendernVerneint_data()
@@ -683,16 +684,18 @@ private slots:
         QCOMPARE(TestUmgebung::anzahl("tblkosten"), mitTanken ? 1 : 0);
         if (mitTanken)
             QCOMPARE(TestUmgebung::kostenVon("3"), QString("12.5|2|7|13.5"));
-        // The place went with its last user; the reserved row stays.
-        QCOMPARE(TestUmgebung::anzahl("tblorte"), 1);
+        // The place stays after its last user, still offered for the next record; so does the reserved row.
+        QCOMPARE(TestUmgebung::anzahl("tblorte"), 2);
+        QCOMPARE(TestUmgebung::text("SELECT ort_bezeichnung FROM tblorte WHERE ort_id = 2"), QString("Oslo"));
+        QVERIFY(combo("comboOrt")->findText("Oslo") > 0);
         QCOMPARE(TestUmgebung::text("SELECT COUNT(*) FROM tblorte WHERE ort_id = 1"), QString("1"));
         QCOMPARE(TestUmgebung::anzahl("tblreisekosten"), 10);
         QCOMPARE(modell()->rowCount(), 0);
         QVERIFY(neuModus());
     }
 
-    // A trip cost moved to another place leaves the old one to its other users, and it goes with the last.
-    void anderenOrtWaehlenGibtDenAltenFrei()
+    // A trip cost moved to another place leaves the old one as it is, also after its last user.
+    void anderenOrtWaehlenBehaeltDenAlten()
     {
         geteiltOeffnen();
         QVERIFY(TestUmgebung::sql("INSERT INTO tblkontakt (kon_nachname, ort_id_f) VALUES ('Berg', 2)"));
@@ -717,7 +720,7 @@ private slots:
         klick("pushUpdate");
         QCOMPARE(
             TestUmgebung::text("SELECT GROUP_CONCAT(IFNULL(ort_bezeichnung, '-'), '|') FROM tblorte ORDER BY ort_id"),
-            QString("-|Oslo|Trondheim"));
+            QString("-|Oslo|Bergen|Trondheim"));
     }
 
     void loeschenVerneint()

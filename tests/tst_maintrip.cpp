@@ -723,6 +723,71 @@ private slots:
         QCOMPARE(kind<QComboBox>("comboUplatz")->currentText(), QString("Ganz neuer Platz"));
     }
 
+    // A save that fails after the track was copied takes back the files it copied, and only those.
+    void speicherFehlerNimmtKopienZurueck_data()
+    {
+        QTest::addColumn<QString>("hindernis");
+        QTest::addColumn<QString>("liegtSchon");
+        QTest::addColumn<QStringList>("navDanach");
+        QTest::addColumn<QStringList>("fotosDanach");
+        QTest::newRow("Ereignis gesperrt") << "ereignis" << "" << QStringList() << QStringList();
+        QTest::newRow("Fotoordner versperrt") << "fotoordner" << "" << QStringList() << QStringList();
+        QTest::newRow("gleiche Spur schon genannt") << "ereignis" << "spur" << QStringList{"tour.gpx"} << QStringList();
+        QTest::newRow("andere Spur gleichen Namens genannt")
+            << "ereignis" << "andere-spur" << QStringList{"tour.gpx"} << QStringList();
+        // A file a deleted day trip left on disk is no copy of this save.
+        QTest::newRow("gleiches Foto liegt ungenannt")
+            << "ereignis" << "foto" << QStringList() << QStringList{"fehler.png"};
+    }
+    void speicherFehlerNimmtKopienZurueck()
+    {
+        QFETCH(QString, hindernis);
+        QFETCH(QString, liegtSchon);
+        QFETCH(QStringList, navDanach);
+        QFETCH(QStringList, fotosDanach);
+        const Zwei z = zweiEtappen();
+        if (liegtSchon == "spur" || liegtSchon == "andere-spur") {
+            TestUmgebung::schreibeDatei(Pfade::pdfNavigation() + "tour.gpx",
+                                        liegtSchon == "spur" ? "<gpx/>" : "<gpx>Hafen</gpx>");
+            QVERIFY(TestUmgebung::sql("UPDATE tblorte SET ort_navDatei = 'tour.gpx,' WHERE ort_id = ?", {z.ort1}));
+        }
+        if (liegtSchon == "foto")
+            bild(Pfade::pdfFotos() + "fehler.png");
+        if (hindernis == "ereignis")
+            QVERIFY(TestUmgebung::sql("CREATE TRIGGER sperre BEFORE INSERT ON tblereignis BEGIN "
+                                      "SELECT RAISE(ABORT, 'gesperrt'); END"));
+        oeffnen();
+        if (hindernis == "fotoordner") {
+            // A file where the photo folder must go.
+            QVERIFY(QDir(Pfade::pdfFotos()).removeRecursively());
+            TestUmgebung::schreibeDatei(Pfade::pdfFotos().chopped(1), "kein Ordner");
+        }
+        const QString vorher = stand();
+        const QStringList texteVorher = QDir(Pfade::pdfTexte()).entryList(QDir::Files);
+        eingeben("1400", QDate::currentDate().addDays(-8), "Ganz neuer Platz");
+        klick("pushNavZeigen");
+        navDateiWaehlen("tour.gpx");
+        const QString quelle = TestUmgebung::basis() + "/picks/fehler.png";
+        bild(quelle);
+        foto()->pfadFoto << quelle;
+        const QString textQuelle = TestUmgebung::basis() + "/picks/bericht.pdf";
+        TestUmgebung::schreibeDatei(textQuelle, "%PDF");
+        foto()->pfadText << textQuelle;
+        klick("pushSpeichern");
+        const QString text = meldungen();
+        QVERIFY2(text.contains("NICHT gespeichert") || text.contains("nicht gespeichert"), qPrintable(text));
+        QCOMPARE(QDir(Pfade::pdfTexte()).entryList(QDir::Files), texteVorher);
+        QVERIFY(!text.contains(GESPEICHERT));
+        QCOMPARE(stand(), vorher);
+        QCOMPARE(QDir(Pfade::pdfNavigation()).entryList(QDir::Files), navDanach);
+        if (hindernis != "fotoordner")
+            QCOMPARE(QDir(Pfade::pdfFotos()).entryList(QDir::Files), fotosDanach);
+        if (liegtSchon == "andere-spur")
+            QCOMPARE(TestUmgebung::liesDatei(Pfade::pdfNavigation() + "tour.gpx"), QByteArray("<gpx>Hafen</gpx>"));
+        // The form keeps what was typed.
+        QCOMPARE(kind<QComboBox>("comboUplatz")->currentText(), QString("Ganz neuer Platz"));
+    }
+
     void speichernMitWetterOrtUndDateien()
     {
         zweiEtappen();
@@ -1030,11 +1095,22 @@ private slots:
         QCOMPARE(zelle(2, MainTrip::S_ORT), QString("Hafen Westkai"));
     }
 
-    void platzVerlassenGibtIhnFrei()
+    // A place is a known place: the record leaves it for another existing one, the row stays with its
+    // coordinates, altitude and track, and the track stays named.
+    void verlassenerPlatzBleibt()
     {
         const Zwei z = zweiEtappen();
+        QVERIFY(TestUmgebung::sql("UPDATE tblorte SET ort_lat = 1.5, ort_lon = 2.5, ort_hoehe = '300', "
+                                  "ort_navDatei = 'tour.gpx,' WHERE ort_id = ?",
+                                  {z.ort2}));
+        TestUmgebung::schreibeDatei(Pfade::pdfNavigation() + "tour.gpx", "<gpx/>");
+        const auto markt = [&] {
+            return TestUmgebung::text("SELECT ort_bezeichnung || '|' || ort_lat || '|' || ort_lon || '|' || "
+                                      "ort_hoehe || '|' || ort_navDatei FROM tblorte WHERE ort_id = ?",
+                                      {z.ort2});
+        };
+        const QString vorher = markt();
         oeffnen();
-        // Markt is used by the second record only; moving it to Hafen leaves Markt unused.
         laden(1);
         meldungen();
         kind<QComboBox>("comboUplatz")->setCurrentText("Hafen");
@@ -1042,7 +1118,10 @@ private slots:
         klick("pushUpdate");
         QVERIFY(meldungen().contains(ABGESCHLOSSEN));
         QCOMPARE(zelle(1, MainTrip::S_ORT_ID), z.ort1);
-        QCOMPARE(wert("SELECT COUNT(*) FROM tblorte WHERE ort_id = ?", {z.ort2}).toInt(), 0);
+        QCOMPARE(zelle(1, MainTrip::S_NAV_DATEI), QString());
+        QCOMPARE(markt(), vorher);
+        QCOMPARE(vorher, QString("Markt|1.5|2.5|300|tour.gpx,"));
+        QVERIFY(QFileInfo::exists(Pfade::pdfNavigation() + "tour.gpx"));
     }
 
     void koordinatenEinesGeteiltenPlatzes()
@@ -1123,6 +1202,7 @@ private slots:
         meldungen();
         kind<QLineEdit>("lineVon")->setText("anders");
         nav()->findChild<QLineEdit *>("lineLat")->setText("12,5");
+        navDateiWaehlen("neu.gpx");
         const QString vorher = stand();
         antworter->ja();
         klick("pushUpdate");
@@ -1130,6 +1210,8 @@ private slots:
         QVERIFY2(text.contains(meldung), qPrintable(text));
         QVERIFY(!text.contains(ABGESCHLOSSEN));
         QCOMPARE(stand(), vorher);
+        // The track copied for the change that was not stored goes again.
+        QCOMPARE(QDir(Pfade::pdfNavigation()).entryList(QDir::Files), QStringList());
     }
 
     void fotoFehlerNachDemUebrigen()
