@@ -21,11 +21,6 @@ QString neuesterPreRestoreOrdner()
     return ordner.isEmpty() ? QString() : Pfade::preRestore() + "/" + ordner.last();
 }
 
-// A restore's swap starts only once the backup's copies lie checked in the staging folder, and moves, in
-// this order: the live document tree aside, the staged tree in, the live database aside, the staged one in.
-// A program that ended in between (a crash, a power cut) would otherwise start with an empty document tree
-// or with the backup's tree beside the previous database. The moves left are made now, so the next start
-// shows the finished restore (the previous data lie in pre_restore_backups) and nothing is seeded over it.
 // The swap has begun and its staged database is still to be moved in.
 bool restoreTauschOffen(const QString &staging)
 {
@@ -39,6 +34,11 @@ bool restoreTauschOffen(const QString &staging)
     return (pdfFehlt && pdfBeiseite) || !FsUtils::isOccupied(staging + "/PDF");
 }
 
+// A restore's swap starts only once the backup's copies lie checked in the staging folder, and moves, in
+// this order: the live document tree aside, the staged tree in, the live database aside, the staged one in.
+// A program that ended in between (a crash, a power cut) would otherwise start with an empty document tree
+// or with the backup's tree beside the previous database. The moves left are made now, so the next start
+// shows the finished restore (the previous data lie in pre_restore_backups) and nothing is seeded over it.
 void unterbrochenenRestoreAbschliessen()
 {
     const QString staging = BackupWorker::stagingOrdner(Pfade::datenWurzel());

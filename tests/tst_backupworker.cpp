@@ -287,6 +287,7 @@ private slots:
         const QList<QVariantList> fahrzeug = TestUmgebung::zeilenAufDatei(
             ziel + "/kavi_reise.db", "SELECT fahrzeug_bez FROM tblfahrzeug WHERE fahrzeug_bez = 'Livemobil'");
         QCOMPARE(fahrzeug.size(), 1);
+        QCOMPARE(TestUmgebung::zeilenAufDatei(ziel + "/kavi_reise.db", "SELECT COUNT(*) FROM tblkontakt").size(), 1);
     }
 
     void zustandDesBackups_data()
