@@ -106,9 +106,43 @@ QString BackupWorker::backupInfo(const QDateTime &zeit, const QString &appVersio
              FsUtils::formatBytes(pdfGroesse), QString::number(pdfDateien));
 }
 
+QString BackupWorker::beschaedigtVermerk()
+{
+    return QStringLiteral("Zustand:         Datenbank beschaedigt (integrity_check fehlgeschlagen)\n");
+}
+
+BackupWorker::Zustand BackupWorker::backupZustand(const QString &ordner)
+{
+    QFile f(ordner + "/backup_info.txt");
+    if (!QFileInfo(f.fileName()).isFile() || !f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return Zustand::Unvollstaendig;
+    const QString text = QString::fromUtf8(f.readAll());
+    // A description cut short while it was written lacks its last line.
+    const bool ganz = text.startsWith("Kavi-Vivar Backup\n") && text.contains("\nPDF-Dateianzahl: ");
+    if (!ganz)
+        return Zustand::Unvollstaendig;
+    return text.contains("\n" + beschaedigtVermerk()) ? Zustand::Beschaedigt : Zustand::Gut;
+}
+
 QString BackupWorker::stagingOrdner(const QString &datenWurzel)
 {
     return datenWurzel + "/restore_staging";
+}
+
+// The copy fails the full check while it still holds its vehicle and reference rows, and the journal
+// itself fails the same check: the damage is the journal's, not the copy's.
+bool BackupWorker::journalSelbstBeschaedigt(const QString &dbQuelle, const QString &kopie) const
+{
+    return sanityCheck(kopie, verbindungsName()) && !datenbankGesund(dbQuelle, verbindungsName());
+}
+
+QString BackupWorker::beschaedigtMeldung(const QString &dbQuelle, const QString &backupZielPfad)
+{
+    return QString("ACHTUNG: Die Datenbank des Tagebuchs selbst hat die Prüfung (integrity_check) nicht "
+                   "bestanden:\n%1\n\nDieses Backup enthält sie so, wie sie ist (byteweise kopiert):\n%2\n\n"
+                   "Es ist als beschädigt markiert und zählt nicht als gutes Backup; ein Restore daraus ist nicht "
+                   "möglich.")
+        .arg(dbQuelle, backupZielPfad);
 }
 
 QString BackupWorker::verbindungsName() const
@@ -183,8 +217,11 @@ void BackupWorker::doBackup(const QString &dbQuelle, const QString &pdfQuelle, c
         return;
     }
     emit progressUpdate(2, "Datenbank kopiert");
-    // Only a copy that a restore accepts counts as a backup.
-    if (!datenbankGesund(zielDb, verbindungsName())) {
+    // A journal that fails its check but still holds its vehicle is kept as it is, marked: it may be all
+    // the user has. A copy worse than the journal itself is no backup.
+    const bool gesund = datenbankGesund(zielDb, verbindungsName());
+    const bool beschaedigt = !gesund && journalSelbstBeschaedigt(dbQuelle, zielDb);
+    if (!gesund && !beschaedigt) {
         verwerfen(QString("Die Datenbank-Kopie hat die Prüfung nicht bestanden (integrity_check oder "
                           "Sanity-Check):\n%1\n\nDas Backup wurde verworfen.")
                       .arg(dbQuelle));
@@ -214,14 +251,20 @@ void BackupWorker::doBackup(const QString &dbQuelle, const QString &pdfQuelle, c
         }
     }
 
-    const QString info =
+    QString info =
         backupInfo(QDateTime::currentDateTime(), appVersion, QFileInfo(dbQuelle).size(), pdfGroesse, pdfDateien);
+    if (beschaedigt)
+        info += beschaedigtVermerk();
     if (!schreiben(backupZielPfad + "/backup_info.txt", info)) {
         verwerfen(QString("backup_info.txt konnte nicht geschrieben werden:\n%1\n\nDas Backup wurde verworfen.")
                       .arg(backupZielPfad + "/backup_info.txt"));
         return;
     }
     emit progressUpdate(100, "Backup abgeschlossen");
+    if (beschaedigt) {
+        emit finished(true, beschaedigtMeldung(dbQuelle, backupZielPfad), backupZielPfad);
+        return;
+    }
     emit finished(true, QString("Backup erfolgreich erstellt:\n%1").arg(backupZielPfad), backupZielPfad);
 }
 

@@ -22,6 +22,13 @@ public:
     static bool datenbankGesund(const QString &dbDatei, const QString &verbindung);
     static QString backupInfo(const QDateTime &zeit, const QString &appVersion, qint64 dbGroesse, qint64 pdfGroesse,
                               int pdfDateien);
+
+    enum class Zustand { Gut, Unvollstaendig, Beschaedigt };
+    // A backup counts only once its description file, written last, is there in full; a backup that holds
+    // a journal which already failed its check says so in that file.
+    static Zustand backupZustand(const QString &ordner);
+    // The line a description gets when the journal it holds failed its integrity check.
+    static QString beschaedigtVermerk();
     // Where a restore lays out the backup's copies before the swap: inside the data root, so that the
     // swap is made of renames.
     static QString stagingOrdner(const QString &datenWurzel);
@@ -42,6 +49,8 @@ private:
     bool copyEntryWithProgress(const QString &srcPath, const QString &dstPath, int totalFiles, int &copiedFiles);
     void dateiKopiert(const QString &name, qint64 bytes, int totalFiles, int &copiedFiles);
     QString verbindungsName() const;
+    bool journalSelbstBeschaedigt(const QString &dbQuelle, const QString &kopie) const;
+    static QString beschaedigtMeldung(const QString &dbQuelle, const QString &backupZielPfad);
 
     // The entry that stopped the last copy.
     QString fehlerPfad;

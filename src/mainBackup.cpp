@@ -42,7 +42,7 @@ MainBackup::MainBackup(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainBackup)
     , melden(new Meldung(nullptr))
-    , modelBackups(new QStandardItemModel(0, 5, this))
+    , modelBackups(new QStandardItemModel(0, 6, this))
     , worker(new BackupWorker)
     , hintergrund(new HintergrundThread(this, worker))
 {
@@ -114,6 +114,47 @@ QStringList MainBackup::rotationsOpfer(const QStringList &ordnerNamen, const QSt
     std::sort(andere.begin(), andere.end(), std::greater<QString>());
     // The new backup always stays, even when a clock set back gives it an older name.
     return andere.mid(std::max(0, behalten - 1));
+}
+
+QStringList MainBackup::guteBackups(const QString &pfad, const QStringList &ordnerNamen)
+{
+    QStringList gute;
+    for (const QString &name : ordnerNamen) {
+        if (BackupWorker::backupZustand(pfad + "/" + name) == BackupWorker::Zustand::Gut)
+            gute << name;
+    }
+    return gute;
+}
+
+QString MainBackup::zustandText(BackupWorker::Zustand zustand)
+{
+    switch (zustand) {
+    case BackupWorker::Zustand::Gut:
+        return tr("vollständig");
+    case BackupWorker::Zustand::Unvollstaendig:
+        return tr("unvollständig");
+    case BackupWorker::Zustand::Beschaedigt:
+        return tr("Datenbank beschädigt");
+    }
+    return QString();
+}
+
+QString MainBackup::restoreZustandAbgelehnt(const QString &ordner)
+{
+    const BackupWorker::Zustand zustand = BackupWorker::backupZustand(ordner);
+    if (zustand == BackupWorker::Zustand::Beschaedigt)
+        return tr("Das ausgewählte Backup enthält eine Datenbank, die schon beim Backup die Prüfung "
+                  "(integrity_check) nicht bestanden hat:\n%1\n\nRestore wird abgebrochen.")
+            .arg(ordner);
+    // Other folders (the previous data of a restore, a copy made by hand) carry no mark.
+    const QString name = QFileInfo(ordner).fileName();
+    const bool backupName = name.startsWith(kNormal) || name.startsWith(kReset);
+    if (zustand == BackupWorker::Zustand::Unvollstaendig && backupName)
+        return tr("Das ausgewählte Backup ist unvollständig: seine Beschreibungsdatei backup_info.txt, die ein "
+                  "Backup als Letztes schreibt, fehlt. Es wurde vor seinem Ende abgebrochen:\n%1\n\nRestore wird "
+                  "abgebrochen. Das unvollständige Backup kann mit \"Backup löschen\" entfernt werden.")
+            .arg(ordner);
+    return QString();
 }
 
 bool MainBackup::codewortPasst(const QString &eingabe)
@@ -218,7 +259,8 @@ QString MainBackup::wipeFehlerText(const Loeschergebnis &ergebnis, const QString
 void MainBackup::design_tabBackups()
 {
     modelBackups->setHorizontalHeaderLabels(
-        {tr("Datum / Zeit"), tr("Gesamtgröße"), tr("DB-Größe"), tr("PDF-Größe"), tr("Verzeichnis")});
+        {tr("Datum / Zeit"), tr("Gesamtgröße"), tr("DB-Größe"), tr("PDF-Größe"), tr("Verzeichnis"),
+         tr("Zustand")});
     ui->tableBackups->setModel(modelBackups);
     ui->tableBackups->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->tableBackups->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -262,7 +304,7 @@ void MainBackup::backupListe_laden()
         QList<QStandardItem *> zeile;
         zeile << new QStandardItem(anzeigeText(name)) << new QStandardItem(FsUtils::formatBytes(dbGroesse + pdfGroesse))
               << new QStandardItem(FsUtils::formatBytes(dbGroesse)) << new QStandardItem(FsUtils::formatBytes(pdfGroesse))
-              << new QStandardItem(name);
+              << new QStandardItem(name) << new QStandardItem(zustandText(BackupWorker::backupZustand(ordner)));
         modelBackups->appendRow(zeile);
     }
     ui->tableBackups->resizeColumnsToContents();
@@ -436,6 +478,10 @@ bool MainBackup::restoreErlaubt(const QString &pfad, const QString &sanityMeldun
         melde(sanityMeldung.arg(pfad));
         return false;
     }
+    if (const QString abgelehnt = restoreZustandAbgelehnt(pfad); !abgelehnt.isEmpty()) {
+        melde(abgelehnt);
+        return false;
+    }
     return true;
 }
 
@@ -514,11 +560,22 @@ void MainBackup::reset_starten()
 void MainBackup::rotieren(const QString &neuerOrdner)
 {
     const QString neu = QFileInfo(neuerOrdner).fileName();
-    for (const QString &name : rotationsOpfer(backupOrdner(backupPfad), neu, MAX_BACKUPS)) {
+    // Neither an incomplete backup nor one of a damaged journal takes the place of a good one.
+    for (const QString &name : rotationsOpfer(guteBackups(backupPfad, backupOrdner(backupPfad)), neu, MAX_BACKUPS)) {
         // A listed link goes as a link; what it points to stays.
         if (!FsUtils::removeEntry(backupPfad + "/" + name))
             qDebug() << "MainBackup::rotieren: konnte nicht geloescht werden:" << name;
     }
+}
+
+void MainBackup::resetVerweigern(const QString &message)
+{
+    resetEintraege.clear();
+    QMessageBox::warning(this, tr("Reset abgebrochen"),
+                         message
+                             + tr("\n\nDer Reset wird nicht fortgesetzt: sein Backup muss ein gutes Backup sein. Das "
+                                  "Datenverzeichnis bleibt unverändert."));
+    QTimer::singleShot(0, this, &MainBackup::refreshUi);
 }
 
 void MainBackup::resetAbschliessen(const QString &backupOrdner)
@@ -563,8 +620,18 @@ void MainBackup::onFinished(bool success, const QString &message, const QString 
         QTimer::singleShot(0, this, [] { Neustart::beenden(); });
         return;
     }
+    const bool gut = BackupWorker::backupZustand(pfad) == BackupWorker::Zustand::Gut;
+    if (warReset && !gut) {
+        resetVerweigern(message);
+        return;
+    }
     if (warReset) {
         resetAbschliessen(pfad);
+        return;
+    }
+    if (!gut) {
+        QMessageBox::warning(this, tr("Backup mit beschädigter Datenbank"), message);
+        QTimer::singleShot(0, this, &MainBackup::refreshUi);
         return;
     }
     // Only now that the new backup is good may old ones go.

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "backupWorker.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
 
-class BackupWorker;
 class HintergrundThread;
 class Meldung;
 class QStandardItemModel;
@@ -34,6 +35,13 @@ public:
     static QString anzeigeText(const QString &ordnerName);
     // The normal backups to remove once neu has succeeded: all but neu and the behalten - 1 newest others.
     static QStringList rotationsOpfer(const QStringList &ordnerNamen, const QString &neu, int behalten);
+    // Of the named folders below pfad, those that count as good backups.
+    static QStringList guteBackups(const QString &pfad, const QStringList &ordnerNamen);
+    // The list's word for a backup's state.
+    static QString zustandText(BackupWorker::Zustand zustand);
+    // Why the backup in ordner cannot be restored by its state: incomplete (a folder named as a backup
+    // without its completion mark) or holding a journal that was damaged already; empty when it can.
+    static QString restoreZustandAbgelehnt(const QString &ordner);
     static bool codewortPasst(const QString &eingabe);
     static bool sanityCheckBackup(const QString &ordner);
     // Why a folder cannot be restored (the live data root itself, inside its document tree or the
@@ -89,6 +97,8 @@ private:
     // False after the warning when pfad lies in the live document tree.
     bool backupPfadTauglich(const QString &pfad);
     void rotieren(const QString &neuerOrdner);
+    // A reset whose backup is not good deletes nothing.
+    void resetVerweigern(const QString &message);
     void resetAbschliessen(const QString &backupOrdner);
 
     Ui::MainBackup *ui;

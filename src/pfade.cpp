@@ -21,6 +21,19 @@ QString neuesterPreRestoreOrdner()
     return ordner.isEmpty() ? QString() : Pfade::preRestore() + "/" + ordner.last();
 }
 
+// The swap has begun and its staged database is still to be moved in.
+bool restoreTauschOffen(const QString &staging)
+{
+    if (!QFileInfo(staging + "/kavi_reise.db").isFile())
+        return false;
+    const QString beiseite = neuesterPreRestoreOrdner();
+    const bool pdfBeiseite = !beiseite.isEmpty() && FsUtils::isOccupied(beiseite + "/PDF")
+                             && !FsUtils::isOccupied(beiseite + "/kavi_reise.db");
+    const bool pdfFehlt = !FsUtils::isOccupied(Pfade::pdfRoot());
+    // Before the swap the staged tree is always there (it is made first); only the swap takes it away.
+    return (pdfFehlt && pdfBeiseite) || !FsUtils::isOccupied(staging + "/PDF");
+}
+
 // A restore's swap starts only once the backup's copies lie checked in the staging folder, and moves, in
 // this order: the live document tree aside, the staged tree in, the live database aside, the staged one in.
 // A program that ended in between (a crash, a power cut) would otherwise start with an empty document tree
@@ -31,16 +44,10 @@ void unterbrochenenRestoreAbschliessen()
     const QString staging = BackupWorker::stagingOrdner(Pfade::datenWurzel());
     const QString stagingDb = staging + "/kavi_reise.db";
     const QString stagingPdf = staging + "/PDF";
-    if (!QFileInfo(stagingDb).isFile())
+    if (!restoreTauschOffen(staging))
         return;
     const QString beiseite = neuesterPreRestoreOrdner();
-    const bool pdfBeiseite = !beiseite.isEmpty() && FsUtils::isOccupied(beiseite + "/PDF")
-                             && !FsUtils::isOccupied(beiseite + "/kavi_reise.db");
     const bool pdfFehlt = !FsUtils::isOccupied(Pfade::pdfRoot());
-    // Before the swap the staged tree is always there (it is made first); only the swap takes it away.
-    const bool tauschBegonnen = (pdfFehlt && pdfBeiseite) || !FsUtils::isOccupied(stagingPdf);
-    if (!tauschBegonnen)
-        return;
     qDebug() << "Pfade::init: unterbrochener Restore erkannt, er wird abgeschlossen";
     if (pdfFehlt && !QDir().rename(stagingPdf, Pfade::pdfRoot())) {
         qDebug() << "Pfade::init: PDF-Ordner des Backups nicht eingesetzt:" << stagingPdf;
@@ -63,6 +70,20 @@ void unterbrochenenRestoreAbschliessen()
     FsUtils::removeEntry(staging);
 }
 
+// A restore cut short before its swap leaves its work folder behind: copies of a backup that is still
+// there, as large as the journal, which the next reset would even back up. No swap needs it any more.
+void ungebrauchtenStagingOrdnerEntfernen()
+{
+    const QString staging = BackupWorker::stagingOrdner(Pfade::datenWurzel());
+    if (!FsUtils::isOccupied(staging) || restoreTauschOffen(staging))
+        return;
+    qDebug() << "Pfade::init: Arbeitsordner eines abgebrochenen Restores wird entfernt:" << staging;
+    if (QFileInfo(staging).isDir() && !QFileInfo(staging).isSymLink())
+        FsUtils::setDirWritableRecursive(staging);
+    if (!FsUtils::removeEntry(staging))
+        qDebug() << "Pfade::init: Arbeitsordner konnte nicht entfernt werden:" << staging;
+}
+
 } // namespace
 
 QString Pfade::s_wurzel;
@@ -72,6 +93,7 @@ bool Pfade::init()
     s_wurzel = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Kavi-Vivar";
     unterbrochenenWechselZuruecknehmen();
     unterbrochenenRestoreAbschliessen();
+    ungebrauchtenStagingOrdnerEntfernen();
     if (!seedWennNoetig()) {
         qDebug() << "Pfade::init: Seed fehlgeschlagen";
         return false;

@@ -261,6 +261,64 @@ private slots:
         QVERIFY(!FsUtils::isOccupied(ziel));
     }
 
+    void beschaedigtesTagebuchWirdSoGesichertWieEsIst()
+    {
+        // One damaged page: integrity_check fails, the vehicle is still there.
+        QVERIFY(TestUmgebung::seiteBeschaedigen(m_db, "tblreise"));
+        QVERIFY(BackupWorker::sanityCheck(m_db, "fixture"));
+        QVERIFY(!BackupWorker::datenbankGesund(m_db, "fixture"));
+        const QByteArray journal = TestUmgebung::liesDatei(m_db);
+        const QString ziel = neuesZiel();
+        const Lauf l = sichern(ziel);
+        QVERIFY2(l.erfolg, qPrintable(l.text));
+        QCOMPARE(l.pfad, ziel);
+        QVERIFY2(l.text.contains("Die Datenbank des Tagebuchs selbst hat die Prüfung (integrity_check) nicht "
+                                 "bestanden:\n" + m_db),
+                 qPrintable(l.text));
+        QVERIFY2(l.text.contains("Dieses Backup enthaelt sie so, wie sie ist (byteweise kopiert):\n" + ziel),
+                 qPrintable(l.text));
+        QCOMPARE(TestUmgebung::liesDatei(ziel + "/kavi_reise.db"), journal);
+        QCOMPARE(TestUmgebung::liesDatei(m_db), journal);
+        QCOMPARE(TestUmgebung::baumListe(ziel + "/PDF"), TestUmgebung::baumListe(m_pdf));
+        const QStringList z = dateiZeilen(ziel + "/backup_info.txt");
+        QCOMPARE(z.value(7), QString("PDF-Dateianzahl: 3"));
+        QCOMPARE(z.value(8), QString("Zustand:         Datenbank beschaedigt (integrity_check fehlgeschlagen)"));
+        QCOMPARE(BackupWorker::backupZustand(ziel), BackupWorker::Zustand::Beschaedigt);
+        const QList<QVariantList> fahrzeug = TestUmgebung::zeilenAufDatei(
+            ziel + "/kavi_reise.db", "SELECT fahrzeug_bez FROM tblfahrzeug WHERE fahrzeug_bez = 'Livemobil'");
+        QCOMPARE(fahrzeug.size(), 1);
+        QCOMPARE(TestUmgebung::zeilenAufDatei(ziel + "/kavi_reise.db", "SELECT COUNT(*) FROM tblkontakt").size(), 1);
+    }
+
+    void zustandDesBackups_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<BackupWorker::Zustand>("zustand");
+        QTest::newRow("fertig") << "" << BackupWorker::Zustand::Gut;
+        QTest::newRow("ohne Beschreibung") << "ohne" << BackupWorker::Zustand::Unvollstaendig;
+        QTest::newRow("Beschreibung halb geschrieben") << "halb" << BackupWorker::Zustand::Unvollstaendig;
+        QTest::newRow("Beschreibung ist ein Ordner") << "ordner" << BackupWorker::Zustand::Unvollstaendig;
+        QTest::newRow("Datenbank beschaedigt vermerkt") << "vermerk" << BackupWorker::Zustand::Beschaedigt;
+    }
+    void zustandDesBackups()
+    {
+        QFETCH(QString, fall);
+        QFETCH(BackupWorker::Zustand, zustand);
+        const QString ziel = neuesZiel();
+        QVERIFY(sichern(ziel).erfolg);
+        const QString info = ziel + "/backup_info.txt";
+        const QByteArray text = TestUmgebung::liesDatei(info);
+        if (fall != "")
+            QVERIFY(QFile::remove(info));
+        if (fall == "halb")
+            TestUmgebung::schreibeDatei(info, text.left(text.indexOf("PDF-Dateianzahl")));
+        if (fall == "ordner")
+            QVERIFY(QDir().mkpath(info));
+        if (fall == "vermerk")
+            TestUmgebung::schreibeDatei(info, text + BackupWorker::beschaedigtVermerk().toUtf8());
+        QCOMPARE(BackupWorker::backupZustand(ziel), zustand);
+    }
+
     void nichtKopierbareDateiVerwirftDasBackup()
     {
         const QString link = m_pdf + "/Fotos/verwaist.jpg";

@@ -1,3 +1,4 @@
+#include "backupWorker.h"
 #include "dbmanager.h"
 #include "dialogantworter.h"
 #include "fensterhilfe.h"
@@ -58,10 +59,35 @@ private:
         return ohneBackups(TestUmgebung::baumListe(wurzel()));
     }
 
+    // The completion mark a finished backup writes last.
+    static void beschreibungAnlegen(const QString &ordner, const QString &vermerk = {})
+    {
+        TestUmgebung::schreibeDatei(ordner + "/backup_info.txt",
+                                    (BackupWorker::backupInfo(QDateTime::currentDateTime(), "1.0", 1, 1, 1) + vermerk)
+                                        .toUtf8());
+    }
+
     static QString backupOrdnerAnlegen(const QString &ordner, const QString &fahrzeug = "Backupmobil")
     {
         TestUmgebung::datenbankMitFahrzeug(ordner + "/kavi_reise.db", fahrzeug);
         TestUmgebung::schreibeDatei(ordner + "/PDF/Fotos/backup.jpg", "Foto im Backup");
+        beschreibungAnlegen(ordner);
+        return ordner;
+    }
+
+    // A backup folder as a finished backup leaves it ("gut"), as a backup cut short leaves it (no
+    // description), or holding a journal that was damaged already.
+    static QString backupMitZustand(const QString &ordner, const QString &zustand)
+    {
+        backupOrdnerAnlegen(ordner);
+        if (zustand == "unvollständig") {
+            QFile::remove(ordner + "/backup_info.txt");
+            TestUmgebung::schreibeDatei(ordner + "/PDF/Texte/halb.pdf", "bis hier");
+        }
+        if (zustand == "beschädigt") {
+            TestUmgebung::seiteBeschaedigen(ordner + "/kavi_reise.db", "tblreise");
+            beschreibungAnlegen(ordner, BackupWorker::beschaedigtVermerk());
+        }
         return ordner;
     }
 
@@ -213,8 +239,10 @@ private slots:
         QFETCH(bool, erfolg);
         const QStringList alt = {"kavi_backup_2020-01-01_10-00-00", "kavi_backup_2020-01-02_10-00-00",
                                  "kavi_backup_2020-01-03_10-00-00", "kavi_backup_2020-01-04_10-00-00"};
-        for (const QString &name : alt)
+        for (const QString &name : alt) {
             TestUmgebung::schreibeDatei(Pfade::backups() + "/" + name + "/kavi_reise.db", "alt");
+            beschreibungAnlegen(Pfade::backups() + "/" + name);
+        }
         QDir().mkpath(Pfade::backups() + "/kavi_reset_2019-01-01_10-00-00");
         if (!erfolg)
             QVERIFY(QFile::link(wurzel() + "/nirgends", Pfade::pdfFotos() + "verwaist.jpg"));
@@ -235,6 +263,147 @@ private slots:
         } else {
             QCOMPARE(normal, alt);
         }
+    }
+
+    // Three good backups and a newer one that is not good: the rotation keeps the three newest good ones
+    // and leaves the other for the user to delete.
+    void nurGuteBackupsZaehlenFuerDieRotation_data()
+    {
+        QTest::addColumn<QString>("zustand");
+        QTest::addColumn<QString>("zustandText");
+        QTest::newRow("abgebrochenes Backup") << "unvollständig" << "unvollständig";
+        QTest::newRow("Backup eines beschädigten Tagebuchs") << "beschädigt" << "Datenbank beschädigt";
+    }
+    void nurGuteBackupsZaehlenFuerDieRotation()
+    {
+        QFETCH(QString, zustand);
+        QFETCH(QString, zustandText);
+        const QStringList gut = {"kavi_backup_2020-01-01_10-00-00", "kavi_backup_2020-01-02_10-00-00",
+                                 "kavi_backup_2020-01-03_10-00-00"};
+        for (const QString &name : gut)
+            backupOrdnerAnlegen(Pfade::backups() + "/" + name);
+        const QString anders = "kavi_backup_2020-01-04_10-00-00";
+        backupMitZustand(Pfade::backups() + "/" + anders, zustand);
+
+        MainBackup f;
+        f.show();
+        QCOMPARE(listenTexte(f, 4), QStringList({anders, gut.at(2), gut.at(1), gut.at(0)}));
+        QCOMPARE(listenTexte(f, 5), QStringList({zustandText, "vollständig", "vollständig", "vollständig"}));
+        QCOMPARE(liste(f)->headerData(5, Qt::Horizontal).toString(), QString("Zustand"));
+        DialogAntworter antworter;
+        antworter.messageBox(QMessageBox::Ok);
+        kind<QPushButton>(f, "pushBackupStarten")->click();
+        QVERIFY(abgeschlossen(f, antworter));
+        QVERIFY(antworter.protokoll().value(0).contains("| Fertig |"));
+        const QStringList normal = backups("kavi_backup_");
+        QCOMPARE(normal.size(), 4);
+        QCOMPARE(normal.mid(0, 3), QStringList({gut.at(1), gut.at(2), anders}));
+        QCOMPARE(BackupWorker::backupZustand(Pfade::backups() + "/" + normal.at(3)), BackupWorker::Zustand::Gut);
+        QCOMPARE(listenTexte(f, 5).count("vollständig"), 3);
+        QCOMPARE(listenTexte(f, 5).count(zustandText), 1);
+    }
+
+    void restoreNurAusGutemBackup_data()
+    {
+        QTest::addColumn<QString>("zustand");
+        QTest::addColumn<bool>("anderesVerzeichnis");
+        QTest::addColumn<QString>("warnung");
+        const QString unvollstaendig = "Das ausgewählte Backup ist unvollständig: seine Beschreibungsdatei "
+                                       "backup_info.txt, die ein Backup als Letztes schreibt, fehlt.";
+        const QString beschaedigt = "Das ausgewählte Backup enthält eine Datenbank, die schon beim Backup die "
+                                    "Prüfung (integrity_check) nicht bestanden hat:";
+        QTest::newRow("unvollständig, aus der Liste") << "unvollständig" << false << unvollstaendig;
+        QTest::newRow("beschädigt, aus der Liste") << "beschädigt" << false << beschaedigt;
+        QTest::newRow("unvollständig, anderes Verzeichnis") << "unvollständig" << true << unvollstaendig;
+        QTest::newRow("beschädigt, anderes Verzeichnis") << "beschädigt" << true << beschaedigt;
+    }
+    void restoreNurAusGutemBackup()
+    {
+        QFETCH(QString, zustand);
+        QFETCH(bool, anderesVerzeichnis);
+        QFETCH(QString, warnung);
+        const QString name = "kavi_backup_2025-01-01_10-00-00";
+        const QString ordner = backupMitZustand(
+            (anderesVerzeichnis ? TestUmgebung::basis() + "/woanders" + QString::number(++m_nummer) : Pfade::backups())
+                + "/" + name,
+            zustand);
+        const QStringList vorher = liveZustand();
+        MainBackup f;
+        f.show();
+        DialogAntworter antworter;
+        if (anderesVerzeichnis) {
+            antworter.ordner(ordner);
+            kind<QPushButton>(f, "pushRestoreExtern")->click();
+        } else {
+            QVERIFY(waehlen(f, name));
+            kind<QPushButton>(f, "pushRestoreStarten")->click();
+        }
+        QVERIFY(abgeschlossen(f, antworter));
+        // Refused before the question, with the reason.
+        QCOMPARE(antworter.protokoll().size(), anderesVerzeichnis ? 1 : 0);
+        QVERIFY2(meldungstext().startsWith("Warnung!\n" + warnung), qPrintable(meldungstext()));
+        QVERIFY(meldungstext().contains(ordner + "\n\nRestore wird abgebrochen."));
+        QCOMPARE(liveZustand(), vorher);
+        QCOMPARE(m_beendet, 0);
+        if (anderesVerzeichnis)
+            return;
+
+        // Deleting it by hand stays possible.
+        antworter.messageBox(QMessageBox::Yes);
+        kind<QPushButton>(f, "pushBackupLoeschen")->click();
+        QVERIFY(abgeschlossen(f, antworter));
+        QVERIFY(!FsUtils::isOccupied(ordner));
+        QCOMPARE(liste(f)->rowCount(), 0);
+    }
+
+    // One damaged page in the live journal, its vehicle still readable: the backup keeps it as it is and
+    // says so; it counts as no good backup, and a reset does not go on with it.
+    void beschaedigtesTagebuch_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("Backup") << false;
+        QTest::newRow("Reset") << true;
+    }
+    void beschaedigtesTagebuch()
+    {
+        QFETCH(bool, reset);
+        const QStringList gut = {"kavi_backup_2020-01-01_10-00-00", "kavi_backup_2020-01-02_10-00-00",
+                                 "kavi_backup_2020-01-03_10-00-00"};
+        for (const QString &name : gut)
+            backupOrdnerAnlegen(Pfade::backups() + "/" + name);
+        TestUmgebung::datenbankSchliessen();
+        QVERIFY(TestUmgebung::seiteBeschaedigen(Pfade::db(), "tblreise"));
+        QVERIFY(BackupWorker::sanityCheck(Pfade::db(), "fixture"));
+        const QStringList vorher = liveZustand();
+
+        MainBackup f;
+        f.show();
+        DialogAntworter antworter;
+        if (reset)
+            antworter.text("LOESCHEN").messageBox(QMessageBox::Yes);
+        antworter.messageBox(QMessageBox::Ok);
+        kind<QPushButton>(f, reset ? "pushReset" : "pushBackupStarten")->click();
+        QVERIFY(abgeschlossen(f, antworter));
+        QStringList neu = backups(reset ? "kavi_reset_" : "kavi_backup_");
+        for (const QString &name : gut)
+            neu.removeOne(name);
+        QCOMPARE(neu.size(), 1);
+        const QString ordner = Pfade::backups() + "/" + neu.first();
+        const QString text = antworter.protokoll().value(reset ? 2 : 0);
+        const QString titel = reset ? "Reset abgebrochen" : "Backup mit beschädigter Datenbank";
+        QVERIFY2(text.startsWith("QMessageBox | " + titel + " | "), qPrintable(text));
+        QVERIFY2(text.contains("Die Datenbank des Tagebuchs selbst hat die Prüfung (integrity_check) nicht "
+                               "bestanden:\n" + Pfade::db()),
+                 qPrintable(text));
+        QVERIFY(text.contains("Dieses Backup enthaelt sie so, wie sie ist (byteweise kopiert):\n" + ordner));
+        QCOMPARE(text.contains("Der Reset wird nicht fortgesetzt"), reset);
+        QCOMPARE(TestUmgebung::liesDatei(ordner + "/kavi_reise.db"), TestUmgebung::liesDatei(Pfade::db()));
+        // Nothing was rotated out for it, nothing deleted by the reset.
+        QCOMPARE(backups("kavi_backup_2020"), gut);
+        QCOMPARE(liveZustand(), vorher);
+        QCOMPARE(m_beendet, 0);
+        QVERIFY(f.isVisible());
+        QCOMPARE(listenTexte(f, 5).value(listenTexte(f, 4).indexOf(neu.first())), QString("Datenbank beschädigt"));
     }
 
     void backupImFenster()

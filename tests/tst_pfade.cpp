@@ -1,3 +1,4 @@
+#include "fsutils.h"
 #include "pfade.h"
 #include "testumgebung.h"
 
@@ -138,7 +139,8 @@ private slots:
         QVERIFY(QFile::rename(wurzel + "/kavi_reise.db", wurzel + "/pre_restore_backups/2026-01-01_10-00-00/kavi_reise.db"));
         QVERIFY(Pfade::init());
         QCOMPARE(anzahlReisen(wurzel + "/kavi_reise.db"), tauschBegonnen ? 4 : 3);
-        QCOMPARE(QFileInfo::exists(staging + "/kavi_reise.db"), !tauschBegonnen);
+        // Finished or never begun, the swap needs its work folder no more.
+        QVERIFY(!QFileInfo::exists(staging));
         QCOMPARE(anzahlReisen(wurzel + "/pre_restore_backups/2026-01-01_10-00-00/kavi_reise.db"), 3);
     }
 
@@ -177,12 +179,46 @@ private slots:
         QCOMPARE(anzahlReisen(wurzel + "/kavi_reise.db"), abgeschlossen ? 4 : 3);
         QCOMPARE(TestUmgebung::liesDatei(wurzel + "/PDF/Fotos/neu.jpg"), abgeschlossen ? QByteArray("NEU") : "<fehlt>");
         QCOMPARE(TestUmgebung::liesDatei(wurzel + "/PDF/Fotos/alt.jpg"), abgeschlossen ? "<fehlt>" : QByteArray("ALT"));
-        QCOMPARE(QFileInfo::exists(staging), !abgeschlossen);
+        QVERIFY(!QFileInfo::exists(staging));
         if (abgeschlossen) {
             QCOMPARE(anzahlReisen(beiseite + "/kavi_reise.db"), 3);
             QCOMPARE(TestUmgebung::liesDatei(beiseite + "/PDF/Fotos/alt.jpg"), QByteArray("ALT"));
             QCOMPARE(QDir(wurzel + "/pre_restore_backups").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
         }
+    }
+
+    // A restore cut short before its swap leaves its work folder; the next start removes it and leaves the
+    // live data and the previous restores' data as they are.
+    void restoreVorDemTauschAbgebrochen_data()
+    {
+        QTest::addColumn<QString>("rest");
+        QTest::newRow("leerer Arbeitsordner") << "";
+        QTest::newRow("nur der Anfang des PDF-Ordners") << "pdf";
+        QTest::newRow("Datenbank und Teil des PDF-Ordners") << "db+pdf";
+        QTest::newRow("schreibgeschuetzte Kopie") << "db+pdf+ro";
+    }
+    void restoreVorDemTauschAbgebrochen()
+    {
+        QFETCH(QString, rest);
+        const QString wurzel = TestUmgebung::neueDatenwurzel();
+        QVERIFY(Pfade::init());
+        reiseHinzufuegen(wurzel + "/kavi_reise.db", "Nordkap");
+        TestUmgebung::schreibeDatei(wurzel + "/PDF/Fotos/live.jpg", "LIVE");
+        TestUmgebung::schreibeDatei(wurzel + "/pre_restore_backups/2026-01-01_10-00-00/kavi_reise.db", "FRUEHER");
+        const QString staging = wurzel + "/restore_staging";
+        QVERIFY(QDir().mkpath(staging + "/PDF"));
+        if (rest.contains("pdf"))
+            TestUmgebung::schreibeDatei(staging + "/PDF/Fotos/kopie.jpg", "KOPIE");
+        if (rest.contains("db"))
+            QVERIFY(QFile::copy(TestUmgebung::gebauterSeed() + "/kavi_reise.db", staging + "/kavi_reise.db"));
+        if (rest.contains("ro"))
+            QVERIFY(FsUtils::setDirReadonlyRecursive(staging));
+        const QStringList vorher = TestUmgebung::baumListe(wurzel).filter(QRegularExpression("^(?!restore_staging)"));
+
+        QVERIFY(Pfade::init());
+        QVERIFY(!FsUtils::isOccupied(staging));
+        QCOMPARE(TestUmgebung::baumListe(wurzel), vorher);
+        QCOMPARE(anzahlReisen(wurzel + "/kavi_reise.db"), 4);
     }
 
     void oldsaveNebenLebenderDatenbankBleibtLiegen()

@@ -779,6 +779,54 @@ The app will now quit. Please start it again to load the restored database.</tra
         <translation>The backup directory must not lie inside the restore&apos;s work folder, as every restore empties it:
 %1</translation>
     </message>
+    <message>
+        <source>vollständig</source>
+        <translation>complete</translation>
+    </message>
+    <message>
+        <source>unvollständig</source>
+        <translation>incomplete</translation>
+    </message>
+    <message>
+        <source>Datenbank beschädigt</source>
+        <translation>database damaged</translation>
+    </message>
+    <message>
+        <source>Das ausgewählte Backup enthält eine Datenbank, die schon beim Backup die Prüfung (integrity_check) nicht bestanden hat:
+%1
+
+Restore wird abgebrochen.</source>
+        <translation>The selected backup holds a database that already failed its check (integrity_check) when it was backed up:
+%1
+
+Restore is cancelled.</translation>
+    </message>
+    <message>
+        <source>Das ausgewählte Backup ist unvollständig: seine Beschreibungsdatei backup_info.txt, die ein Backup als Letztes schreibt, fehlt. Es wurde vor seinem Ende abgebrochen:
+%1
+
+Restore wird abgebrochen. Das unvollständige Backup kann mit &quot;Backup löschen&quot; entfernt werden.</source>
+        <translation>The selected backup is incomplete: its description file backup_info.txt, which a backup writes last, is missing. It was stopped before it ended:
+%1
+
+Restore is cancelled. The incomplete backup can be removed with &quot;Delete backup&quot;.</translation>
+    </message>
+    <message>
+        <source>Zustand</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>
+
+Der Reset wird nicht fortgesetzt: sein Backup muss ein gutes Backup sein. Das Datenverzeichnis bleibt unverändert.</source>
+        <translation>
+
+The reset does not go on: its backup must be a good backup. The data directory stays unchanged.</translation>
+    </message>
+    <message>
+        <source>Backup mit beschädigter Datenbank</source>
+        <translation>Backup with damaged database</translation>
+    </message>
 </context>
 <context>
     <name>MainDownload</name>

@@ -177,6 +177,25 @@ bool TestUmgebung::datenbankMitFahrzeug(const QString &datei, const QString &bez
            && QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner) && fahrzeugAnlegen(bezeichnung, datei);
 }
 
+bool TestUmgebung::seiteBeschaedigen(const QString &datei, const QString &tabelle)
+{
+    const QList<QVariantList> groesse = zeilenAufDatei(datei, "PRAGMA page_size");
+    const QList<QVariantList> wurzel = zeilenAufDatei(
+        datei, QString("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(tabelle));
+    if (groesse.isEmpty() || wurzel.isEmpty())
+        return false;
+    const qint64 seitenGroesse = groesse.first().value(0).toLongLong();
+    const qint64 seite = wurzel.first().value(0).toLongLong();
+    // Page 1 holds the file header; a damage there would make the file no database at all.
+    if (seitenGroesse <= 0 || seite < 2)
+        return false;
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadWrite) || !f.seek((seite - 1) * seitenGroesse))
+        return false;
+    const QByteArray muell(int(seitenGroesse), char(0xA5));
+    return f.write(muell) == muell.size() && f.flush();
+}
+
 void TestUmgebung::bildSchreiben(const QString &pfad, QRgb farbe, const QSize &groesse)
 {
     QDir().mkpath(QFileInfo(pfad).absolutePath());

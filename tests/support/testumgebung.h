@@ -65,6 +65,9 @@ public:
     // A copy of the built seed database at datei (missing folders made) with one such vehicle: it passes
     // the sanity check, and the vehicle's name tells two of them apart.
     static bool datenbankMitFahrzeug(const QString &datei, const QString &bezeichnung);
+    // Writes garbage over the root page of one table's b-tree in a database file: the vehicle and the other
+    // tables still read as before, while PRAGMA integrity_check fails. True when done.
+    static bool seiteBeschaedigen(const QString &datei, const QString &tabelle);
     // A small PNG of one colour, making missing folders; a failed save fails the test.
     static void bildSchreiben(const QString &pfad, QRgb farbe, const QSize &groesse = QSize(8, 6));
     // Every row of the tables with the stored type of each value, one line a row: compared before and
