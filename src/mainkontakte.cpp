@@ -413,7 +413,7 @@ bool MainKontakte::eingabePruefen(QString *reiseId)
     if (reiseId->isEmpty()) {
         melde(Meldung::Art::Warnung,
               tr("Bitte eine Vivar ausählen\n Falls noch keine Vivar in der Auswahlliste vorhanden ist:\n Über "
-                 "'Startseite' -> Neue Vivar anlegen' eine neue reise eingeben"));
+                 "'Startseite' -> 'neue Vivar anlegen / löschen' eine neue Vivar eingeben"));
         return false;
     }
     if (ui->lineNachname->text().isEmpty()) {

@@ -340,7 +340,7 @@ void MainReisekosten::db_speichern()
 {
     if (ui->comboReiseAuswahl->currentText().isEmpty()) {
         melde(true, tr("Bitte eine Vivar ausählen\n Falls noch keine Vivar in der Auswahlliste vorhanden ist:\n Über "
-                       "'Startseite' -> Neue Vivar anlegen' eine neue reise eingeben"));
+                       "'Startseite' -> 'neue Vivar anlegen / löschen' eine neue Vivar eingeben"));
         return;
     }
     if (ui->comboReisekosten->currentText().isEmpty()) {

@@ -41,7 +41,6 @@ const QString kEinheitKilogramm = QStringLiteral("3");
 const QString kEinheitGalloneImp = QStringLiteral("4");
 
 // A typed quantity: digits with at most one decimal comma (a point is read the same).
-const QString kMengeMuster = QStringLiteral("[0-9]*([,.][0-9]*)?");
 
 // The joins every refuelling query of a family uses.
 const QString kEreignisMitTanken
@@ -292,7 +291,7 @@ MainTanken::MainTanken(QWidget *parent)
     validator = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
     ui->lineKm->setValidator(validator);
     // A quantity that is no number would be stored as text and count as 0 in every sum.
-    ui->lineTankmenge->setValidator(new QRegularExpressionValidator(QRegularExpression(kMengeMuster), this));
+    ui->lineTankmenge->setValidator(Zahlen::dezimalValidator(this));
 
     design_tab();
     design_tabGas();
@@ -874,7 +873,7 @@ bool MainTanken::pflichtfelderPruefen()
     if (ui->comboTankenReise->currentText().isEmpty()) {
         melde(true, tr("Während einer Vivar?\n Entweder 'Nein' anklicken (= Allgemein - Keine Vivar)\n oder, bei "
                        "'Ja', eine Vivar auswählen\n Falls die Vivar noch nicht hinterlegt ist:\n Über 'Startseite' "
-                       "-> Neue Vivar anlegen' eine neue Vivar eingeben"));
+                       "-> 'neue Vivar anlegen / löschen' eine neue Vivar eingeben"));
         return false;
     }
     if (!Zahlen::lesbar(ui->lineTankmenge->text()) || kat.isEmpty() || ui->comboVolumen->currentText().isEmpty()
