@@ -85,13 +85,14 @@ void MainAuswahl::combo_befuellen(QComboBox *combo, const QString &tabelle, cons
 
 void MainAuswahl::eintrag_speichern(QComboBox *combo, const QString &tabelle, const QString &spalte)
 {
-    if (!melden->frageAenderung())
-        return;
+    // Nothing typed: nothing to ask about.
     const QString eingabe = combo->currentText().trimmed();
     if (eingabe.isEmpty()) {
         melden->zeigen(Meldung::Art::Warnung, tr("Es wurde kein neuer Wert eingegeben"));
         return;
     }
+    if (!melden->frageAenderung())
+        return;
     const QString neuerWert = Stammdaten::kanon(eingabe);
     QSqlQuery doppelt;
     const bool geprueft =

@@ -345,7 +345,7 @@ void MainFahrzeug::erstEinrichtung_absenden(const QString &neuBez, const QString
     const QString frage =
         tr("Fahrzeug anlegen\n================\n\n  Bezeichnung:   %1\n  FIN:           %2\n  Erstzulassung: %3\n"
            "  Kraftstoff:    %4\n  AdBlue:        %5\n  Gas:           %6\n  Bemerkung:     %7\n\n"
-           "Mit 'OK' wird das Fahrzeug in die Datenbank\ngeschrieben, danach startet die App normal.\n\n"
+           "Mit 'Ja' wird das Fahrzeug in die Datenbank\ngeschrieben, danach startet die App normal.\n\n"
            "Wirklich fortfahren?")
             .arg(neuBez, neuFin.isEmpty() ? leer : neuFin, datumAnzeige(neuErstzul), Stammdaten::anzeige(neuKraftstoff),
                  jaNeinAnzeige(neuAdblue == 1), jaNeinAnzeige(neuGas == 1), neuBem.isEmpty() ? leer : neuBem);
@@ -378,7 +378,7 @@ void MainFahrzeug::closeEvent(QCloseEvent *event)
         return;
     }
     if (!melden->frage(tr("App wirklich beenden?\n\nOhne angelegtes Fahrzeug kann die Kavi-Vivar-App\nnicht "
-                          "gestartet werden.\n\nMit 'OK' wird die App beendet. Beim nächsten Start\nerscheint "
+                          "gestartet werden.\n\nMit 'Ja' wird die App beendet. Beim nächsten Start\nerscheint "
                           "dieser Dialog erneut."))) {
         event->ignore();
         return;
@@ -546,8 +546,9 @@ void MainFahrzeug::arc_ordner()
 void MainFahrzeug::arc_abfragen()
 {
     melden->zeigen(Meldung::Art::Info,
-                   tr("Das Laden der archivierten Datenbank in das\nModul Datenbankabfragen folgt im Rahmen des\n"
-                      "Abfrage-Modul-Debuggings (Block 10)."));
+                   tr("Die Datenbank-Abfragen zeigen nur das Journal\ndes aktiven Fahrzeugs.\n\n"
+                      "Das Journal des archivierten Fahrzeugs liegt mit\nseinen Dateien schreibgeschützt im "
+                      "Archivordner\n('Archivordner öffnen')."));
 }
 
 void MainFahrzeug::arc_loeschen()

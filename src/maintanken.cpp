@@ -41,7 +41,6 @@ const QString kEinheitKilogramm = QStringLiteral("3");
 const QString kEinheitGalloneImp = QStringLiteral("4");
 
 // A typed quantity: digits with at most one decimal comma (a point is read the same).
-const QString kMengeMuster = QStringLiteral("[0-9]*([,.][0-9]*)?");
 
 // The joins every refuelling query of a family uses.
 const QString kEreignisMitTanken
@@ -293,7 +292,7 @@ MainTanken::MainTanken(QWidget *parent)
     validator = new QRegularExpressionValidator(QRegularExpression(Zahlen::kmMuster()), this);
     ui->lineKm->setValidator(validator);
     // A quantity that is no number would be stored as text and count as 0 in every sum.
-    ui->lineTankmenge->setValidator(new QRegularExpressionValidator(QRegularExpression(kMengeMuster), this));
+    ui->lineTankmenge->setValidator(Zahlen::dezimalValidator(this));
 
     design_tab();
     design_tabGas();

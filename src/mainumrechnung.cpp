@@ -3,6 +3,7 @@
 
 #include "bildschirm.h"
 #include "fenster.h"
+#include "zahlen.h"
 
 #include <QCoreApplication>
 #include <QStandardItemModel>
@@ -19,6 +20,9 @@ MainUmrechnung::MainUmrechnung(QWidget *parent)
     connect(ui->pushRech2, &QPushButton::clicked, this, &MainUmrechnung::umrech2);
     for (QComboBox *liste : {ui->comboRech1Einheit, ui->comboRech2Einheit})
         Bildschirm::radNurMitFokus(liste, ui->scrollArea);
+    // Temperatures may be below zero.
+    for (QLineEdit *feld : {ui->lineRech1Eingabe, ui->lineRech2Eingabe})
+        feld->setValidator(Zahlen::dezimalValidator(this, true));
     modelTab = new QStandardItemModel(0, 1, this);
     melden = new Meldung(nullptr);
     design_tab();
@@ -39,15 +43,15 @@ void MainUmrechnung::back_start()
 void MainUmrechnung::umrechnen(Umrechnung::Richtung richtung, QLineEdit *eingabe, QComboBox *einheit,
                                QLineEdit *ergebnis, QLineEdit *ergebnisEinheit, const QString &warnung)
 {
-    // A blank is an input: it converts as 0, like any text that is no number.
-    const QString text = eingabe->text();
+    // Only a number converts: a lone sign or comma is no value, not 0.
+    double zahl = 0.0;
     const int eintrag = einheit->currentIndex();
-    if (text.isEmpty() || eintrag <= 0) {
+    if (!Zahlen::lesbar(eingabe->text(), &zahl) || eintrag <= 0) {
         message = warnung;
         melden->zeigen(Meldung::Art::Warnung, message);
         return;
     }
-    const double wert = Umrechnung::rechnen(richtung, eintrag, Umrechnung::eingabe(text));
+    const double wert = Umrechnung::rechnen(richtung, eintrag, zahl);
     ergebnis->setText(Umrechnung::anzeige(wert));
     ergebnisEinheit->setText(QCoreApplication::translate("MainUmrechnung", Umrechnung::einheit(richtung, eintrag)));
 }

@@ -308,19 +308,22 @@ void MainVerbrauch::clear_verbrauch()
 
 void MainVerbrauch::design_tab()
 {
-    const QStringList titel = {"erg_id", "reise_id_f", "tankKat_id_f", "kost_id_f", "tank_id_f", tr("Vivar"),
-                               tr("Datum"), tr("Km"), tr("Liter"), tr("Euro"), tr("Spritart")};
-    modelTab->setColumnCount(titel.size());
-    for (int i = 0; i < titel.size(); ++i)
-        modelTab->setHorizontalHeaderItem(i, new QStandardItem(titel.at(i)));
+    using S = Tabellenspalte;
+    Tabellenlader::leer(ui->tableVerbrauch, modelTab,
+                        {S::schluessel("erg_id"), S::schluessel("reise_id_f"), S::schluessel("tankKat_id_f"),
+                         S::schluessel("kost_id_f"), S::schluessel("tank_id_f"), S::text(tr("Vivar")),
+                         S::text(tr("Datum")), S::text(tr("Km")), S::text(tr("Liter")), S::text(tr("Euro")),
+                         S::text(tr("Spritart"))});
     ui->tableVerbrauch->setAlternatingRowColors(true);
-    ui->tableVerbrauch->setModel(modelTab);
-    ui->tableVerbrauch->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
 QString MainVerbrauch::verweigerungsText(Verweigerung v) const
 {
     switch (v) {
+    case Verweigerung::KeineSpritart:
+        return tr("Bitte zuerst die Spritart auswählen,\n danach Start- und Enddatum");
+    case Verweigerung::KeinDatum:
+        return tr("Keine Volltankung für diese Vivar und Spritart –\n es gibt kein Start- und Enddatum zur Auswahl");
     case Verweigerung::EndeVorStart:
         return tr("Bitte Datum überprüfen\n Das Enddatum liegt VOR dem Startdatum");
     case Verweigerung::GleichesDatum:
@@ -400,14 +403,14 @@ void MainVerbrauch::tab_verbrauch()
 
     const QString von = ui->comboDatumStart->currentText();
     const QString bis = ui->comboDatumEnd->currentText();
-    const Verweigerung spanne = Verbrauchsrechnung::spannePruefen(von, bis);
-    if (spanne != Verweigerung::Keine) {
-        melde(Meldung::Art::Warnung, verweigerungsText(spanne));
+    const QString art = ui->comboTankenWas->currentText();
+    const Verweigerung auswahl = Verbrauchsrechnung::auswahlPruefen(art, von, bis);
+    if (auswahl != Verweigerung::Keine) {
+        melde(Meldung::Art::Warnung, verweigerungsText(auswahl));
         return;
     }
 
     const QString reise = ui->comboTankenReise->currentText();
-    const QString art = ui->comboTankenWas->currentText();
     const Auswahl a = werte_sel();
     const bool gas = a.katId == MainTanken::KAT_ID_GAS;
 
@@ -448,8 +451,6 @@ void MainVerbrauch::tab_verbrauch()
         zeileMarkieren(zeilen.at(i), e.markierungen.value(i));
         modelTab->appendRow(zeilen.at(i));
     }
-    for (int i = 0; i < TAB_SCHLUESSEL; ++i)
-        ui->tableVerbrauch->setColumnHidden(i, true);
     ui->tableVerbrauch->setColumnHidden(TAB_KM, gas);
     spaltenAnpassen(ui->tableVerbrauch, modelTab);
     // One line of text in every row: all rows are as high as the first.
@@ -519,7 +520,7 @@ void MainVerbrauch::hinweisZeigen(const Verbrauchsrechnung::Ergebnis &e)
 void MainVerbrauch::speichern_verbrauch_manuell()
 {
     if (kat_id_aktuell.isEmpty() || reise_id_aktuell.isEmpty()) {
-        melde(Meldung::Art::Warnung, tr("Bitte zuerst auf 'Berechnen' klicken"));
+        melde(Meldung::Art::Warnung, tr("Bitte zuerst auf 'Berechnung starten' klicken"));
         return;
     }
     speichern_verbrauch(kat_id_aktuell, reise_id_aktuell);

@@ -126,10 +126,10 @@ bool Meldung::frageUpdate()
     return antwort();
 }
 
-bool Meldung::frageLoeschen()
+bool Meldung::frageLoeschen(const QString &text)
 {
     warnung_hide();
-    del_warnung();
+    del_warnung(text);
     return antwort();
 }
 
@@ -243,9 +243,10 @@ void Meldung::upd_warnung()
                "QLabel {color: darkblue; font: bold 22px;}", knopfStil("rgb(114, 159, 207)"));
 }
 
-void Meldung::del_warnung()
+void Meldung::del_warnung(const QString &text)
 {
-    setzeFrage(tr("Soll der Datensatz wirklich gelöscht werden?"), "QLabel {color: darkred; font: bold 22px;}",
+    setzeFrage(text.isEmpty() ? tr("Soll der Datensatz wirklich gelöscht werden?") : text,
+               "QLabel {color: darkred; font: bold 22px;}",
                knopfStil("rgb(232, 147, 133)"));
 }
 

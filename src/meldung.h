@@ -27,7 +27,8 @@ public:
     // button are "Nein und Zurück". Afterwards the dialog is in message mode again.
     bool frage(const QString &text);
     bool frageUpdate();
-    bool frageLoeschen();
+    // A deletion question; its own text, or the general one.
+    bool frageLoeschen(const QString &text = QString());
     bool frageAenderung();
 
     bool warnung_cancel();
@@ -42,7 +43,7 @@ public:
     static QString datumInZukunft();
 
     void upd_warnung();
-    void del_warnung();
+    void del_warnung(const QString &text = QString());
     void change_warnung();
     void speich_warnung(const QString &text);
 

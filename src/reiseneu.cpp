@@ -63,6 +63,8 @@ ReiseNeu::ReiseNeu(QWidget *parent)
     connect(ui->pushBackStart, &QPushButton::clicked, this, &ReiseNeu::back_start);
     connect(ui->pushSpeich, &QPushButton::clicked, this, &ReiseNeu::db_speichern);
     connect(ui->pushClear, &QPushButton::clicked, this, &ReiseNeu::clear);
+    // A click selects, as the form says; a double-click begins with one.
+    connect(ui->tableReise, &QTableView::clicked, this, &ReiseNeu::table_edit);
     connect(ui->tableReise, &QTableView::doubleClicked, this, &ReiseNeu::table_edit);
     connect(ui->pushDelete, &QPushButton::clicked, this, &ReiseNeu::zeile_del);
     ui->labelId->hide();
@@ -211,21 +213,40 @@ void ReiseNeu::modellZeileEntfernen(const QString &reiseId)
     }
 }
 
+QString ReiseNeu::loeschFrage(const QString &reise, int ereignisse, int kontakte)
+{
+    return tr("Soll die Vivar '%1' samt allen ihren Datensätzen\n(Ereignisse: %2, Kontakte: %3) wirklich "
+              "gelöscht werden?")
+        .arg(reise, QString::number(ereignisse), QString::number(kontakte));
+}
+
 void ReiseNeu::zeile_del()
 {
-    if (!melden->frageLoeschen()) {
-        speichernFreigeben(true);
-        return;
-    }
+    // The question names the trip, so a trip must be chosen before it is asked.
     if (ui->inputReise->text().isEmpty()) {
         melden->zeigen(Meldung::Art::Warnung, tr("Bitte einen Datensatz zum Löschen auswählen"));
         return;
     }
     const QString reiseId = ui->labelId->text();
-
-    // All or nothing: a failure half way must not leave half a trip behind.
-    QSqlDatabase db = QSqlDatabase::database();
+    const QString nichtGeloescht =
+        tr("Der Datensatz konnte nicht gelöscht werden.\nDie Vivar und ihre Datensätze bleiben unverändert.");
     QList<QStringList> ereignisse;
+    const int kontakte = DbHelfer::zaehlen("tblkontakt", "reise_id_f", reiseId);
+    if (kontakte < 0 || !ereignisseLesen(reiseId, ereignisse)) {
+        melden->zeigen(Meldung::Art::Warnung, nichtGeloescht);
+        clear();
+        return;
+    }
+    if (!melden->frageLoeschen(
+            loeschFrage(Stammdaten::anzeige(ui->inputReise->text()), int(ereignisse.size()), kontakte))) {
+        speichernFreigeben(true);
+        return;
+    }
+
+    // All or nothing: a failure half way must not leave half a trip behind. The events are read again
+    // inside the transaction, so what goes is what the database holds then.
+    QSqlDatabase db = QSqlDatabase::database();
+    ereignisse.clear();
     bool gelungen = db.transaction() && ereignisseLesen(reiseId, ereignisse);
     if (gelungen && ereignisse.isEmpty())
         melden->zeigen(Meldung::Art::Warnung, tr("Keine Datensätze zum Löschen vorhanden"));
@@ -234,9 +255,7 @@ void ReiseNeu::zeile_del()
         qDebug().noquote() << "ReiseNeu::zeile_del: Vivar" << reiseId
                            << "nicht gelöscht:" << db.lastError().text();
         db.rollback();
-        melden->zeigen(Meldung::Art::Warnung,
-                       tr("Der Datensatz konnte nicht gelöscht werden.\nDie Vivar und ihre Datensätze bleiben "
-                          "unverändert."));
+        melden->zeigen(Meldung::Art::Warnung, nichtGeloescht);
         clear();
         return;
     }

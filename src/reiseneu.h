@@ -39,6 +39,8 @@ private:
     // Deletes those events with their unshared rows, then the trip's contacts and the trip.
     static bool reiseLoeschen(const QString &reiseId, const QList<QStringList> &zeilen);
     void modellZeileEntfernen(const QString &reiseId);
+    // The deletion question: the trip as shown and what goes with it.
+    static QString loeschFrage(const QString &reise, int ereignisse, int kontakte);
 
     Ui::ReiseNeu *ui;
     QStandardItemModel *modelTab;

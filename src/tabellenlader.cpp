@@ -332,6 +332,16 @@ void Tabellenlader::gestalten(QTableView *ansicht)
     ansicht->setAlternatingRowColors(true);
 }
 
+void Tabellenlader::leer(QTableView *ansicht, QStandardItemModel *modell, const QList<Tabellenspalte> &alleSpalten)
+{
+    const QList<Tabellenspalte> spalten = modellSpalten(alleSpalten);
+    modell->clear();
+    modell->setColumnCount(spalten.size());
+    for (int i = 0; i < spalten.size(); ++i)
+        modell->setHorizontalHeaderItem(i, new QStandardItem(spalten.at(i).titel));
+    zeigen(ansicht, modell, alleSpalten, Groesse::Spaeter);
+}
+
 void Tabellenlader::zeigen(QTableView *ansicht, QStandardItemModel *modell, const QList<Tabellenspalte> &alleSpalten,
                           Groesse groesse)
 {

@@ -23,9 +23,9 @@ struct Tabellenspalte
         Merkmal     // read only by the row mark (a flag); no column of the model
     };
     Art art = Art::Text;
-    QString titel; // translated; a key column takes its name from the query
+    QString titel; // translated; a key column takes its name from the query, or from here in a table built by hand
 
-    static Tabellenspalte schluessel() { return {Art::Schluessel, {}}; }
+    static Tabellenspalte schluessel(const QString &name = {}) { return {Art::Schluessel, name}; }
     static Tabellenspalte text(const QString &titel) { return {Art::Text, titel}; }
     static Tabellenspalte begriff(const QString &titel) { return {Art::Begriff, titel}; }
     static Tabellenspalte begriffe(const QString &titel) { return {Art::Begriffe, titel}; }
@@ -54,6 +54,9 @@ enum class Groesse { Anpassen, Spaeter };
 // The look of every record table: white, alternate rows light blue, black bold text of 16 px. Set as palette
 // and font rather than a style sheet, so fitting a long table to its cells takes half the time.
 void gestalten(QTableView *ansicht);
+// Empties modell to the headers of spalten and sets it into the view as zeigen() does, for a table whose rows
+// a window builds itself: its key columns are hidden before the first row comes.
+void leer(QTableView *ansicht, QStandardItemModel *modell, const QList<Tabellenspalte> &spalten);
 // Sets the model into the view: no editing, key columns hidden, columns and rows fitted to their contents.
 void zeigen(QTableView *ansicht, QStandardItemModel *modell, const QList<Tabellenspalte> &spalten,
             Groesse groesse = Groesse::Anpassen);

@@ -149,6 +149,15 @@ Verweigerung spannePruefen(const QString &von, const QString &bis)
     return Verweigerung::Keine;
 }
 
+Verweigerung auswahlPruefen(const QString &art, const QString &von, const QString &bis)
+{
+    if (art.isEmpty())
+        return Verweigerung::KeineSpritart;
+    if (von.isEmpty() || bis.isEmpty())
+        return Verweigerung::KeinDatum;
+    return spannePruefen(von, bis);
+}
+
 Ergebnis rechnen(const QString &von, const QString &bis, const QList<Tankung> &zeilen, bool gas)
 {
     Ergebnis e;

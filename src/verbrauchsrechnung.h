@@ -25,6 +25,8 @@ struct Tankung
 
 enum class Verweigerung {
     Keine,
+    KeineSpritart, // no fuel kind chosen yet
+    KeinDatum,     // no full tank of the trip and kind, so no date to choose
     EndeVorStart,
     GleichesDatum,
     KeineTankung,
@@ -75,6 +77,8 @@ inline const QString STRICH = QStringLiteral("—");
 
 // The chosen span needs an end after its start; EndeVorStart, GleichesDatum or Keine.
 Verweigerung spannePruefen(const QString &von, const QString &bis);
+// What the user chose before a calculation: first the kind, then both dates, then the span.
+Verweigerung auswahlPruefen(const QString &art, const QString &von, const QString &bis);
 
 // von and bis are the chosen full-tank dates; zeilen are the refuellings between them (both included),
 // ordered by date and event id. Gas counts litres per day and has no distance.

@@ -1,6 +1,8 @@
 #include "zahlen.h"
 
 #include <QLocale>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 #include <cmath>
 
@@ -47,6 +49,12 @@ bool Zahlen::lesbar(const QString &text, double *wert)
     if (wert)
         *wert = ok ? zahl : 0.0;
     return ok;
+}
+
+QValidator *Zahlen::dezimalValidator(QObject *eltern, bool vorzeichen)
+{
+    const QString muster = QStringLiteral("[0-9]*([,.][0-9]*)?");
+    return new QRegularExpressionValidator(QRegularExpression(vorzeichen ? "-?" + muster : muster), eltern);
 }
 
 QString Zahlen::kurz(double wert, int stellen)

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QVariant>
 
+class QObject;
+class QValidator;
+
 // Numbers and dates between the screen and the database: typed and shown with a decimal comma and no
 // grouping, stored with a decimal point; dates stored as "yyyy-MM-dd" and shown as "dd.MM.yyyy".
 namespace Zahlen {
@@ -22,6 +25,9 @@ QString kurz(double wert, int stellen);
 double wert(const QString &text);
 // As wert(), but tells whether the text was a readable number; an empty text, "inf" and "nan" are not.
 bool lesbar(const QString &text, double *wert = nullptr);
+// For a field that takes a decimal number: digits with one "," or "." and, if allowed, a leading "-";
+// anything else cannot be typed or pasted. Owned by eltern.
+QValidator *dezimalValidator(QObject *eltern, bool vorzeichen = false);
 
 // Stored "yyyy-MM-dd" ↔ shown "dd.MM.yyyy"; an unreadable date gives an empty text.
 QString datumAnzeige(const QString &gespeichert);

@@ -43,17 +43,20 @@ private:
     QComboBox *combo(const char *name) { return fenster->findChild<QComboBox *>(name); }
 
 
-    // Types text into the list's edit field, sends it and answers the question with ja or nein.
-    void senden(const char *liste, const QString &text, bool ja = true)
+    // Types text into the list's edit field, sends it and answers the question with ja or nein; with
+    // gefragt false no question may come.
+    void senden(const char *liste, const QString &text, bool ja = true, bool gefragt = true)
     {
         const bool zahlung = QByteArray(liste) == "zahlung";
         combo(zahlung ? "comboZahlungsweise" : "comboReisekosten")->setCurrentText(text);
-        if (ja)
+        const int vorher = antworter->protokoll().size();
+        if (gefragt && ja)
             antworter->ja();
-        else
+        else if (gefragt)
             antworter->nein();
         fenster->findChild<QPushButton *>(zahlung ? "pushZahlungsweise" : "pushReisekosten")->click();
         QCOMPARE(antworter->offen(), 0);
+        QCOMPARE(antworter->protokoll().size(), vorher + (gefragt ? 1 : 0));
     }
 
     void neuesFenster()
@@ -97,25 +100,27 @@ private slots:
         QTest::addColumn<QString>("liste");
         QTest::addColumn<QString>("eingabe");
         QTest::addColumn<QString>("text");
-        QTest::newRow("leer") << "zahlung" << "" << "Es wurde kein neuer Wert eingegeben";
-        QTest::newRow("nur Leerzeichen") << "kosten" << "   " << "Es wurde kein neuer Wert eingegeben";
-        QTest::newRow("Hotel mit Leerzeichen") << "kosten" << "  Hotel  " << "Der Datensatz ist schon vorhanden";
-        QTest::newRow("hotel klein") << "kosten" << "hotel" << "Der Datensatz ist schon vorhanden";
-        QTest::newRow("Tanken nicht angeboten") << "kosten" << "Tanken" << "Der Datensatz ist schon vorhanden";
-        QTest::newRow("BAR gross") << "zahlung" << "BAR" << "Der Datensatz ist schon vorhanden";
-        QTest::newRow("Eintrag der Liste") << "zahlung" << "Paypal" << "Der Datensatz ist schon vorhanden";
+        QTest::addColumn<bool>("gefragt"); // an empty field is refused before the question
+        QTest::newRow("leer") << "zahlung" << "" << "Es wurde kein neuer Wert eingegeben" << false;
+        QTest::newRow("nur Leerzeichen") << "kosten" << "   " << "Es wurde kein neuer Wert eingegeben" << false;
+        QTest::newRow("Hotel mit Leerzeichen") << "kosten" << "  Hotel  " << "Der Datensatz ist schon vorhanden" << true;
+        QTest::newRow("hotel klein") << "kosten" << "hotel" << "Der Datensatz ist schon vorhanden" << true;
+        QTest::newRow("Tanken nicht angeboten") << "kosten" << "Tanken" << "Der Datensatz ist schon vorhanden" << true;
+        QTest::newRow("BAR gross") << "zahlung" << "BAR" << "Der Datensatz ist schon vorhanden" << true;
+        QTest::newRow("Eintrag der Liste") << "zahlung" << "Paypal" << "Der Datensatz ist schon vorhanden" << true;
         QTest::newRow("Umlaut gleich, Rest gross") << "zahlung"
                                                    << "ÜBERWEISUNG"
-                                                   << "Der Datensatz ist schon vorhanden";
+                                                   << "Der Datensatz ist schon vorhanden" << true;
     }
     void abgewiesen()
     {
         QFETCH(QString, liste);
         QFETCH(QString, eingabe);
         QFETCH(QString, text);
+        QFETCH(bool, gefragt);
         const QStringList vorher = spalte("SELECT bezArt_bezeichnung FROM tblbezahlart")
                                    + spalte("SELECT reisekost_bezeichnung FROM tblreisekosten");
-        senden(qPrintable(liste), eingabe);
+        senden(qPrintable(liste), eingabe, true, gefragt);
         QVERIFY2(meldungstext().contains(text), qPrintable(meldungstext()));
         QCOMPARE(spalte("SELECT bezArt_bezeichnung FROM tblbezahlart")
                      + spalte("SELECT reisekost_bezeichnung FROM tblreisekosten"),

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -173,6 +174,51 @@ private slots:
         q.addBindValue(fin);
         QVERIFY(q.exec() && q.next());
         QCOMPARE(q.value(0).toInt(), 1);
+    }
+
+    void knopfNamen_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("archivOrdner");
+        QTest::newRow("deutsch") << "" << "Archivordner";
+        QTest::newRow("englisch") << "en_US" << "archive folder";
+    }
+
+    // Both questions of first setup name their answer button as it is labelled, and the notes on screen
+    // say where an archive is kept instead of promising it to the queries.
+    void knopfNamen()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, archivOrdner);
+        DialogAntworter antworter;
+        QPointer<MainFahrzeug> fenster = starten(sprache, antworter);
+        QVERIFY(fenster);
+        for (const char *hinweis : {"labelInfo", "labelNeuInfo"}) {
+            auto *label = fenster->findChild<QLabel *>(hinweis);
+            QVERIFY(label && label->isVisible());
+            QVERIFY2(label->text().contains(archivOrdner), qPrintable(label->text()));
+        }
+        fenster->findChild<QLineEdit *>("lineNeuBez")->setText("Bus");
+        fenster->findChild<QComboBox *>("comboNeuKraftstoff")->setCurrentIndex(1);
+        fenster->findChild<QRadioButton *>("radioNeuAdblueJa")->click();
+        fenster->findChild<QRadioButton *>("radioNeuGasJa")->click();
+        antworter.nein().nein();
+        fenster->findChild<QPushButton *>("pushNeuAbsenden")->click();
+        QTimer::singleShot(0, fenster, [fenster] { fenster->close(); });
+        QTRY_COMPARE(antworter.protokoll().size(), 3);
+        QVERIFY(fenster && fenster->isVisible());
+        QCOMPARE(zeilen(""), 0);
+
+        QString jaKnopf;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *knopf = qobject_cast<Meldung *>(w) ? w->findChild<QPushButton *>("pushWarnungJa") : nullptr)
+                jaKnopf = knopf->text();
+        QVERIFY(!jaKnopf.isEmpty());
+        for (int i : {1, 2}) {
+            const QString frage = antworter.protokoll().at(i);
+            QVERIFY2(frage.contains("'" + jaKnopf + "'"), qPrintable(frage));
+            QVERIFY2(!frage.contains("'OK'"), qPrintable(frage));
+        }
     }
 
     void schliessen_data()

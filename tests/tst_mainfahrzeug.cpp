@@ -8,11 +8,13 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -308,6 +310,39 @@ private slots:
         // Closed, it may be opened again for another vehicle.
         doppelklick("1");
         QCOMPARE(w<QLineEdit>("lineArcBez")->text(), QString("Alt eins"));
+    }
+
+    void archivTexte_data()
+    {
+        QTest::addColumn<QString>("quelle");
+        QTest::newRow("Kopf") << "labelInfo";
+        QTest::newRow("neues Fahrzeug") << "labelNeuInfo";
+        QTest::newRow("Archivbereich") << "labelArchivInfo";
+        QTest::newRow("In Abfragen laden") << "pushArcAbfragen";
+    }
+
+    // The queries read only the active journal; no text may promise them an archive. Each says where the
+    // archived journal is kept.
+    void archivTexte()
+    {
+        QFETCH(QString, quelle);
+        dreiFahrzeuge();
+        oeffnen();
+        doppelklick("2");
+        QVERIFY(w<QFrame>("frameArchiv")->isVisible());
+        QString text;
+        if (quelle.startsWith("label")) {
+            text = w<QLabel>(qPrintable(quelle))->text();
+        } else {
+            w<QPushButton>(qPrintable(quelle))->click();
+            text = meldungstext();
+            // It names the button that opens the folder as that button reads.
+            QVERIFY2(text.contains("'" + w<QPushButton>("pushArcOrdner")->text() + "'"), qPrintable(text));
+        }
+        QVERIFY2(text.contains("schreibgeschützt") && text.contains("Archivordner"), qPrintable(text));
+        static const QRegularExpression nurAktiv("Datenbank-Abfragen zeigen (danach )?nur das Journal\\s+des "
+                                                 "(aktiven|neuen) Fahrzeugs");
+        QVERIFY2(nurAktiv.match(text).hasMatch(), qPrintable(text));
     }
 
     void bearbeiten_ausDemProfil()

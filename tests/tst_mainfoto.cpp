@@ -2,6 +2,8 @@
 #include "dialogantworter.h"
 #include "fensterhilfe.h"
 #include "mainfoto.h"
+#include "mainkontakte.h"
+#include "maintrip.h"
 #include "meldung.h"
 #include "pfade.h"
 #include "testumgebung.h"
@@ -22,6 +24,8 @@
 #include <QTableView>
 #include <QTranslator>
 #include <QListView>
+
+#include <memory>
 
 namespace {
 QString ereignis(const QString &fotoId, const QString &reise = "2", const QString &ort = "1",
@@ -106,6 +110,33 @@ private slots:
     {
         QVERIFY(TestUmgebung::frischeDatenbank());
         m_picks = TestUmgebung::basis() + "/picks" + QString::number(++m_pickNr) + "_";
+    }
+
+    void loeschHinweisNenntKnoepfe_data()
+    {
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<QString>("hinweis");
+        for (const char *fenster : {"Tagestrip", "Kontakte"})
+            for (const char *hinweis : {"labelFotoDel", "labelTextDel"})
+                QTest::newRow(qPrintable(QString(fenster) + " " + hinweis)) << fenster << hinweis;
+    }
+    // The removal hint names the save and update buttons of the windows the component sits in, as they read.
+    void loeschHinweisNenntKnoepfe()
+    {
+        QFETCH(QString, fenster);
+        QFETCH(QString, hinweis);
+        std::unique_ptr<QWidget> wirt;
+        if (fenster == "Tagestrip")
+            wirt.reset(new MainTrip(nullptr));
+        else
+            wirt.reset(new MainKontakte(nullptr));
+        MainFoto foto;
+        const QString text = Fensterhilfe::kind<QLabel>(foto, hinweis)->text();
+        for (const char *knopf : {"pushSpeichern", "pushUpdate"}) {
+            QPushButton *k = Fensterhilfe::eigenes<QPushButton>(*wirt, knopf);
+            QVERIFY(k);
+            QVERIFY2(text.contains("&quot;" + k->text() + "&quot;"), qPrintable(k->text() + " / " + text));
+        }
     }
 
     void statusZeile_data()

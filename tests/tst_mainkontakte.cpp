@@ -1,5 +1,6 @@
 #include "dialogantworter.h"
 #include "fensterhilfe.h"
+#include "mainKaviStart.h"
 #include "mainfoto.h"
 #include "mainkontakte.h"
 #include "meldung.h"
@@ -281,6 +282,19 @@ private slots:
         QTest::newRow("kein Nachname") << "Sonstige" << "" << "Bitte einen Nachnamen eingeben" << false;
         QTest::newRow("Duplikat") << "Sonstige" << "Muster" << "Der Datensatz ist schon vorhanden" << true;
     }
+    // The way to a new trip names the start page's button as it reads there.
+    void ohneVivarNenntStartseitenKnopf()
+    {
+        MainKaviStart start;
+        const QString knopf = Fensterhilfe::kind<QPushButton>(start, "pushReiseNeu")->text().simplified();
+        MainKontakte w;
+        zeigen(w);
+        ausfuellen(w, {QString(), "Rom", "Muster", "Eva", QString()});
+        kind<QPushButton>(w, "pushSpeichern")->click();
+        QVERIFY(meldungEnthaelt("'Startseite' -> '" + knopf + "'"));
+        QCOMPARE(anzahl("tblkontakt"), QString("0"));
+    }
+
     void speichernVerweigert()
     {
         QFETCH(QString, reise);

@@ -172,6 +172,15 @@ private slots:
         delete m_antworter;
     }
 
+    // The calculator's hint names the button that takes the values over as that button reads.
+    void umrechnungsHinweisNenntKnopf()
+    {
+        const QString text = m_nav->findChild<QLabel *>("labelNavInfo6")->text();
+        for (const char *knopf : {"pushUmrech1", "pushUmrech2"})
+            QVERIFY2(text.contains("&quot;" + m_nav->findChild<QPushButton *>(knopf)->text() + "&quot;"),
+                     qPrintable(text));
+    }
+
     // ------------------------------------------------------------ places
 
     void findOrCreate()

@@ -57,9 +57,6 @@ private slots:
         QTest::newRow("Kilometer nicht invers") << 2 << "1,61" << 1 << "0,9982 miles";
         QTest::newRow("fluid ounce") << 2 << "2" << 6 << "67,64 fluid ounce";
         QTest::newRow("pound") << 2 << "2" << 9 << "4,44 pound";
-        QTest::newRow("Leerzeichen") << 1 << " " << 3 << "0 cm";
-        QTest::newRow("Buchstaben") << 2 << "abc" << 7 << "0 pint";
-        QTest::newRow("Tausenderpunkt") << 1 << "1.234,5" << 8 << "0 g";
     }
     void umrechnen()
     {
@@ -119,6 +116,12 @@ private slots:
                                             << "Zuerst einen umzurechnenden Wert eingeben\n und die Einheit auswählen";
         QTest::newRow("keine Einheit unten") << 2 << "5" << 0
                                              << "Zuerst einen umzurechnenden Wert eingeben\n und eine Einheit auswählen";
+        // A text that is no number is no value; it never converts as 0.
+        QTest::newRow("Leerzeichen") << 1 << " " << 3 << "Zuerst einen umzurechnenden Wert eingeben";
+        QTest::newRow("Buchstaben") << 2 << "abc" << 7 << "Zuerst einen umzurechnenden Wert eingeben";
+        QTest::newRow("Tausenderpunkt") << 1 << "1.234,5" << 8 << "Zuerst einen umzurechnenden Wert eingeben";
+        QTest::newRow("nur Minus") << 1 << "-" << 10 << "Zuerst einen umzurechnenden Wert eingeben";
+        QTest::newRow("nur Komma") << 2 << "," << 1 << "Zuerst einen umzurechnenden Wert eingeben";
     }
     void warnung()
     {
@@ -134,6 +137,40 @@ private slots:
         QCOMPARE(texte.size(), 1);
         QVERIFY2(texte.first().contains(text), qPrintable(texte.first()));
         QCOMPARE(ergebnis(w, panel), vorher);
+    }
+
+    void getippt_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<QString>("tasten");
+        QTest::addColumn<int>("eintrag");
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::newRow("Buchstaben um die Zahl") << 1 << "abc10,5x" << 1 << "10,5" << "16,905 km";
+        QTest::newRow("Minus nur vorn") << 1 << "-4-0" << 10 << "-40" << "-40 °C";
+        QTest::newRow("ein Komma") << 2 << "1,5,5" << 1 << "1,55" << "0,961 miles";
+        QTest::newRow("Tausenderpunkt") << 1 << "1.234,5" << 8 << "1.2345" << "34,9981 g";
+        QTest::newRow("Leerzeichen") << 2 << " 7 " << 2 << "7" << "2,73 inch";
+    }
+    // The fields take only what can be a number, typed as the user types.
+    void getippt()
+    {
+        QFETCH(int, panel);
+        QFETCH(QString, tasten);
+        QFETCH(int, eintrag);
+        QFETCH(QString, feld);
+        QFETCH(QString, ergebnis);
+        MainUmrechnung w;
+        zeigen(&w);
+        const QString n = QString::number(panel);
+        auto *eingabe = kind<QLineEdit>(w, "lineRech" + n + "Eingabe");
+        eingabe->setFocus();
+        QTest::keyClicks(eingabe, tasten);
+        QCOMPARE(eingabe->text(), feld);
+        kind<QComboBox>(w, "comboRech" + n + "Einheit")->setCurrentIndex(eintrag);
+        kind<QPushButton>(w, "pushRech" + n)->click();
+        QCOMPARE(this->ergebnis(w, panel), ergebnis);
+        QCOMPARE(meldungen(), QStringList());
     }
 
     void neueBerechnungUndTabelle()

@@ -175,6 +175,8 @@ private slots:
         // No stored result is chosen before a click in the list.
         QCOMPARE(kind<QLabel>(w, "labelErg_id")->text(), QString());
         QCOMPARE(tabelle(w)->columnCount(), 11);
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(kind<QTableView>(w, "tableVerbrauch")->isColumnHidden(i));
         QCOMPARE(tabelle(w, "tableVerbAlt")->columnCount(), 10);
     }
 
@@ -366,17 +368,41 @@ private slots:
         rechnen(w);
         QVERIFY(meldungEnthaelt(text));
         QCOMPARE(tabelle(w)->rowCount(), zeilen);
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(kind<QTableView>(w, "tableVerbrauch")->isColumnHidden(i));
         QCOMPARE(felder(w), QStringList({"", "", "", "", ""}));
         QVERIFY(kind<QPushButton>(w, "pushSpeichernVerbrauch")->isHidden());
         QVERIFY(kind<QPushButton>(w, "pushSpeichern")->isVisible());
     }
 
+    void nichtsGewaehlt_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("keine Spritart") << "" << "Bitte zuerst die Spritart auswählen,\n danach Start- und Enddatum";
+        QTest::newRow("Spritart ohne Volltankung") << "Gas" << "Keine Volltankung für diese Vivar und Spritart";
+    }
+    // The answer says what is missing; the table shows no key column, also before any row.
     void nichtsGewaehlt()
     {
+        QFETCH(QString, art);
+        QFETCH(QString, text);
+        dieselBeispiel();
         MainVerbrauch w;
         zeigen(w);
+        kind<QComboBox>(w, "comboTankenWas")->setCurrentText(art);
+        QCOMPARE(kind<QComboBox>(w, "comboDatumStart")->count(), 0);
         rechnen(w);
-        QVERIFY(meldungEnthaelt("Start- und Enddatum sind identisch"));
+        QVERIFY(meldungEnthaelt(text));
+        QTableView *v = kind<QTableView>(w, "tableVerbrauch");
+        QVERIFY(v->isVisible());
+        QCOMPARE(tabelle(w)->rowCount(), 0);
+        QStringList gezeigt;
+        for (int i = 0; i < tabelle(w)->columnCount(); ++i)
+            if (!v->isColumnHidden(i))
+                gezeigt << tabelle(w)->horizontalHeaderItem(i)->text();
+        QCOMPARE(gezeigt, QStringList({"Vivar", "Datum", "Km", "Liter", "Euro", "Spritart"}));
+        QVERIFY(kind<QPushButton>(w, "pushSpeichernVerbrauch")->isHidden());
     }
 
     void ladefehlerGemeldet()
@@ -487,7 +513,8 @@ private slots:
         MainVerbrauch w;
         zeigen(w);
         kind<QPushButton>(w, "pushSpeichernVerbrauch")->click();
-        QVERIFY(meldungEnthaelt("Bitte zuerst auf 'Berechnen' klicken"));
+        // The message names the button as it is labelled.
+        QVERIFY(meldungEnthaelt("Bitte zuerst auf '" + kind<QPushButton>(w, "pushSpeichern")->text() + "' klicken"));
         QCOMPARE(anzahl("tblverbrauch"), QString("0"));
     }
 
@@ -740,7 +767,7 @@ private slots:
             QVERIFY(meldungEnthaelt("Note on calculation:"));
             kind<QPushButton>(w, "pushDatenNeu")->click();
             rechnen(w);
-            QVERIFY(meldungEnthaelt("Start and end date are identical"));
+            QVERIFY(meldungEnthaelt("Please choose the fuel type first,\n then the start and end date"));
         }
         QCoreApplication::removeTranslator(&englisch);
     }

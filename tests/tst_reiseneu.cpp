@@ -364,11 +364,85 @@ private slots:
         QCOMPARE(w<QLabel>("labelIndex")->text(), QString("0"));
         QCOMPARE(w<QLabel>("labelId")->text(), QString("1"));
         QVERIFY(w<QLineEdit>("inputReise")->text().isEmpty());
-        antworter->ja();
+        // No trip to name, so no question either.
         w<QPushButton>("pushDelete")->click();
+        QVERIFY(antworter->protokoll().isEmpty());
         QVERIFY2(meldungstext().contains("Bitte einen Datensatz zum Löschen auswählen"), qPrintable(meldungstext()));
         QCOMPARE(ids("tblreise", "reise_id"), QString("1,2,3"));
         QCOMPARE(tabelle(), QStringList({"", "Allgemein - Keine Vivar", "Sonstige"}));
+    }
+
+    // As the form says: a single click on a trip selects it for deletion.
+    void einKlickWaehlt()
+    {
+        anlegen("Alpen");
+        auto *tab = w<QTableView>("tableReise");
+        const QModelIndex zelle = tab->model()->index(zeileVon("Alpen"), 1);
+        tab->scrollTo(zelle);
+        QTest::mouseClick(tab->viewport(), Qt::LeftButton, {}, tab->visualRect(zelle).center());
+        QCOMPARE(w<QLineEdit>("inputReise")->text(), QString("Alpen"));
+        QCOMPARE(w<QLabel>("labelId")->text(), reiseId("Alpen"));
+        QVERIFY(w<QPushButton>("pushDelete")->isVisible());
+        QVERIFY(!w<QPushButton>("pushSpeich")->isEnabled());
+    }
+
+    void loeschFrage_data()
+    {
+        QTest::addColumn<QString>("reise");
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("frage");
+        QTest::addColumn<int>("ereignisse"); // what the deletion removes
+        QTest::addColumn<int>("kontakte");
+        // The refuelling event of "Kanal" stays and is not counted.
+        QTest::newRow("Kanal") << "Kanal" << false
+                               << "Soll die Vivar 'Kanal' samt allen ihren Datensätzen\n(Ereignisse: 5, Kontakte: 1)"
+                               << 5 << 1;
+        QTest::newRow("Anderswo") << "Anderswo" << false
+                                  << "Soll die Vivar 'Anderswo' samt allen ihren Datensätzen\n(Ereignisse: 1, "
+                                     "Kontakte: 1)"
+                                  << 1 << 1;
+        QTest::newRow("ohne alles") << "Sonstige" << false
+                                    << "Soll die Vivar 'Sonstige' samt allen ihren Datensätzen\n(Ereignisse: 0, "
+                                       "Kontakte: 0)"
+                                    << 0 << 0;
+        QTest::newRow("englisch, Sammel-Vivar") << "General - no trip" << true
+                                                << "Really delete the trip 'General - no trip' with all its records\n"
+                                                   "(events: 2, contacts: 0)?"
+                                                << 2 << 0;
+    }
+    // The question names the trip as shown and how many records go with it; after "Ja" exactly those go.
+    void loeschFrage()
+    {
+        QFETCH(QString, reise);
+        QFETCH(bool, englisch);
+        QFETCH(QString, frage);
+        QFETCH(int, ereignisse);
+        QFETCH(int, kontakte);
+        fixtureAnlegen();
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblereignis (erg_id, reise_id_f, ort_id_f, reisekost_id_f) VALUES "
+                                  "(8, 2, 1, 3), (9, 2, 1, 4), (10, 2, 1, 6)"));
+        QTranslator uebersetzung;
+        if (englisch)
+            englischerDialog(uebersetzung);
+        else
+            neuerDialog();
+        const int ereignisseVorher = wert("SELECT COUNT(*) FROM tblereignis").toInt();
+        const int kontakteVorher = wert("SELECT COUNT(*) FROM tblkontakt").toInt();
+        const int zeile = zeileVon(reise);
+        QVERIFY2(zeile >= 0, qPrintable(reise));
+        doppelklick(zeile);
+        antworter->nein().ja();
+        w<QPushButton>("pushDelete")->click();
+        doppelklick(zeileVon(reise));
+        w<QPushButton>("pushDelete")->click();
+        QCoreApplication::removeTranslator(&uebersetzung);
+
+        QCOMPARE(antworter->protokoll().size(), 2);
+        for (const QString &gefragt : antworter->protokoll())
+            QVERIFY2(gefragt.contains(frage), qPrintable(gefragt));
+        QCOMPARE(zeileVon(reise), -1);
+        QCOMPARE(ereignisseVorher - wert("SELECT COUNT(*) FROM tblereignis").toInt(), ereignisse);
+        QCOMPARE(kontakteVorher - wert("SELECT COUNT(*) FROM tblkontakt").toInt(), kontakte);
     }
 
     void auswahlModusUndAbbruch()

@@ -147,6 +147,30 @@ private slots:
         }
     }
 
+    // What is missing comes first: the kind, then a date, then the span itself.
+    void auswahlPruefen_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("von");
+        QTest::addColumn<QString>("bis");
+        QTest::addColumn<int>("verweigerung");
+        QTest::newRow("nichts") << "" << "" << "" << int(Verweigerung::KeineSpritart);
+        QTest::newRow("Daten ohne Art") << "" << "2024-05-01" << "2024-05-11" << int(Verweigerung::KeineSpritart);
+        QTest::newRow("Art ohne Daten") << "Diesel" << "" << "" << int(Verweigerung::KeinDatum);
+        QTest::newRow("ohne Ende") << "Diesel" << "2024-05-01" << "" << int(Verweigerung::KeinDatum);
+        QTest::newRow("gleich") << "Diesel" << "2024-05-01" << "2024-05-01" << int(Verweigerung::GleichesDatum);
+        QTest::newRow("verkehrt") << "Gas" << "2024-05-11" << "2024-05-01" << int(Verweigerung::EndeVorStart);
+        QTest::newRow("gut") << "Gas" << "2024-05-01" << "2024-05-11" << int(Verweigerung::Keine);
+    }
+    void auswahlPruefen()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, von);
+        QFETCH(QString, bis);
+        QFETCH(int, verweigerung);
+        QCOMPARE(int(Verbrauchsrechnung::auswahlPruefen(art, von, bis)), verweigerung);
+    }
+
     void gasTageVomBlockStart()
     {
         const Ergebnis e = Verbrauchsrechnung::rechnen(tag(1), tag(21), zeilen("01 - 11.0 9.00; 11 - 20.0 15.00 N; 21 - 10.0 8.00"), true);

@@ -516,8 +516,10 @@ private slots:
         QVERIFY(meldungstext().contains("Der Archiv-PDF-Ordner existiert nicht:\n\n" + QFileInfo(db).absolutePath()
                                         + "/PDF\n\nMöglicherweise wurde er manuell verschoben\noder gelöscht."));
 
+        // The queries never open an archive; the note says so and opens nothing.
         w<QPushButton>("pushArcAbfragen")->click();
-        QVERIFY(meldungstext().contains("Das Laden der archivierten Datenbank in das\nModul Datenbankabfragen"));
+        QVERIFY(meldungstext().contains("Die Datenbank-Abfragen zeigen nur das Journal\ndes aktiven Fahrzeugs."));
+        QCOMPARE(urls.urls.size(), 1);
     }
 };
 

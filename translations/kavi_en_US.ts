@@ -1062,22 +1062,12 @@ Please close the app and start it again.</translation>
         <translation>Back to start page</translation>
     </message>
     <message>
-        <source>Das Fahrzeug ist das zentrale Ordnungskriterium der App.
-Eine Datenbank = ein aktives Fahrzeug. Archivierte Fahrzeuge bleiben über das Modul Datenbank-Abfragen zur Einsicht verfügbar.</source>
-        <translation>The vehicle is the central organising criterion of the app.
-One database = one active vehicle. Archived vehicles remain available for viewing via the database queries module.</translation>
-    </message>
-    <message>
         <source>Aktives Fahrzeug:</source>
         <translation>Active vehicle:</translation>
     </message>
     <message>
         <source>Neues Fahrzeug anlegen</source>
         <translation>Create new vehicle</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Wichtig:&lt;/b&gt; Beim Anlegen eines neuen Fahrzeugs wird das aktuelle Fahrzeug archiviert. Alle bisherigen Daten (Reisen, Tankungen, Kosten, Fotos) bleiben über das Modul Datenbank-Abfragen zugänglich.</source>
-        <translation>&lt;b&gt;Important:&lt;/b&gt; When a new vehicle is created, the current vehicle is archived. All previous data (trips, refuellings, costs, photos) remain accessible via the database queries module.</translation>
     </message>
     <message>
         <source>Pflichtfelder *</source>
@@ -1162,10 +1152,6 @@ One database = one active vehicle. Archived vehicles remain available for viewin
     <message>
         <source>Archiviertes Fahrzeug</source>
         <translation>Archived vehicle</translation>
-    </message>
-    <message>
-        <source>Alle Felder sind schreibgeschützt. Über die Buttons unten können die Daten des archivierten Fahrzeugs im Archivordner angesehen, im Modul Datenbank-Abfragen geladen oder samt Archivdaten gelöscht werden.</source>
-        <translation>All fields are read-only. With the buttons below, the data of the archived vehicle can be viewed in the archive folder, loaded in the database queries module, or deleted together with the archive data.</translation>
     </message>
     <message>
         <source>FIN</source>
@@ -1274,38 +1260,6 @@ for the LPG system.</translation>
         <translation>(empty)</translation>
     </message>
     <message>
-        <source>Fahrzeug anlegen
-================
-
-  Bezeichnung:   %1
-  FIN:           %2
-  Erstzulassung: %3
-  Kraftstoff:    %4
-  AdBlue:        %5
-  Gas:           %6
-  Bemerkung:     %7
-
-Mit &apos;OK&apos; wird das Fahrzeug in die Datenbank
-geschrieben, danach startet die App normal.
-
-Wirklich fortfahren?</source>
-        <translation>Create vehicle
-==============
-
-  Designation:    %1
-  VIN:            %2
-  First reg.:     %3
-  Fuel:           %4
-  AdBlue:         %5
-  LPG:            %6
-  Note:           %7
-
-With &apos;OK&apos; the vehicle is written to the database,
-then the app starts normally.
-
-Really continue?</translation>
-    </message>
-    <message>
         <source>Das Fahrzeug konnte nicht in die Datenbank
 geschrieben werden. Details in der Konsole.
 
@@ -1314,22 +1268,6 @@ Bitte App beenden und erneut versuchen.</source>
 database. Details in the console.
 
 Please close the app and try again.</translation>
-    </message>
-    <message>
-        <source>App wirklich beenden?
-
-Ohne angelegtes Fahrzeug kann die Kavi-Vivar-App
-nicht gestartet werden.
-
-Mit &apos;OK&apos; wird die App beendet. Beim nächsten Start
-erscheint dieser Dialog erneut.</source>
-        <translation>Really quit the app?
-
-Without a vehicle the Kavi-Vivar app
-cannot be started.
-
-With &apos;OK&apos; the app quits. At the next start
-this dialog appears again.</translation>
     </message>
     <message>
         <source>Kein aktives Fahrzeug ausgewählt — Update nicht möglich.</source>
@@ -1449,14 +1387,6 @@ Pfad: %1</source>
 launched.
 
 Path: %1</translation>
-    </message>
-    <message>
-        <source>Das Laden der archivierten Datenbank in das
-Modul Datenbankabfragen folgt im Rahmen des
-Abfrage-Modul-Debuggings (Block 10).</source>
-        <translation>Loading the archived database into the
-database query module will follow as part of the
-query module debugging (Block 10).</translation>
     </message>
     <message>
         <source>Löschung nicht möglich: Archiv-Daten sind
@@ -1652,6 +1582,82 @@ Please close the app and check the state manually.</translation>
         <source>PDF-Ordner: %1</source>
         <translation>PDF folder: %1</translation>
     </message>
+    <message>
+        <source>Das Fahrzeug ist das zentrale Ordnungskriterium der App.
+Eine Datenbank = ein aktives Fahrzeug. Das Journal eines archivierten Fahrzeugs bleibt mit seinen Dateien schreibgeschützt in seinem Archivordner erhalten, den dieses Fenster öffnet; seine Kontakte lassen sich vor dem Löschen exportieren. Die Datenbank-Abfragen zeigen nur das Journal des aktiven Fahrzeugs.</source>
+        <translation>The vehicle is the central organising criterion of the app.
+One database = one active vehicle. The journal of an archived vehicle is kept read-only with its files in its archive folder, which this window opens; its contacts can be exported before it is deleted. The database queries show only the journal of the active vehicle.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Wichtig:&lt;/b&gt; Beim Anlegen eines neuen Fahrzeugs wird das aktuelle Fahrzeug archiviert. Alle bisherigen Daten (Reisen, Tankungen, Kosten, Fotos) bleiben schreibgeschützt in seinem Archivordner erhalten, den dieses Fenster öffnet; die Datenbank-Abfragen zeigen danach nur das Journal des neuen Fahrzeugs.</source>
+        <translation>&lt;b&gt;Important:&lt;/b&gt; When a new vehicle is created, the current vehicle is archived. All previous data (trips, refuellings, costs, photos) is kept read-only in its archive folder, which this window opens; the database queries then show only the journal of the new vehicle.</translation>
+    </message>
+    <message>
+        <source>Alle Felder sind schreibgeschützt. Über die Buttons unten lässt sich der Archivordner mit dem schreibgeschützten Journal und seinen Dateien öffnen oder das Fahrzeug samt Archivdaten löschen; vor dem Löschen lassen sich seine Kontakte exportieren. Die Datenbank-Abfragen zeigen nur das Journal des aktiven Fahrzeugs.</source>
+        <translation>All fields are read-only. With the buttons below you can open the archive folder with the read-only journal and its files, or delete the vehicle together with its archive data; before deletion its contacts can be exported. The database queries show only the journal of the active vehicle.</translation>
+    </message>
+    <message>
+        <source>Fahrzeug anlegen
+================
+
+  Bezeichnung:   %1
+  FIN:           %2
+  Erstzulassung: %3
+  Kraftstoff:    %4
+  AdBlue:        %5
+  Gas:           %6
+  Bemerkung:     %7
+
+Mit &apos;Ja&apos; wird das Fahrzeug in die Datenbank
+geschrieben, danach startet die App normal.
+
+Wirklich fortfahren?</source>
+        <translation>Create vehicle
+==============
+
+  Designation:    %1
+  VIN:            %2
+  First reg.:     %3
+  Fuel:           %4
+  AdBlue:         %5
+  LPG:            %6
+  Note:           %7
+
+With &apos;Yes&apos; the vehicle is written to the database,
+then the app starts normally.
+
+Really continue?</translation>
+    </message>
+    <message>
+        <source>App wirklich beenden?
+
+Ohne angelegtes Fahrzeug kann die Kavi-Vivar-App
+nicht gestartet werden.
+
+Mit &apos;Ja&apos; wird die App beendet. Beim nächsten Start
+erscheint dieser Dialog erneut.</source>
+        <translation>Really quit the app?
+
+Without a vehicle the Kavi-Vivar app
+cannot be started.
+
+With &apos;Yes&apos; the app quits. At the next start
+this dialog appears again.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank-Abfragen zeigen nur das Journal
+des aktiven Fahrzeugs.
+
+Das Journal des archivierten Fahrzeugs liegt mit
+seinen Dateien schreibgeschützt im Archivordner
+(&apos;Archivordner öffnen&apos;).</source>
+        <translation>The database queries show only the journal
+of the active vehicle.
+
+The journal of the archived vehicle is kept read-only
+with its files in the archive folder
+(&apos;Open archive folder&apos;).</translation>
+    </message>
 </context>
 <context>
     <name>MainFoto</name>
@@ -1688,10 +1694,6 @@ Please close the app and check the state manually.</translation>
         <translation>Copy photo to the desktop for further editing</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#c01c28;&quot;&gt;Foto aus dem Datensatz entfernen?&lt;br/&gt;Die Änderung wird erst mit „Daten absenden“ oder „Update“ wirksam.&lt;br/&gt;„Abbrechen“ setzt zurück.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#c01c28;&quot;&gt;Remove the photo from the record?&lt;br/&gt;The change takes effect only with &amp;quot;Submit data&amp;quot; or &amp;quot;Update&amp;quot;.&lt;br/&gt;&amp;quot;Cancel&amp;quot; resets it.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Löschen</source>
         <translation>Delete</translation>
     </message>
@@ -1722,10 +1724,6 @@ Please close the app and check the state manually.</translation>
     <message>
         <source>PDF auf den Desktop kopieren zur Weiterverarbeitung</source>
         <translation>Copy PDF to the desktop for further editing</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#a40000;&quot;&gt;TEXT / PDF aus dem Datensatz entfernen?&lt;br/&gt;Die Änderung wird erst mit „Daten absenden“ oder „Update“ wirksam.&lt;br/&gt;„Abbrechen“ setzt zurück.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#a40000;&quot;&gt;Remove the TEXT / PDF from the record?&lt;br/&gt;The change takes effect only with &amp;quot;Submit data&amp;quot; or &amp;quot;Update&amp;quot;.&lt;br/&gt;&amp;quot;Cancel&amp;quot; resets it.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Ausgewählte PDF&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1830,6 +1828,14 @@ Overwrite?</translation>
     <message>
         <source>Texte</source>
         <translation>Texts</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#c01c28;&quot;&gt;Foto aus dem Datensatz entfernen?&lt;br/&gt;Die Änderung wird erst mit „Daten absenden“ oder „Update - Daten ändern“ wirksam.&lt;br/&gt;„Abbrechen“ setzt zurück.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#c01c28;&quot;&gt;Remove the photo from the record?&lt;br/&gt;The change takes effect only with &amp;quot;Submit data&amp;quot; or &amp;quot;Update - change data&amp;quot;.&lt;br/&gt;&amp;quot;Cancel&amp;quot; resets it.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#a40000;&quot;&gt;TEXT / PDF aus dem Datensatz entfernen?&lt;br/&gt;Die Änderung wird erst mit „Daten absenden“ oder „Update - Daten ändern“ wirksam.&lt;br/&gt;„Abbrechen“ setzt zurück.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#a40000;&quot;&gt;Remove the TEXT / PDF from the record?&lt;br/&gt;The change takes effect only with &amp;quot;Submit data&amp;quot; or &amp;quot;Update - change data&amp;quot;.&lt;br/&gt;&amp;quot;Cancel&amp;quot; resets it.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2464,10 +2470,6 @@ to Euro</translation>
         <translation>Expand &apos;convert coordinates&apos;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Nach der Umrechnung und dem Klicken auf &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; font-style:italic; color:#a40000;&quot;&gt;&amp;quot;Datenübernahme&amp;quot;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;werden Breite und Länge in den passenden obigen Feldern eingefügt&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Die Höhe muss extra eingegeben werden&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;After conversion and clicking on &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; font-style:italic; color:#a40000;&quot;&gt;&amp;quot;data transfer&amp;quot;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;latitude and longitude are inserted into the corresponding fields above&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Altitude must be entered separately&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Umrechnung von Grad / Minuten / Sekunden auf Grad, Dezimal</source>
         <translation>Conversion from degrees / minutes / seconds to degrees, decimal</translation>
     </message>
@@ -2666,6 +2668,10 @@ Enter decimal values with a comma (e.g. 34,198).</translation>
  Bitte die Daten händisch eingeben</source>
         <translation>No automatic position could be determined
  Please enter the data manually</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Nach der Umrechnung und dem Klicken auf &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; font-style:italic; color:#a40000;&quot;&gt;&amp;quot;Berechnung und Datenübernahme&amp;quot;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;werden Breite und Länge in den passenden obigen Feldern eingefügt&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Die Höhe muss extra eingegeben werden&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;After conversion and clicking on &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; font-style:italic; color:#a40000;&quot;&gt;&amp;quot;Calculation and data transfer&amp;quot;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;latitude and longitude are inserted into the corresponding fields above&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Altitude must be entered separately&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -4362,10 +4368,6 @@ unless other records refer to them.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Bitte zuerst auf &apos;Berechnen&apos; klicken</source>
-        <translation>Please click &apos;Calculate&apos; first</translation>
-    </message>
-    <message>
         <source>Der Datensatz konnte NICHT gespeichert werden</source>
         <translation>Record could NOT be saved</translation>
     </message>
@@ -4430,6 +4432,22 @@ unless other records refer to them.</translation>
     <message>
         <source>Alle Daten wurden gelöscht</source>
         <translation>All data deleted</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst die Spritart auswählen,
+ danach Start- und Enddatum</source>
+        <translation>Please choose the fuel type first,
+ then the start and end date</translation>
+    </message>
+    <message>
+        <source>Keine Volltankung für diese Vivar und Spritart –
+ es gibt kein Start- und Enddatum zur Auswahl</source>
+        <translation>No full fueling for this trip and fuel type –
+ there is no start and end date to choose</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst auf &apos;Berechnung starten&apos; klicken</source>
+        <translation>Please click &apos;Start calculation&apos; first</translation>
     </message>
 </context>
 <context>
@@ -4686,6 +4704,12 @@ The trip and its records remain unchanged.</translation>
     <message>
         <source>Keine Datensätze zum Löschen vorhanden</source>
         <translation>No records available for deletion</translation>
+    </message>
+    <message>
+        <source>Soll die Vivar &apos;%1&apos; samt allen ihren Datensätzen
+(Ereignisse: %2, Kontakte: %3) wirklich gelöscht werden?</source>
+        <translation>Really delete the trip &apos;%1&apos; with all its records
+(events: %2, contacts: %3)?</translation>
     </message>
 </context>
 <context>
