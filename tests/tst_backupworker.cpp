@@ -275,7 +275,7 @@ private slots:
         QVERIFY2(l.text.contains("Die Datenbank des Tagebuchs selbst hat die Prüfung (integrity_check) nicht "
                                  "bestanden:\n" + m_db),
                  qPrintable(l.text));
-        QVERIFY2(l.text.contains("Dieses Backup enthaelt sie so, wie sie ist (byteweise kopiert):\n" + ziel),
+        QVERIFY2(l.text.contains("Dieses Backup enthält sie so, wie sie ist (byteweise kopiert):\n" + ziel),
                  qPrintable(l.text));
         QCOMPARE(TestUmgebung::liesDatei(ziel + "/kavi_reise.db"), journal);
         QCOMPARE(TestUmgebung::liesDatei(m_db), journal);

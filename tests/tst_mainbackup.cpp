@@ -395,7 +395,7 @@ private slots:
         QVERIFY2(text.contains("Die Datenbank des Tagebuchs selbst hat die Prüfung (integrity_check) nicht "
                                "bestanden:\n" + Pfade::db()),
                  qPrintable(text));
-        QVERIFY(text.contains("Dieses Backup enthaelt sie so, wie sie ist (byteweise kopiert):\n" + ordner));
+        QVERIFY(text.contains("Dieses Backup enthält sie so, wie sie ist (byteweise kopiert):\n" + ordner));
         QCOMPARE(text.contains("Der Reset wird nicht fortgesetzt"), reset);
         QCOMPARE(TestUmgebung::liesDatei(ordner + "/kavi_reise.db"), TestUmgebung::liesDatei(Pfade::db()));
         // Nothing was rotated out for it, nothing deleted by the reset.

@@ -135,7 +135,7 @@ private slots:
         for (const char *knopf : {"pushSpeichern", "pushUpdate"}) {
             QPushButton *k = Fensterhilfe::eigenes<QPushButton>(*wirt, knopf);
             QVERIFY(k);
-            QVERIFY2(text.contains("&quot;" + k->text() + "&quot;"), qPrintable(k->text() + " / " + text));
+            QVERIFY2(text.contains("„" + k->text() + "“"), qPrintable(k->text() + " / " + text));
         }
     }
 
