@@ -38,8 +38,8 @@ public:
     // kost_id of the record that kosten_edit loads.
     QString labelKost;
 
-    // amount × factor as "%0.2f" writes it, decimal comma ("100" × "1.08" → "108,00", "10,50" × "0.25" → "2,62");
-    // empty or unreadable is 0.
+    // amount × factor as "%0.2f" writes it, with a decimal comma ("100" × "1.08" → "108,00",
+    // "10,50" × "0.25" → "2,62"); empty or unreadable is 0.
     static QString euroBetrag(const QString &betrag, const QString &faktor);
 
     void waehrung_combo();
