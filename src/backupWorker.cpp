@@ -157,7 +157,8 @@ void BackupWorker::dateiKopiert(const QString &name, qint64 bytes, int totalFile
     kopierteBytes += bytes;
     // A file added after the count must not push the bar past its end.
     const int wert = totalFiles > 0 ? std::min(100, copiedFiles * 100 / totalFiles) : 0;
-    dateiFortschritt(wert, QString("Kopiere: %1 (%2/%3)").arg(name).arg(copiedFiles).arg(totalFiles));
+    dateiFortschritt(wert, QString("Kopiere: %1 (%2/%3)")
+                               .arg(name, QString::number(copiedFiles), QString::number(totalFiles)));
 }
 
 bool BackupWorker::copyDirWithProgress(const QString &srcPath, const QString &dstPath, int totalFiles,

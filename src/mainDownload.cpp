@@ -87,7 +87,7 @@ QString MainDownload::uniqueZielVerzeichnis(const QString &basisOrdner, const QS
     if (!FsUtils::isOccupied(basis))
         return basis;
     for (int n = 2; n <= 999; ++n) {
-        const QString kandidat = QString("%1/%2_%3").arg(basisOrdner, reisenameSafe).arg(n);
+        const QString kandidat = QString("%1/%2_%3").arg(basisOrdner, reisenameSafe, QString::number(n));
         if (!FsUtils::isOccupied(kandidat))
             return kandidat;
     }

@@ -110,7 +110,7 @@ MainKosten::~MainKosten()
 
 QString MainKosten::euroBetrag(const QString &betrag, const QString &faktor)
 {
-    return Zahlen::fest(Zahlen::wert(betrag) * Zahlen::wert(faktor), 2);
+    return Zahlen::festWiePrintf(Zahlen::wert(betrag) * Zahlen::wert(faktor), 2);
 }
 
 void MainKosten::warnen(const QString &text)
@@ -303,6 +303,9 @@ bool MainKosten::kosten_del(const QString &id)
 
 void MainKosten::kosten_clear()
 {
+    // The currency form holds the amount read-only; a new record starts with an amount to type in.
+    if (!ui->frameWaehrung->isHidden())
+        waehrung_schliessen();
     const QSignalBlocker waehrung(ui->comboWaehrung);
     const QSignalBlocker betrag(ui->lineBetrag);
     ui->lineBetrag->clear();

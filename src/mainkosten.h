@@ -38,7 +38,8 @@ public:
     // kost_id of the record that kosten_edit loads.
     QString labelKost;
 
-    // amount × factor, two decimals, decimal comma ("100" × "1.08" → "108,00"); empty or unreadable is 0.
+    // amount × factor as "%0.2f" writes it, with a decimal comma ("100" × "1.08" → "108,00",
+    // "10,50" × "0.25" → "2,62"); empty or unreadable is 0.
     static QString euroBetrag(const QString &betrag, const QString &faktor);
 
     void waehrung_combo();
@@ -60,6 +61,7 @@ public:
     // kost_id the event now names; "" when the form is incomplete (the user is told) or a write
     // failed, and then the event still names its old row.
     QString kost_updSel(const QString &ergId);
+    // Empties the cost fields and closes the currency form; locks and the loaded kost_id stay.
     void kosten_clear();
     // Loads the row labelKost whose Euro amount is euroGet; without such a row the fields stay empty.
     void kosten_edit();

@@ -3,7 +3,6 @@
 #include "zahlen.h"
 
 #include <QDate>
-#include <QLocale>
 
 namespace Verbrauchsrechnung {
 namespace {
@@ -11,9 +10,7 @@ namespace {
 // Stored litres carry a decimal point; anything else counts as nothing.
 double literVon(const Tankung &t)
 {
-    bool ok = false;
-    const double wert = QLocale::c().toDouble(t.liter, &ok);
-    return ok ? wert : 0.0;
+    return Zahlen::ausDb(t.liter);
 }
 
 bool kostenBekannt(const Tankung &t)
@@ -23,9 +20,7 @@ bool kostenBekannt(const Tankung &t)
 
 double euroVon(const Tankung &t)
 {
-    bool ok = false;
-    const double wert = QLocale::c().toDouble(t.euro.toString(), &ok);
-    return ok ? wert : 0.0;
+    return Zahlen::ausDb(t.euro.toString());
 }
 
 // Running sums of one block; gezaehlt holds them up to the last full tank, lauf also the partial

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -39,6 +41,20 @@ QString Zahlen::fest(double wert, int stellen)
     return text;
 }
 
+QString Zahlen::festWiePrintf(double wert, int stellen)
+{
+    // to_chars with a precision is printf in the C locale; the program's locale could give a comma or
+    // another digit form. A value too long for the buffer (far beyond any amount) falls back to fest().
+    std::array<char, 512> puffer{};
+    const auto [ende, fehler] =
+        std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert, std::chars_format::fixed, stellen);
+    if (fehler != std::errc())
+        return fest(wert, stellen);
+    QString text = QString::fromLatin1(puffer.data(), int(ende - puffer.data()));
+    text.replace('.', ',');
+    return text;
+}
+
 bool Zahlen::lesbar(const QString &text, double *wert)
 {
     bool ok = false;
@@ -62,6 +78,16 @@ QString Zahlen::kurz(double wert, int stellen)
     QString text = QString::number(wert, 'g', stellen);
     text.replace('.', ',');
     return text;
+}
+
+double Zahlen::ausDb(const QString &gespeichert)
+{
+    // The C locale alone would take the comma of "1,234" for a thousands group.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double zahl = c.toDouble(gespeichert, &ok);
+    return ok && std::isfinite(zahl) ? zahl : 0.0;
 }
 
 double Zahlen::wert(const QString &text)

@@ -18,11 +18,17 @@ QString zuDb(const QString &getippt);
 QString anzeige(const QVariant &gespeichert);
 // A number in fixed notation with a comma: fest(1.1025, 2) → "1,10".
 QString fest(double wert, int stellen);
+// As printf's "%.Nf" writes it, with a comma: a tie of the double's exact value goes to the even digit
+// (festWiePrintf(2.625, 2) → "2,62"), where fest() rounds it up ("2,63").
+QString festWiePrintf(double wert, int stellen);
 // A computed number in its short form with at most `stellen` significant digits and a comma; very large
 // and very small values with an exponent: kurz(2.41402, 6) → "2,41402", kurz(1e-7, 6) → "1e-07".
 QString kurz(double wert, int stellen);
 // Typed ("12,50") or stored ("12.5") text as a number; an empty or unreadable text counts as 0.
 double wert(const QString &text);
+// A number as the database hands it back, with a decimal point ("40.5", "1e+21"); a comma, a group
+// separator ("1,234"), an empty text, "inf" and "nan" are no such number and count as 0.
+double ausDb(const QString &gespeichert);
 // As wert(), but tells whether the text was a readable number; an empty text, "inf" and "nan" are not.
 bool lesbar(const QString &text, double *wert = nullptr);
 // For a field that takes a decimal number: digits with one "," or "." and, if allowed, a leading "-";

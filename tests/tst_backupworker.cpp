@@ -156,6 +156,25 @@ private slots:
         QVERIFY(dateien.last().startsWith("100 ") && dateien.last().endsWith("(253/253)"));
     }
 
+    // The status line names a file as it is called, "%1" and all.
+    void fortschrittNenntDenDateinamen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("%1") << "Tour %1.jpg";
+        QTest::newRow("%2 vor %1") << "%2 vor %1.jpg";
+        QTest::newRow("%3") << "Bild %3.jpg";
+        QTest::newRow("Prozent am Ende") << "100%";
+    }
+    void fortschrittNenntDenDateinamen()
+    {
+        QFETCH(QString, name);
+        TestUmgebung::schreibeDatei(m_pdf + "/Fotos/" + name, "Foto mit Prozent");
+        const Lauf l = sichern(neuesZiel());
+        QVERIFY2(l.erfolg, qPrintable(l.text));
+        const QRegularExpression zeile("^\\d+ Kopiere: " + QRegularExpression::escape(name) + " \\([1-4]/4\\)$");
+        QVERIFY2(l.fortschritt.indexOf(zeile) >= 0, qPrintable(l.fortschritt.join("\n")));
+    }
+
     void abbruch_data()
     {
         QTest::addColumn<QString>("abbruchBei");

@@ -121,21 +121,30 @@ private slots:
 
     void uniqueZielVerzeichnis_data()
     {
+        QTest::addColumn<QString>("ordner");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<int>("belegtBis");
         QTest::addColumn<QString>("ergebnis");
-        QTest::newRow("frei") << 0 << "Rom";
-        QTest::newRow("Name belegt") << 1 << "Rom_2";
-        QTest::newRow("bis _2 belegt") << 2 << "Rom_3";
-        QTest::newRow("bis _998 belegt") << 998 << "Rom_999";
-        QTest::newRow("alle belegt") << 999 << "Rom_neu";
+        QTest::newRow("frei") << "" << "Rom" << 0 << "Rom";
+        QTest::newRow("Name belegt") << "" << "Rom" << 1 << "Rom_2";
+        QTest::newRow("bis _2 belegt") << "" << "Rom" << 2 << "Rom_3";
+        QTest::newRow("bis _998 belegt") << "" << "Rom" << 998 << "Rom_999";
+        QTest::newRow("alle belegt") << "" << "Rom" << 999 << "Rom_neu";
+        // A "%" in the trip's or the chosen folder's name is kept as it is, never filled by the number.
+        QTest::newRow("%1 im Namen") << "" << "Tour %1" << 1 << "Tour %1_2";
+        QTest::newRow("%2 und %1 im Namen") << "" << "%2 nach %1" << 2 << "%2 nach %1_3";
+        QTest::newRow("%1 im Ordner") << "/Ziel %1" << "Rom" << 1 << "Rom_2";
     }
     void uniqueZielVerzeichnis()
     {
+        QFETCH(QString, ordner);
+        QFETCH(QString, name);
         QFETCH(int, belegtBis);
         QFETCH(QString, ergebnis);
-        const QString basis = neuesZiel();
+        const QString basis = neuesZiel() + ordner;
+        QVERIFY(QDir().mkpath(basis));
         for (int n = 1; n <= belegtBis; ++n) {
-            const QString pfad = basis + (n == 1 ? QString("/Rom") : QString("/Rom_%1").arg(n));
+            const QString pfad = basis + "/" + name + (n == 1 ? QString() : "_" + QString::number(n));
             // A file, a folder and a dangling link all take a name.
             if (n % 3 == 0)
                 TestUmgebung::schreibeDatei(pfad, "Datei");
@@ -144,8 +153,8 @@ private slots:
             else
                 QVERIFY(QFile::link(basis + "/nirgends", pfad));
         }
-        QCOMPARE(MainDownload::uniqueZielVerzeichnis(basis, "Rom"), basis + "/" + ergebnis);
-        QVERIFY(!FsUtils::isOccupied(basis + "/Rom_neu"));
+        QCOMPARE(MainDownload::uniqueZielVerzeichnis(basis, name), basis + "/" + ergebnis);
+        QVERIFY(!FsUtils::isOccupied(basis + "/" + name + "_neu"));
     }
 
     void listenNamen()
@@ -242,6 +251,40 @@ private slots:
         QVERIFY(antworter.protokoll().at(5).startsWith("QMessageBox | Download fertig | Download erfolgreich.\n\n"
                                                        "Kopiert: 3 Datei(en)\nZielordner:\n" + ziel + "_2"));
         QCOMPARE(QDir(ziel + "_2").entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"Navigation", "Texte"}));
+    }
+
+    // The export of a trip whose folder exists already goes to the next numbered folder of its own name.
+    void belegterOrdnerMitProzentImNamen_data()
+    {
+        QTest::addColumn<QString>("reise");
+        QTest::addColumn<QString>("ordner");
+        QTest::newRow("Tour %1") << "Tour %1" << "";
+        QTest::newRow("%2 vor %1") << "%2 vor %1" << "";
+        QTest::newRow("Zielordner mit %1") << "Tour %1" << "/Ablage %1";
+    }
+    void belegterOrdnerMitProzentImNamen()
+    {
+        QFETCH(QString, reise);
+        QFETCH(QString, ordner);
+        const QString id = TestUmgebung::einfuegen("INSERT INTO tblreise (reise_bezeichnung) VALUES (?)", {reise});
+        ereignis(id, TestUmgebung::fotoSatz("A.jpg,"), "");
+        const QString basis = neuesZiel() + ordner;
+        QVERIFY(QDir().mkpath(basis + "/" + reise));
+        MainDownload f;
+        f.show();
+        reiseWaehlen(f, reise);
+        DialogAntworter antworter;
+        antworter.ordner(basis).messageBox(QMessageBox::Yes).messageBox(QMessageBox::Ok);
+        kind<QPushButton>(f, "pushDownloadStarten")->click();
+        QVERIFY(abgeschlossen(f, antworter));
+        const QString ziel = basis + "/" + reise + "_2";
+        const QStringList p = antworter.protokoll();
+        QCOMPARE(p.size(), 3);
+        QVERIFY2(p.at(1).endsWith("Zielordner:\n" + ziel + "\n\nFortfahren?"), qPrintable(p.at(1)));
+        QCOMPARE(p.at(2), "QMessageBox | Download fertig | Download erfolgreich.\n\nKopiert: 1 Datei(en)\nZielordner:\n"
+                              + ziel);
+        QCOMPARE(TestUmgebung::liesDatei(ziel + "/Fotos/A.jpg"), QByteArray(1000, 'a'));
+        QVERIFY(QDir(basis + "/" + reise).isEmpty());
     }
 
     void nichtsGeschiehtOhneJa_data()

@@ -139,6 +139,12 @@ private slots:
         QTest::newRow("leer ist null") << "" << "1.08" << "0,00";
         QTest::newRow("unlesbar ist null") << "12" << "abc" << "0,00";
         QTest::newRow("rundet wie printf") << "2,5" << "0.235" << "0,59";
+        // Exact ties of the double go to the even digit, as printf rounds them.
+        QTest::newRow("2,625 zur geraden Ziffer") << "10,50" << "0.25" << "2,62";
+        QTest::newRow("0,125 zur geraden Ziffer") << "0,50" << "0.25" << "0,12";
+        QTest::newRow("6,125 zur geraden Ziffer") << "12,25" << "0.5" << "6,12";
+        QTest::newRow("0,375 zur geraden Ziffer") << "1,50" << "0.25" << "0,38";
+        QTest::newRow("1,005 liegt darunter") << "1" << "1.005" << "1,00";
     }
     void euroBetragRechnet()
     {
@@ -146,6 +152,37 @@ private slots:
         QFETCH(QString, faktorText);
         QFETCH(QString, ergebnis);
         QCOMPARE(MainKosten::euroBetrag(betragText, faktorText), ergebnis);
+    }
+
+    // What the form shows is what the cost row keeps, ties rounded as printf rounds them.
+    void euroWieGezeigtGespeichert_data()
+    {
+        QTest::addColumn<QString>("betragText");
+        QTest::addColumn<QString>("faktorDb");
+        QTest::addColumn<QString>("euroText");
+        QTest::addColumn<QString>("euroDb");
+        QTest::newRow("10,50 x 0,25") << "10,50" << "0.25" << "2,62" << "2.62";
+        QTest::newRow("0,50 x 0,25") << "0,50" << "0.25" << "0,12" << "0.12";
+        QTest::newRow("12,25 x 0,5") << "12,25" << "0.5" << "6,12" << "6.12";
+        QTest::newRow("2,50 x 0,25") << "2,50" << "0.25" << "0,62" << "0.62";
+        QTest::newRow("3,50 x 0,25") << "3,50" << "0.25" << "0,88" << "0.88";
+        QTest::newRow("100 x 1,08") << "100" << "1.08" << "108,00" << "108";
+    }
+    void euroWieGezeigtGespeichert()
+    {
+        QFETCH(QString, betragText);
+        QFETCH(QString, faktorDb);
+        QFETCH(QString, euroText);
+        QFETCH(QString, euroDb);
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblkostenwaehrung (kostWae_bezeichnung, kostWae_faktor) "
+                                  "VALUES ('Viertel', ?)",
+                                  {faktorDb}));
+        neu();
+        erfasse(betragText, "Viertel");
+        QCOMPARE(euro()->text(), euroText);
+        const QString id = m_k->kost_sel();
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(TestUmgebung::text("SELECT kost_betragEuro FROM tblkosten WHERE kost_id = ?", {id}), euroDb);
     }
 
     void leeresFormularWarnt()
@@ -490,6 +527,39 @@ private slots:
         QVERIFY(w<QFrame>("frameWaehrung")->isHidden());
         QVERIFY(!betrag()->isReadOnly());
         QCOMPARE(waehrung()->currentText(), QString());
+    }
+
+    // A new or loaded record starts with the currency form closed and an amount to type in.
+    void neuerSatzSchliesstWaehrungsformular_data()
+    {
+        QTest::addColumn<bool>("laden");
+        QTest::newRow("leeren") << false;
+        QTest::newRow("laden") << true;
+    }
+    void neuerSatzSchliesstWaehrungsformular()
+    {
+        QFETCH(bool, laden);
+        zweiNutzer();
+        erfasse("100", "USD");
+        formularOeffnen();
+        klick("pushWaehrungNeu");
+        w<QLineEdit>("lineDeviseNeu")->setText("Rupie");
+        if (laden)
+            this->laden("1", "13,5");
+        else
+            m_k->kosten_clear();
+        for (const char *rahmen : {"frameWaehrung", "frameWaehrungNeu", "frameFaktorNeu"})
+            QVERIFY2(w<QFrame>(rahmen)->isHidden(), rahmen);
+        QCOMPARE(w<QLineEdit>("lineDeviseNeu")->text(), QString());
+        QVERIFY(!betrag()->isReadOnly());
+        QCOMPARE(betrag()->text(), QString(laden ? "12,5" : ""));
+        QCOMPARE(waehrung()->currentText(), QString(laden ? "USD" : ""));
+
+        tippen("25");
+        QCOMPARE(betrag()->text(), QString("25"));
+        waehle(waehrung(), "Euro");
+        QCOMPARE(euro()->text(), QString("25,00"));
+        QVERIFY(!DialogAntworter::sichtbareMeldung());
     }
 
     void neueWaehrung_data()

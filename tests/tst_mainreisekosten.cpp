@@ -633,19 +633,28 @@ private slots:
     void abbrechenUndNeuerDatensatz_data()
     {
         QTest::addColumn<QString>("knopf");
-        QTest::newRow("Abbrechen") << "pushUpdateAbbrechen";
-        QTest::newRow("Neuer Datensatz") << "pushDatenNeu";
+        QTest::addColumn<bool>("waehrungsformular");
+        QTest::newRow("Abbrechen") << "pushUpdateAbbrechen" << false;
+        QTest::newRow("Neuer Datensatz") << "pushDatenNeu" << false;
+        // The open currency form holds the amount read-only; the new record must take a typed amount.
+        QTest::newRow("Abbrechen, Waehrungsformular offen") << "pushUpdateAbbrechen" << true;
+        QTest::newRow("Neuer Datensatz, Waehrungsformular offen") << "pushDatenNeu" << true;
     }
     void abbrechenUndNeuerDatensatz()
     {
         QFETCH(QString, knopf);
+        QFETCH(bool, waehrungsformular);
         geteiltOeffnen();
         const QString vorher = stand();
         doppelklick("1");
+        if (waehrungsformular)
+            klick("pushWaehrungsformular");
         klick(knopf);
         QVERIFY(neuModus());
         QCOMPARE(stand(), vorher);
         QCOMPARE(w<QLineEdit>("lineBetrag")->text(), QString());
+        QVERIFY(!w<QLineEdit>("lineBetrag")->isReadOnly());
+        QVERIFY(w<QWidget>("frameWaehrung")->isHidden());
         QCOMPARE(w<QLineEdit>("lineKm")->text(), QString());
 
         // The next save is a new record; the one loaded before stays as it was.
@@ -653,6 +662,9 @@ private slots:
         e.betrag = "8";
         speichern(e);
         QCOMPARE(TestUmgebung::anzahl("tblereignis"), 3);
+        QCOMPARE(TestUmgebung::text("SELECT kost_betrag FROM tblkosten k JOIN tblereignis e ON e.kost_id_f = "
+                                    "k.kost_id WHERE e.erg_id = (SELECT max(erg_id) FROM tblereignis)"),
+                 QString("8"));
         QCOMPARE(TestUmgebung::kostenVon("1"), QString("12.5|2|7|13.5"));
         QCOMPARE(TestUmgebung::text("SELECT erg_bemerkungen FROM tblereignis WHERE erg_id = 1"), QString("eins"));
     }

@@ -1230,6 +1230,26 @@ private slots:
         QVERIFY(!zeile("lineBetrag")->isReadOnly());
     }
 
+    // "Neuer Datensatz" closes a currency form left open; the next refuelling is saved with its typed amount.
+    void neuerDatensatzSchliesstWaehrungsformular()
+    {
+        oeffnen();
+        Eingabe e;
+        erfassen(e);
+        klick("pushWaehrungsformular");
+        QVERIFY(!w<QWidget>("frameWaehrung")->isHidden());
+        klick("pushDatenNeu");
+        QVERIFY(neuModus());
+        QVERIFY(w<QWidget>("frameWaehrung")->isHidden());
+        QVERIFY(!zeile("lineBetrag")->isReadOnly());
+        e.betrag = "30";
+        speichern(e);
+        QVERIFY2(sichtbarerText().contains("Der Datensatz wurde gespeichert"), qPrintable(sichtbarerText()));
+        QCOMPARE(TestUmgebung::text("SELECT k.kost_betrag || '|' || k.kost_betragEuro FROM tblkosten k JOIN "
+                                    "tblereignis e ON e.kost_id_f = k.kost_id"),
+                 QString("30.0|30.0"));
+    }
+
     // The newest refuelling (by erg_id) is in Spanien; a Norwegen record is loaded while Norwegen is shown.
     void ladenAusAndererVivar()
     {

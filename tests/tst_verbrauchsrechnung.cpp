@@ -16,7 +16,10 @@ QList<Tankung> zeilen(const QString &text)
         t.datum = "2024-05-" + f.at(0);
         t.km = f.at(1) == "-" ? QString() : f.at(1);
         t.liter = f.at(2);
-        t.euro = f.at(3) == "-" ? QVariant() : QVariant(f.at(3).toDouble());
+        // A euro text that is no number stays text, as the database keeps it.
+        bool zahl = false;
+        const double euro = f.at(3).toDouble(&zahl);
+        t.euro = f.at(3) == "-" ? QVariant() : zahl ? QVariant(euro) : QVariant(f.at(3));
         const QString flags = f.value(4);
         t.voll = !flags.contains('T');
         t.kostenLuecke = flags.contains('L');
@@ -119,6 +122,16 @@ private slots:
                                         << int(Verweigerung::EndeVorStart) << keine << 0 << 0;
         QTest::newRow("Liter mit Komma zaehlen 0") << "01 500 50 80; 11 900 40,0 64" << false << 1 << 11 << ok
                                                    << QStringList{"400", "0,00", "64,00", "0,00", "0,000"} << 0 << 0;
+        QTest::newRow("Liter mit Kommagruppe zaehlen 0")
+            << "01 500 50 80; 11 900 1,234 64" << false << 1 << 11 << ok
+            << QStringList{"400", "0,00", "64,00", "0,00", "0,000"} << 0 << 0;
+        QTest::newRow("Liter inf zaehlen 0") << "01 500 50 80; 11 900 inf 64" << false << 1 << 11 << ok
+                                             << QStringList{"400", "0,00", "64,00", "0,00", "0,000"} << 0 << 0;
+        QTest::newRow("Euro mit Kommagruppe zaehlt 0")
+            << "01 500 50 80; 11 900 40 1,234" << false << 1 << 11 << ok
+            << QStringList{"400", "40,00", "0,00", "10,00", "0,000"} << 0 << 0;
+        QTest::newRow("Euro mit Komma zaehlt 0") << "01 500 50 80; 11 900 40 64,5" << false << 1 << 11 << ok
+                                                 << QStringList{"400", "40,00", "0,00", "10,00", "0,000"} << 0 << 0;
         // Both counters cover the whole span, the rows before the restart included.
         QTest::newRow("Zaehler ueber den Zeitraum")
             << "01 100 10 - L; 05 300 20 20 N; 10 500 30 - L; 15 700 40 40 N; 20 900 50 50" << false << 1 << 20 << ok

@@ -71,6 +71,29 @@ private slots:
         QCOMPARE(Zahlen::fest(wert, stellen), gezeigt);
     }
 
+    void festWiePrintf_data()
+    {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<int>("stellen");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("2,625 zur geraden Ziffer") << 2.625 << 2 << "2,62";
+        QTest::newRow("0,875 zur geraden Ziffer") << 0.875 << 2 << "0,88";
+        QTest::newRow("negativ zur geraden Ziffer") << -6.125 << 2 << "-6,12";
+        QTest::newRow("eine Stelle") << 0.25 << 1 << "0,2";
+        QTest::newRow("knapp unter der Mitte") << 1.005 << 2 << "1,00";
+        QTest::newRow("knapp über der Mitte") << 0.005 << 2 << "0,01";
+        QTest::newRow("Produkt") << 1.05 * 1.05 << 2 << "1,10";
+        QTest::newRow("groß ohne Exponent") << 1e20 << 2 << "100000000000000000000,00";
+        QTest::newRow("unendlich") << qInf() << 2 << "inf";
+    }
+    void festWiePrintf()
+    {
+        QFETCH(double, wert);
+        QFETCH(int, stellen);
+        QFETCH(QString, gezeigt);
+        QCOMPARE(Zahlen::festWiePrintf(wert, stellen), gezeigt);
+    }
+
     void kurz_data()
     {
         QTest::addColumn<double>("wert");
@@ -113,6 +136,29 @@ private slots:
         double gelesen = -1;
         QCOMPARE(Zahlen::lesbar(text, &gelesen), lesbar);
         QCOMPARE(gelesen, zahl);
+    }
+
+    void ausDb_data()
+    {
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<double>("zahl");
+        QTest::newRow("Punkt") << "40.5" << 40.5;
+        QTest::newRow("ganz") << "45" << 45.0;
+        QTest::newRow("Exponent") << "1e+21" << 1e21;
+        QTest::newRow("negativ") << "-3.5" << -3.5;
+        QTest::newRow("Komma zählt 0") << "40,5" << 0.0;
+        QTest::newRow("Kommagruppe zählt 0") << "1,234" << 0.0;
+        QTest::newRow("Gruppe und Punkt zählen 0") << "1,234.5" << 0.0;
+        QTest::newRow("leer zählt 0") << "" << 0.0;
+        QTest::newRow("Buchstaben zählen 0") << "vierzig" << 0.0;
+        QTest::newRow("unendlich zählt 0") << "inf" << 0.0;
+        QTest::newRow("keine Zahl zählt 0") << "nan" << 0.0;
+    }
+    void ausDb()
+    {
+        QFETCH(QString, gespeichert);
+        QFETCH(double, zahl);
+        QCOMPARE(Zahlen::ausDb(gespeichert), zahl);
     }
 
     void datum_data()

@@ -3,6 +3,8 @@
 // SQL on the schema and keeps the rules the windows rely on (shared value rows, reserved rows, NULL versus
 // ''). The same options and random seed give the same journal, byte for byte, so tests and the benchmark
 // harness can rely on it.
+#include "zahlen.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
@@ -1468,7 +1470,7 @@ void Schreiber::betraege(int waehrung, double euroWert, QString &betrag, QString
     const double faktor = m_faktor.value(waehrung);
     const double wert = faktor > 0 ? euroWert / faktor : euroWert;
     betrag = geld(faktor > 0 && faktor < 0.01 ? std::round(wert / 250) * 250 : wert); // dinars come in notes
-    euro = geld(betrag.toDouble() * faktor);
+    euro = Zahlen::zuDb(Zahlen::festWiePrintf(betrag.toDouble() * faktor, 2));
 }
 
 bool Schreiber::tankungSchreiben(const Tag &tag, const Tankung &t, qint64 reise)
