@@ -783,6 +783,18 @@ The app will now quit. Please start it again to load the restored database.</tra
         <translation>The backup directory must not lie inside the restore&apos;s work folder, as every restore empties it:
 %1</translation>
     </message>
+    <message>
+        <source>Kein Platz fuer das Backup</source>
+        <translation>No room for the backup</translation>
+    </message>
+    <message>
+        <source>%1
+
+Das aelteste Backup (%2) loeschen und das Backup noch einmal versuchen?</source>
+        <translation>%1
+
+Delete the oldest backup (%2) and try the backup once more?</translation>
+    </message>
 </context>
 <context>
     <name>MainDownload</name>
