@@ -194,7 +194,7 @@ void BackupWorker::backupVerwerfen(const QString &backupZielPfad, const QString 
 {
     FsUtils::removeDirRecursive(backupZielPfad);
     // The file that did not fit is not at fault; the full backup folder is.
-    if (fehlerNummer == ENOSPC && !abbruchGewuenscht()) {
+    if ((fehlerNummer == ENOSPC || fehlerNummer == EDQUOT) && !abbruchGewuenscht()) {
         emit keinPlatz();
         emit finished(false,
                       QString("Nicht genug Platz im Backup-Verzeichnis:\n%1\n\nDas Backup wurde verworfen.")

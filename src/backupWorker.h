@@ -40,7 +40,7 @@ public slots:
 
 signals:
     void finished(bool success, const QString &message, const QString &pfad);
-    // Comes just before the finished of a backup that failed for want of space in the backup folder.
+    // Comes just before the finished of a backup that failed for want of space (or quota) in the backup folder.
     void keinPlatz();
 
 private:

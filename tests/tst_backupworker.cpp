@@ -330,6 +330,7 @@ private slots:
         QTest::newRow("Datenbank") << "/kavi_reise.db" << int(ENOSPC);
         QTest::newRow("Datei im PDF-Ordner") << "/PDF/Texte/b.pdf" << int(ENOSPC);
         QTest::newRow("weiterer Eintrag") << "/archive/alt/x.jpg" << int(ENOSPC);
+        QTest::newRow("Kontingent erschoepft") << "/PDF/Texte/b.pdf" << int(EDQUOT);
         QTest::newRow("anderer Schreibfehler") << "/PDF/Texte/b.pdf" << int(EIO);
     }
     void keinPlatz()
@@ -344,7 +345,7 @@ private slots:
         const Lauf l = sichern(ordner, {}, {m_wurzel + "/archive"});
         QVERIFY(!l.erfolg);
         QVERIFY(!FsUtils::isOccupied(ordner));
-        if (fehler == ENOSPC) {
+        if (fehler != EIO) {
             QCOMPARE(l.text, "Nicht genug Platz im Backup-Verzeichnis:\n" + m_backups + "\n\nDas Backup wurde verworfen.");
             QCOMPARE(l.keinPlatz, 1);
         } else {
@@ -440,6 +441,7 @@ private slots:
         QTest::addColumn<QString>("abbruchBei");
         QTest::addColumn<QString>("meldung");
         QTest::newRow("Datei nicht kopierbar") << "link" << "" << "Fehler beim Kopieren des Backups.";
+        QTest::newRow("Ordner nicht auflistbar") << "auflisten" << "" << "Fehler beim Kopieren des Backups.";
         QTest::newRow("Abbruch mitten im Kopieren") << "" << "(1/3)" << "Restore abgebrochen.";
         QTest::newRow("Abbruch nach dem Kopieren") << "" << "wird geprueft..." << "Restore abgebrochen.";
         QTest::newRow("Backup-DB beschaedigt") << "kaputt" << "" << "Die Datenbank des Backups ist beschaedigt";
@@ -458,6 +460,11 @@ private slots:
         const QString backupDb = quelle + "/kavi_reise.db";
         if (fall == "link")
             QVERIFY(QFile::link(quelle + "/nirgends", quelle + "/PDF/Fotos/verwaist.jpg"));
+        if (fall == "auflisten") {
+            FsUtils::setzeStoerung([quelle](FsUtils::Vorgang vorgang, const QString &pfad) {
+                return vorgang == FsUtils::Vorgang::Auflisten && pfad == quelle + "/PDF/Texte" ? EACCES : 0;
+            });
+        }
         if (fall == "kaputt")
             TestUmgebung::schreibeDatei(backupDb, QByteArray(8192, 'x'));
         if (fall == "halb") {
