@@ -556,7 +556,8 @@ bool MainBackup::platzSchaffenUndWiederholen(const QString &message, bool warRes
         return false;
     const auto antwort = QMessageBox::question(
         this, tr("Kein Platz fuer das Backup"),
-        tr("%1\n\nDas aelteste Backup (%2) loeschen und das Backup noch einmal versuchen?").arg(message, anzeigeText(opfer)),
+        tr("%1\n\nDas aelteste Backup (%2) loeschen und das Backup noch einmal versuchen?")
+            .arg(message, anzeigeText(opfer)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (antwort != QMessageBox::Yes)
         return false;

@@ -346,7 +346,8 @@ private slots:
         QVERIFY(!l.erfolg);
         QVERIFY(!FsUtils::isOccupied(ordner));
         if (fehler != EIO) {
-            QCOMPARE(l.text, "Nicht genug Platz im Backup-Verzeichnis:\n" + m_backups + "\n\nDas Backup wurde verworfen.");
+            QCOMPARE(l.text,
+                     "Nicht genug Platz im Backup-Verzeichnis:\n" + m_backups + "\n\nDas Backup wurde verworfen.");
             QCOMPARE(l.keinPlatz, 1);
         } else {
             QCOMPARE(l.text, "Fehler beim Kopieren des PDF-Ordners.\n\nNicht kopierbar:\n" + m_pdf + "/Texte/b.pdf");
@@ -363,8 +364,8 @@ private slots:
                                                << QStringList({"archive", "notizen.txt"});
         QTest::newRow("Beschreibungsdatei") << QStringList({"archive", "backup_info.txt"})
                                             << QStringList({"archive", "backup_info_2.txt"});
-        QTest::newRow("freier Name schon vergeben")
-            << QStringList({"backup_info.txt", "backup_info_2.txt"}) << QStringList({"backup_info_3.txt", "backup_info_2.txt"});
+        QTest::newRow("freier Name schon vergeben") << QStringList({"backup_info.txt", "backup_info_2.txt"})
+                                                    << QStringList({"backup_info_3.txt", "backup_info_2.txt"});
         QTest::newRow("Datenbank und PDF-Ordner") << QStringList({"PDF", "kavi_reise.db"})
                                                   << QStringList({"PDF_2", "kavi_reise_2.db"});
     }

@@ -229,6 +229,25 @@ private slots:
         QCOMPARE(MainBackup::rotationsOpfer(vorhanden, neu, MainBackup::MAX_BACKUPS), opfer);
     }
 
+    void platzOpfer_data()
+    {
+        QTest::addColumn<QStringList>("gute");
+        QTest::addColumn<QString>("opfer");
+        const QString a = "kavi_backup_2025-01-01_10-00-00";
+        const QString b = "kavi_backup_2025-01-02_10-00-00";
+        const QString c = "kavi_backup_2025-01-03_10-00-00";
+        QTest::newRow("das aelteste von dreien") << QStringList({c, a, b}) << a;
+        QTest::newRow("nie das einzige") << QStringList({a}) << QString();
+        QTest::newRow("nie ein Reset-Backup") << QStringList({"kavi_reset_2024-01-01_10-00-00", a}) << QString();
+        QTest::newRow("keines") << QStringList() << QString();
+    }
+    void platzOpfer()
+    {
+        QFETCH(QStringList, gute);
+        QFETCH(QString, opfer);
+        QCOMPARE(MainBackup::platzOpfer(gute), opfer);
+    }
+
     void rotationNurNachErfolg_data()
     {
         QTest::addColumn<bool>("erfolg");
@@ -286,7 +305,8 @@ private slots:
         sichernLassen(f, antworter, reset, {QMessageBox::Ok});
         QVERIFY(abgeschlossen(f, antworter));
         const QString text = antworter.protokoll().last();
-        QVERIFY2(text.startsWith("QMessageBox | Fehler / Abbruch | Fehler beim Kopieren des PDF-Ordners."), qPrintable(text));
+        QVERIFY2(text.startsWith("QMessageBox | Fehler / Abbruch | Fehler beim Kopieren des PDF-Ordners."),
+                 qPrintable(text));
         QVERIFY2(text.endsWith("Nicht kopierbar:\n" + QDir::cleanPath(alt)), qPrintable(text));
         QCOMPARE(liveZustand(), vorher);
         QVERIFY(backups("kavi_").isEmpty());
@@ -340,7 +360,8 @@ private slots:
         QVERIFY(abgeschlossen(f, antworter));
 
         const QStringList protokoll = antworter.protokoll().mid(reset ? 2 : 0);
-        const QString platz = "Nicht genug Platz im Backup-Verzeichnis:\n" + backupsOrdner + "\n\nDas Backup wurde verworfen.";
+        const QString platz =
+            "Nicht genug Platz im Backup-Verzeichnis:\n" + backupsOrdner + "\n\nDas Backup wurde verworfen.";
         QCOMPARE(protokoll.size(), gefragt ? 2 : 1);
         if (gefragt)
             QCOMPARE(protokoll.first(), "QMessageBox | Kein Platz fuer das Backup | " + platz
