@@ -7,14 +7,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
+
+// What every backup holds under its own name: database, document tree, description file.
+const QStringList kEigeneEintraege = {QStringLiteral("kavi_reise.db"), QStringLiteral("PDF"),
+                                      QStringLiteral("backup_info.txt")};
 
 const char *const kReferenzTabellen[] = {"tblbezahlart", "tblkostenwaehrung", "tblreisekosten", "tbltankenkategorie",
                                          "tbltankenvoleinh"};
@@ -145,6 +151,29 @@ QString BackupWorker::beschaedigtMeldung(const QString &dbQuelle, const QString 
         .arg(dbQuelle, backupZielPfad);
 }
 
+QStringList BackupWorker::namenImBackup(const QStringList &namen)
+{
+    QSet<QString> vergeben(namen.cbegin(), namen.cend());
+    for (const QString &eigen : kEigeneEintraege)
+        vergeben.insert(eigen);
+    QStringList ergebnis;
+    for (const QString &name : namen) {
+        if (!kEigeneEintraege.contains(name)) {
+            ergebnis << name;
+            continue;
+        }
+        const int punkt = name.lastIndexOf('.');
+        const QString stamm = punkt > 0 ? name.left(punkt) : name;
+        const QString endung = punkt > 0 ? name.mid(punkt) : QString();
+        QString frei;
+        for (int n = 2; frei.isEmpty() || vergeben.contains(frei); ++n)
+            frei = stamm + "_" + QString::number(n) + endung;
+        vergeben.insert(frei);
+        ergebnis << frei;
+    }
+    return ergebnis;
+}
+
 QString BackupWorker::verbindungsName() const
 {
     // One name per thread: the windows' older, idle workers may check at the same time.
@@ -161,12 +190,21 @@ void BackupWorker::dateiKopiert(const QString &name, qint64 bytes, int totalFile
                                .arg(name, QString::number(copiedFiles), QString::number(totalFiles)));
 }
 
+bool BackupWorker::kopiereDatei(const QString &quelle, const QString &ziel, qint64 *bytes)
+{
+    if (FsUtils::copyFile(quelle, ziel, bytes))
+        return true;
+    fehlerNummer = errno;
+    return false;
+}
+
 bool BackupWorker::copyDirWithProgress(const QString &srcPath, const QString &dstPath, int totalFiles,
                                        int &copiedFiles)
 {
     return FsUtils::copyDirChecked(
         srcPath, dstPath, [this] { return !abbruchGewuenscht(); },
-        [&](const QString &name, qint64 bytes) { dateiKopiert(name, bytes, totalFiles, copiedFiles); }, &fehlerPfad);
+        [&](const QString &name, qint64 bytes) { dateiKopiert(name, bytes, totalFiles, copiedFiles); }, &fehlerPfad,
+        &fehlerNummer);
 }
 
 // A further entry of the data root: a folder as a tree, anything else as one file.
@@ -178,7 +216,7 @@ bool BackupWorker::copyEntryWithProgress(const QString &srcPath, const QString &
     if (abbruchGewuenscht())
         return false;
     qint64 bytes = 0;
-    if (!QFileInfo(srcPath).isFile() || !FsUtils::copyFile(srcPath, dstPath, &bytes)) {
+    if (!QFileInfo(srcPath).isFile() || !kopiereDatei(srcPath, dstPath, &bytes)) {
         qDebug() << "BackupWorker: Kopieren fehlgeschlagen:" << srcPath << "->" << dstPath;
         fehlerPfad = srcPath;
         return false;
@@ -187,11 +225,27 @@ bool BackupWorker::copyEntryWithProgress(const QString &srcPath, const QString &
     return true;
 }
 
+void BackupWorker::backupVerwerfen(const QString &backupZielPfad, const QString &text)
+{
+    FsUtils::removeDirRecursive(backupZielPfad);
+    // The file that did not fit is not at fault; the full backup folder is.
+    if ((fehlerNummer == ENOSPC || fehlerNummer == EDQUOT) && !abbruchGewuenscht()) {
+        emit keinPlatz();
+        emit finished(false,
+                      QString("Nicht genug Platz im Backup-Verzeichnis:\n%1\n\nDas Backup wurde verworfen.")
+                          .arg(QFileInfo(backupZielPfad).absolutePath()),
+                      QString());
+        return;
+    }
+    emit finished(false, text, QString());
+}
+
 void BackupWorker::doBackup(const QString &dbQuelle, const QString &pdfQuelle, const QString &backupZielPfad,
                             const QString &appVersion, const QStringList &weitere)
 {
     neuerLauf();
     kopierteBytes = 0;
+    fehlerNummer = 0;
     if (!QFileInfo::exists(dbQuelle)) {
         emit finished(false, QString("Quell-Datenbank nicht gefunden:\n%1").arg(dbQuelle), QString());
         return;
@@ -207,13 +261,10 @@ void BackupWorker::doBackup(const QString &dbQuelle, const QString &pdfQuelle, c
         return;
     }
     QDir().mkpath(backupZielPfad);
-    const auto verwerfen = [&](const QString &text) {
-        FsUtils::removeDirRecursive(backupZielPfad);
-        emit finished(false, text, QString());
-    };
+    const auto verwerfen = [&](const QString &text) { backupVerwerfen(backupZielPfad, text); };
     emit progressUpdate(0, "Backup wird vorbereitet...");
 
-    if (!FsUtils::copyFile(dbQuelle, zielDb)) {
+    if (!kopiereDatei(dbQuelle, zielDb)) {
         verwerfen(QString("Datenbank konnte nicht kopiert werden:\n%1").arg(zielDb));
         return;
     }
@@ -242,8 +293,12 @@ void BackupWorker::doBackup(const QString &dbQuelle, const QString &pdfQuelle, c
     }
     // The size of the tree as it was copied; a further walk of it would cost as much again.
     const qint64 pdfGroesse = kopierteBytes;
-    for (const QString &w : weitere) {
-        if (!copyEntryWithProgress(w, backupZielPfad + "/" + QFileInfo(w).fileName(), gesamt, kopiert)) {
+    QStringList eigeneNamen;
+    for (const QString &w : weitere)
+        eigeneNamen << QFileInfo(w).fileName();
+    const QStringList namen = namenImBackup(eigeneNamen);
+    for (int i = 0; i < weitere.size(); ++i) {
+        if (!copyEntryWithProgress(weitere.at(i), backupZielPfad + "/" + namen.at(i), gesamt, kopiert)) {
             verwerfen(abbruchGewuenscht()
                           ? QString("Backup abgebrochen.")
                           : QString("Fehler beim Kopieren des Datenverzeichnisses.\n\nNicht kopierbar:\n%1")

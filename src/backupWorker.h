@@ -32,6 +32,10 @@ public:
     // Where a restore lays out the backup's copies before the swap: inside the data root, so that the
     // swap is made of renames.
     static QString stagingOrdner(const QString &datenWurzel);
+    // The names under which further entries of the data root go into a backup: their own, but never one
+    // the backup writes itself (its description file above all, the mark of a finished backup); such an
+    // entry gets the first free of name_2.ext, name_3.ext, ... that no other entry has.
+    static QStringList namenImBackup(const QStringList &namen);
 
 public slots:
     // weitere: further entries of the data root (files or folders), copied under their own names into the
@@ -43,17 +47,25 @@ public slots:
 
 signals:
     void finished(bool success, const QString &message, const QString &pfad);
+    // Comes just before the finished of a backup that failed for want of space (or quota) in the backup folder.
+    void keinPlatz();
 
 private:
     bool copyDirWithProgress(const QString &srcPath, const QString &dstPath, int totalFiles, int &copiedFiles);
     bool copyEntryWithProgress(const QString &srcPath, const QString &dstPath, int totalFiles, int &copiedFiles);
     void dateiKopiert(const QString &name, qint64 bytes, int totalFiles, int &copiedFiles);
+    // A plain file copy that keeps, on failure, why it failed.
+    bool kopiereDatei(const QString &quelle, const QString &ziel, qint64 *bytes = nullptr);
+    // Removes the unfinished backup folder and ends the run with text, or with the want of space when
+    // that stopped it.
+    void backupVerwerfen(const QString &backupZielPfad, const QString &text);
     QString verbindungsName() const;
     bool journalSelbstBeschaedigt(const QString &dbQuelle, const QString &kopie) const;
     static QString beschaedigtMeldung(const QString &dbQuelle, const QString &backupZielPfad);
 
-    // The entry that stopped the last copy.
+    // The entry that stopped the last copy, and the errno it failed with.
     QString fehlerPfad;
+    int fehlerNummer = 0;
     // Bytes copied in the running operation.
     qint64 kopierteBytes = 0;
 };

@@ -6,8 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStringList>
+
+#include <utility>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,11 +26,64 @@ const QFile::Permissions kDateiSchreibbar = QFile::ReadOwner | QFile::WriteOwner
 const QFile::Permissions kOrdnerSchreibbar = kDateiSchreibbar | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup
                                             | QFile::ExeOther;
 
-// Files and folders including hidden ones, unsorted; broken links and special files are left out.
-QFileInfoList eintraege(const QString &ordner)
+FsUtils::Stoerung &stoerung()
 {
-    return QDir(ordner).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
-                                      QDir::Unsorted);
+    static FsUtils::Stoerung s;
+    return s;
+}
+
+int gestoert(FsUtils::Vorgang vorgang, const QString &pfad)
+{
+    const FsUtils::Stoerung &s = stoerung();
+    return s ? s(vorgang, pfad) : 0;
+}
+
+// The names in a folder as the file system gives them, hidden ones included, without "." and "..".
+// False when the folder cannot be listed to its end; errno tells why. An empty list alone would pass
+// an unreadable folder off as an empty one.
+bool namenLesen(const QString &ordner, QStringList &namen)
+{
+    if (const int fehler = gestoert(FsUtils::Vorgang::Auflisten, ordner)) {
+        errno = fehler;
+        return false;
+    }
+    DIR *d = ::opendir(QFile::encodeName(ordner).constData());
+    if (!d)
+        return false;
+    int fehler = 0;
+    for (;;) {
+        errno = 0;
+        const struct dirent *e = ::readdir(d);
+        if (!e) {
+            fehler = errno;
+            break;
+        }
+        const QString name = QFile::decodeName(e->d_name);
+        if (name != QLatin1String(".") && name != QLatin1String(".."))
+            namen << name;
+    }
+    ::closedir(d);
+    errno = fehler;
+    return fehler == 0;
+}
+
+enum class Auswahl { DateienUndOrdner, Alle };
+
+// Unsorted. DateienUndOrdner leaves out dangling links and special files. fehler, when given, gets the
+// errno of a listing that failed, 0 after one that went to its end.
+QFileInfoList eintraege(const QString &ordner, Auswahl auswahl = Auswahl::DateienUndOrdner, int *fehler = nullptr)
+{
+    QStringList namen;
+    const bool gelesen = namenLesen(ordner, namen);
+    if (fehler)
+        *fehler = gelesen ? 0 : (errno ? errno : EIO);
+    QFileInfoList liste;
+    for (const QString &name : std::as_const(namen)) {
+        const QFileInfo fi(ordner + "/" + name);
+        if (auswahl == Auswahl::Alle || fi.isDir() || fi.isFile())
+            liste << fi;
+    }
+    return liste;
 }
 
 // Links to folders are followed, so a link back up the tree would recurse for ever.
@@ -115,8 +172,15 @@ bool kopiereBaum(const QString &src, const QString &dst, FsUtils::CopyMode mode,
     }
     if (!waechter.betreten(src))
         return true;
+    int fehler = 0;
+    const QFileInfoList liste = eintraege(src, Auswahl::DateienUndOrdner, &fehler);
+    if (fehler != 0) {
+        qDebug() << "FsUtils::copyDirRecursive: Ordner nicht lesbar:" << src;
+        waechter.verlassen(src);
+        return false;
+    }
     bool ok = true;
-    for (const QFileInfo &fi : eintraege(src)) {
+    for (const QFileInfo &fi : liste) {
         const QString s = src + "/" + fi.fileName();
         const QString d = dst + "/" + fi.fileName();
         if (fi.isDir()) {
@@ -148,26 +212,38 @@ struct PruefKopie
     const std::function<bool()> &weiter;
     const std::function<void(const QString &, qint64)> &kopiert;
     QString fehlerPfad;
+    int fehlerNummer = 0;
     Pfadwaechter waechter;
+
+    bool scheitern(const QString &pfad, int nummer)
+    {
+        fehlerPfad = pfad;
+        fehlerNummer = nummer;
+        return false;
+    }
 
     bool baum(const QString &src, const QString &dst)
     {
         if (!QFileInfo(src).isDir()) {
             qDebug() << "FsUtils::copyDirChecked: Quelle existiert nicht:" << src;
-            fehlerPfad = src;
-            return false;
+            return scheitern(src, ENOENT);
         }
         if (!QFileInfo(dst).isDir() && !QDir().mkpath(dst)) {
+            const int nummer = errno;
             qDebug() << "FsUtils::copyDirChecked: mkpath fehlgeschlagen:" << dst;
-            fehlerPfad = dst;
-            return false;
+            return scheitern(dst, nummer);
         }
         if (!waechter.betreten(src))
             return true;
         // Dangling links and special files are listed too: they cannot be copied and must not be
         // passed over unseen.
-        const QFileInfoList liste = QDir(src).entryInfoList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+        int nummer = 0;
+        const QFileInfoList liste = eintraege(src, Auswahl::Alle, &nummer);
+        if (nummer != 0) {
+            qDebug() << "FsUtils::copyDirChecked: Ordner nicht lesbar:" << src;
+            waechter.verlassen(src);
+            return scheitern(src, nummer);
+        }
         bool ok = true;
         for (const QFileInfo &fi : liste) {
             if (!weiter()) {
@@ -191,14 +267,13 @@ struct PruefKopie
     {
         if (!fi.isFile()) {
             qDebug() << "FsUtils::copyDirChecked: weder Datei noch Ordner:" << s;
-            fehlerPfad = s;
-            return false;
+            return scheitern(s, 0);
         }
         qint64 groesse = 0;
         if (!FsUtils::copyFile(s, d, &groesse)) {
+            const int nummer = errno;
             qDebug() << "FsUtils::copyDirChecked: Kopieren fehlgeschlagen:" << s << "->" << d;
-            fehlerPfad = s;
-            return false;
+            return scheitern(s, nummer);
         }
         kopiert(fi.fileName(), groesse);
         return true;
@@ -249,6 +324,10 @@ void besucheDateien(const QString &path, Besucher &&besuch, Pfadwaechter &waecht
 
 bool FsUtils::copyFile(const QString &src, const QString &dst, qint64 *groesse)
 {
+    if (const int fehler = gestoert(Vorgang::Schreiben, dst)) {
+        errno = fehler;
+        return false;
+    }
     const QByteArray quelle = QFile::encodeName(src);
     const QByteArray ziel = QFile::encodeName(dst);
     const int in = ::open(quelle.constData(), O_RDONLY | O_CLOEXEC);
@@ -256,24 +335,36 @@ bool FsUtils::copyFile(const QString &src, const QString &dst, qint64 *groesse)
         return false;
     struct stat st;
     if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int fehler = S_ISDIR(st.st_mode) ? EISDIR : (errno ? errno : EINVAL);
         ::close(in);
+        errno = fehler;
         return false;
     }
     // O_EXCL: an existing file, folder or link at the target is never written through or replaced.
     const int out = ::open(ziel.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (out < 0) {
+        const int fehler = errno;
         ::close(in);
+        errno = fehler;
         return false;
     }
-    bool ok = inhaltKopieren(in, out);
+    // The first failure is the one the caller is told of (a full disk, for one).
+    int fehler = 0;
+    const auto gelungen = [&fehler](bool ok) {
+        if (!ok && fehler == 0)
+            fehler = errno ? errno : EIO;
+        return ok;
+    };
+    bool ok = gelungen(inhaltKopieren(in, out));
     if (ok && groesse)
         *groesse = ::lseek(out, 0, SEEK_CUR);
     const struct timespec zeiten[2] = {st.st_atim, st.st_mtim};
-    ok = ok && ::fchmod(out, st.st_mode & 0777) == 0 && ::futimens(out, zeiten) == 0;
-    ok = ::close(out) == 0 && ok;
+    ok = ok && gelungen(::fchmod(out, st.st_mode & 0777) == 0) && gelungen(::futimens(out, zeiten) == 0);
+    ok = gelungen(::close(out) == 0) && ok;
     ::close(in);
     if (!ok)
         ::unlink(ziel.constData());
+    errno = fehler;
     return ok;
 }
 
@@ -284,12 +375,15 @@ bool FsUtils::copyDirRecursive(const QString &src, const QString &dst, CopyMode 
 }
 
 bool FsUtils::copyDirChecked(const QString &src, const QString &dst, const std::function<bool()> &weiter,
-                             const std::function<void(const QString &, qint64)> &kopiert, QString *fehlerPfad)
+                             const std::function<void(const QString &, qint64)> &kopiert, QString *fehlerPfad,
+                             int *fehlerNummer)
 {
-    PruefKopie kopie{weiter, kopiert, {}, {}};
+    PruefKopie kopie{weiter, kopiert, {}, 0, {}};
     const bool ok = kopie.baum(src, dst);
     if (fehlerPfad)
         *fehlerPfad = kopie.fehlerPfad;
+    if (fehlerNummer)
+        *fehlerNummer = kopie.fehlerNummer;
     return ok;
 }
 
@@ -401,4 +495,14 @@ QString FsUtils::freeName(const QString &path)
     for (int n = 2; FsUtils::isOccupied(name); ++n)
         name = path + "_" + QString::number(n);
     return name;
+}
+
+void FsUtils::setzeStoerung(const Stoerung &s)
+{
+    stoerung() = s;
+}
+
+void FsUtils::stoerungAufheben()
+{
+    stoerung() = nullptr;
 }

@@ -72,6 +72,9 @@ void HintergrundThread::beendet()
     if (!progressDlg)
         return;
     disconnect(progressDlg, &QProgressDialog::canceled, this, &HintergrundThread::operation_cancel);
+    // An operation that ends at once (a full disk at the first file) ends before the dialog's own
+    // delayed showing: without the reset it would come up again over the next message and stay.
+    progressDlg->reset();
     progressDlg->hide();
     progressDlg->deleteLater();
     progressDlg = nullptr;

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -54,6 +55,7 @@ MainBackup::MainBackup(QWidget *parent)
     preRestoreDir = Pfade::preRestore();
     loadBackupPfad();
 
+    connect(worker, &BackupWorker::keinPlatz, this, [this] { platzFehlte = true; });
     connect(worker, &BackupWorker::finished, this, &MainBackup::onFinished);
 
     connect(ui->pushBackStart, &QPushButton::clicked, this, &MainBackup::back_start);
@@ -155,6 +157,15 @@ QString MainBackup::restoreZustandAbgelehnt(const QString &ordner)
                   "abgebrochen. Das unvollständige Backup kann mit \"Backup löschen\" entfernt werden.")
             .arg(ordner);
     return QString();
+}
+
+QString MainBackup::platzOpfer(const QStringList &guteOrdner)
+{
+    QStringList normale = guteOrdner.filter(QRegularExpression("^" + QRegularExpression::escape(kNormal)));
+    if (normale.size() < 2)
+        return QString();
+    std::sort(normale.begin(), normale.end());
+    return normale.first();
 }
 
 bool MainBackup::codewortPasst(const QString &eingabe)
@@ -431,6 +442,8 @@ void MainBackup::backupAusfuehren(const QString &praefix, const QStringList &wei
     QString version = QCoreApplication::applicationVersion();
     if (version.isEmpty())
         version = "1.0";
+    laufPraefix = praefix;
+    laufWeitere = weitere;
     hintergrund->starten(titel, text, tr("Abbrechen"), "doBackup", aktiveDb, aktivesPdf, ziel, version, weitere);
 }
 
@@ -505,10 +518,7 @@ void MainBackup::backup_loeschen()
                                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (antwort != QMessageBox::Yes)
         return;
-    // A listed link to a folder goes as a link; what it points to stays.
-    if (QFileInfo(pfad).isDir() && !QFileInfo(pfad).isSymLink())
-        FsUtils::setDirWritableRecursive(pfad);
-    if (!FsUtils::removeEntry(pfad)) {
+    if (!backupEntfernen(pfad)) {
         melde(tr("Backup konnte nicht gelöscht werden:\n%1").arg(pfad));
         refreshUi();
         return;
@@ -578,6 +588,48 @@ void MainBackup::resetVerweigern(const QString &message)
     QTimer::singleShot(0, this, &MainBackup::refreshUi);
 }
 
+QStringList MainBackup::guteBackups() const
+{
+    return guteBackups(backupPfad, backupOrdner(backupPfad));
+}
+
+bool MainBackup::backupEntfernen(const QString &pfad)
+{
+    // A listed link to a folder goes as a link; what it points to stays.
+    if (QFileInfo(pfad).isDir() && !QFileInfo(pfad).isSymLink())
+        FsUtils::setDirWritableRecursive(pfad);
+    return FsUtils::removeEntry(pfad);
+}
+
+bool MainBackup::platzSchaffenUndWiederholen(const QString &message, bool warReset)
+{
+    const QString opfer = platzOpfer(guteBackups());
+    if (opfer.isEmpty())
+        return false;
+    const auto antwort = QMessageBox::question(
+        this, tr("Kein Platz für das Backup"),
+        tr("%1\n\nDas älteste Backup (%2) löschen und das Backup noch einmal versuchen?")
+            .arg(message, anzeigeText(opfer)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (antwort != QMessageBox::Yes)
+        return false;
+    const QString pfad = backupPfad + "/" + opfer;
+    if (!backupEntfernen(pfad)) {
+        melde(tr("Backup konnte nicht gelöscht werden:\n%1").arg(pfad));
+        return false;
+    }
+    resetActive = warReset;
+    wiederholung = true;
+    backupAusfuehren(laufPraefix, laufWeitere);
+    // A start refused after all has shown its warning; the reset's list goes with it.
+    if (beschaeftigt())
+        return true;
+    wiederholung = false;
+    resetEintraege.clear();
+    QTimer::singleShot(0, this, &MainBackup::refreshUi);
+    return true;
+}
+
 void MainBackup::resetAbschliessen(const QString &backupOrdner)
 {
     // The database file goes with the wipe; nothing may hold it open.
@@ -602,10 +654,15 @@ void MainBackup::onFinished(bool success, const QString &message, const QString 
     hintergrund->beendet();
     const bool warRestore = restoreActive;
     const bool warReset = resetActive;
+    const bool platzFehlteEben = platzFehlte && !wiederholung;
     restoreActive = false;
     resetActive = false;
+    platzFehlte = false;
+    wiederholung = false;
 
     if (!success) {
+        if (platzFehlteEben && platzSchaffenUndWiederholen(message, warReset))
+            return;
         resetEintraege.clear();
         QMessageBox::warning(this, tr("Fehler / Abbruch"), message);
         QTimer::singleShot(0, this, &MainBackup::refreshUi);

@@ -42,6 +42,9 @@ public:
     // Why the backup in ordner cannot be restored by its state: incomplete (a folder named as a backup
     // without its completion mark) or holding a journal that was damaged already; empty when it can.
     static QString restoreZustandAbgelehnt(const QString &ordner);
+    // The backup that may go to make room when a backup did not fit: the oldest of the good normal
+    // backups, never the only one; empty when there is none.
+    static QString platzOpfer(const QStringList &guteOrdner);
     static bool codewortPasst(const QString &eingabe);
     static bool sanityCheckBackup(const QString &ordner);
     // Why a folder cannot be restored (the live data root itself, inside its document tree or the
@@ -99,6 +102,13 @@ private:
     void rotieren(const QString &neuerOrdner);
     // A reset whose backup is not good deletes nothing.
     void resetVerweigern(const QString &message);
+    // The listed backups whose description file, written last, says they were finished.
+    QStringList guteBackups() const;
+    // A listed backup as a whole, read-only trees included; a link goes as a link.
+    static bool backupEntfernen(const QString &pfad);
+    // After a backup that did not fit: offers once to delete the oldest good backup and starts the same
+    // backup again. False when it does not.
+    bool platzSchaffenUndWiederholen(const QString &message, bool warReset);
     void resetAbschliessen(const QString &backupOrdner);
 
     Ui::MainBackup *ui;
@@ -115,4 +125,10 @@ private:
     QString preRestoreDir;
     // What the running reset deletes once its automatic backup holds it.
     QStringList resetEintraege;
+    // The running backup, as it would be started again.
+    QString laufPraefix;
+    QStringList laufWeitere;
+    // The running backup has run out of space; it is already the one further try.
+    bool platzFehlte = false;
+    bool wiederholung = false;
 };

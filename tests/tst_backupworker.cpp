@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 
+#include <cerrno>
+
 namespace {
 
 QStringList texte(const QSignalSpy &spy)
@@ -62,6 +64,7 @@ private:
         QString text;
         QString pfad;
         QStringList fortschritt;
+        int keinPlatz = 0;
     };
 
     // Runs on this thread; abbruchBei cancels once a progress text ends in it.
@@ -71,12 +74,16 @@ private:
         BackupWorker w;
         QSignalSpy fort(&w, &BackupWorker::progressUpdate);
         QSignalSpy fertig(&w, &BackupWorker::finished);
+        int keinPlatz = 0;
+        connect(&w, &BackupWorker::keinPlatz, &w, [&] { keinPlatz += fertig.isEmpty() ? 1 : 100; });
         connect(&w, &BackupWorker::progressUpdate, &w, [&](int, const QString &t) {
             if (!abbruchBei.isEmpty() && t.endsWith(abbruchBei))
                 w.requestCancel();
         });
         aufruf(w);
-        return auswerten(fort, fertig);
+        Lauf l = auswerten(fort, fertig);
+        l.keinPlatz = keinPlatz;
+        return l;
     }
 
     Lauf sichern(const QString &ziel, const QString &abbruchBei = {}, const QStringList &weitere = {})
@@ -117,6 +124,8 @@ private slots:
         TestUmgebung::schreibeDatei(m_pdf + "/Navigation/c.gpx", "Track C");
         QDir().mkpath(m_wurzel + "/archive");
     }
+
+    void cleanup() { FsUtils::stoerungAufheben(); }
 
     // ---- backup ----
 
@@ -351,13 +360,116 @@ private slots:
 
     void beschreibungNichtSchreibbarVerwirftDasBackup()
     {
-        // A folder of that name in the data root lands in the backup before the description file.
-        QDir().mkpath(m_wurzel + "/backup_info.txt");
         const QString ziel = neuesZiel();
-        const Lauf l = sichern(ziel, {}, {m_wurzel + "/backup_info.txt"});
+        // A folder where the description file must go, put there once the last file is copied.
+        const Lauf l = laufen({}, [&](BackupWorker &w) {
+            connect(&w, &BackupWorker::progressUpdate, &w, [&](int, const QString &t) {
+                if (t.endsWith("(3/3)"))
+                    QDir().mkpath(ziel + "/backup_info.txt");
+            });
+            w.doBackup(m_db, m_pdf, ziel, "1.0", {});
+        });
         QVERIFY(!l.erfolg);
         QVERIFY2(l.text.startsWith("backup_info.txt konnte nicht geschrieben werden"), qPrintable(l.text));
         QVERIFY(!FsUtils::isOccupied(ziel));
+    }
+
+    // An unreadable folder is no empty folder: the backup is not good.
+    void nichtAuflistbarerOrdnerVerwirftDasBackup_data()
+    {
+        QTest::addColumn<QString>("ordner");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("im PDF-Ordner") << "/PDF/Fotos" << "Fehler beim Kopieren des PDF-Ordners.";
+        QTest::newRow("im Archiv") << "/archive/alt_2024/PDF" << "Fehler beim Kopieren des Datenverzeichnisses.";
+    }
+    void nichtAuflistbarerOrdnerVerwirftDasBackup()
+    {
+        QFETCH(QString, ordner);
+        QFETCH(QString, text);
+        TestUmgebung::schreibeDatei(m_wurzel + "/archive/alt_2024/PDF/Fotos/x.jpg", "Archivfoto");
+        const QString gesperrt = m_wurzel + ordner;
+        FsUtils::setzeStoerung([gesperrt](FsUtils::Vorgang vorgang, const QString &pfad) {
+            return vorgang == FsUtils::Vorgang::Auflisten && pfad == gesperrt ? EACCES : 0;
+        });
+        const QString ziel = neuesZiel();
+        const Lauf l = sichern(ziel, {}, {m_wurzel + "/archive"});
+        QVERIFY(!l.erfolg);
+        QCOMPARE(l.text, text + "\n\nNicht kopierbar:\n" + gesperrt);
+        QVERIFY(!FsUtils::isOccupied(ziel));
+        QCOMPARE(l.keinPlatz, 0);
+    }
+
+    // Whatever write does not fit, the message names the full backup folder, not a healthy file.
+    void keinPlatz_data()
+    {
+        QTest::addColumn<QString>("ziel");
+        QTest::addColumn<int>("fehler");
+        QTest::newRow("Datenbank") << "/kavi_reise.db" << int(ENOSPC);
+        QTest::newRow("Datei im PDF-Ordner") << "/PDF/Texte/b.pdf" << int(ENOSPC);
+        QTest::newRow("weiterer Eintrag") << "/archive/alt/x.jpg" << int(ENOSPC);
+        QTest::newRow("Kontingent erschoepft") << "/PDF/Texte/b.pdf" << int(EDQUOT);
+        QTest::newRow("anderer Schreibfehler") << "/PDF/Texte/b.pdf" << int(EIO);
+    }
+    void keinPlatz()
+    {
+        QFETCH(QString, ziel);
+        QFETCH(int, fehler);
+        TestUmgebung::schreibeDatei(m_wurzel + "/archive/alt/x.jpg", "Archivfoto");
+        const QString ordner = neuesZiel();
+        FsUtils::setzeStoerung([=](FsUtils::Vorgang vorgang, const QString &pfad) {
+            return vorgang == FsUtils::Vorgang::Schreiben && pfad == ordner + ziel ? fehler : 0;
+        });
+        const Lauf l = sichern(ordner, {}, {m_wurzel + "/archive"});
+        QVERIFY(!l.erfolg);
+        QVERIFY(!FsUtils::isOccupied(ordner));
+        if (fehler != EIO) {
+            QCOMPARE(l.text,
+                     "Nicht genug Platz im Backup-Verzeichnis:\n" + m_backups + "\n\nDas Backup wurde verworfen.");
+            QCOMPARE(l.keinPlatz, 1);
+        } else {
+            QCOMPARE(l.text, "Fehler beim Kopieren des PDF-Ordners.\n\nNicht kopierbar:\n" + m_pdf + "/Texte/b.pdf");
+            QCOMPARE(l.keinPlatz, 0);
+        }
+    }
+
+    // The description file is the mark of a finished backup: a user's entry of that name goes in beside it.
+    void namenImBackup_data()
+    {
+        QTest::addColumn<QStringList>("namen");
+        QTest::addColumn<QStringList>("imBackup");
+        QTest::newRow("keine Ueberschneidung") << QStringList({"archive", "notizen.txt"})
+                                               << QStringList({"archive", "notizen.txt"});
+        QTest::newRow("Beschreibungsdatei") << QStringList({"archive", "backup_info.txt"})
+                                            << QStringList({"archive", "backup_info_2.txt"});
+        QTest::newRow("freier Name schon vergeben") << QStringList({"backup_info.txt", "backup_info_2.txt"})
+                                                    << QStringList({"backup_info_3.txt", "backup_info_2.txt"});
+        QTest::newRow("Datenbank und PDF-Ordner") << QStringList({"PDF", "kavi_reise.db"})
+                                                  << QStringList({"PDF_2", "kavi_reise_2.db"});
+    }
+    void namenImBackup()
+    {
+        QFETCH(QStringList, namen);
+        QFETCH(QStringList, imBackup);
+        QCOMPARE(BackupWorker::namenImBackup(namen), imBackup);
+    }
+
+    void benutzereintragNamensBackupInfo_data()
+    {
+        QTest::addColumn<bool>("ordner");
+        QTest::newRow("Datei") << false;
+        QTest::newRow("Ordner") << true;
+    }
+    void benutzereintragNamensBackupInfo()
+    {
+        QFETCH(bool, ordner);
+        const QString eigen = m_wurzel + "/backup_info.txt";
+        TestUmgebung::schreibeDatei(ordner ? eigen + "/innen.txt" : eigen, "meine Notizen");
+        const QString ziel = neuesZiel();
+        const Lauf l = sichern(ziel, {}, {eigen});
+        QVERIFY2(l.erfolg, qPrintable(l.text));
+        QVERIFY(dateiZeilen(ziel + "/backup_info.txt").startsWith("Kavi-Vivar Backup"));
+        QCOMPARE(TestUmgebung::liesDatei(ziel + (ordner ? "/backup_info_2.txt/innen.txt" : "/backup_info_2.txt")),
+                 QByteArray("meine Notizen"));
     }
 
     void weitereEintraegeDesDatenverzeichnisses()
@@ -407,6 +519,7 @@ private slots:
         QTest::addColumn<QString>("abbruchBei");
         QTest::addColumn<QString>("meldung");
         QTest::newRow("Datei nicht kopierbar") << "link" << "" << "Fehler beim Kopieren des Backups.";
+        QTest::newRow("Ordner nicht auflistbar") << "auflisten" << "" << "Fehler beim Kopieren des Backups.";
         QTest::newRow("Abbruch mitten im Kopieren") << "" << "(1/3)" << "Restore abgebrochen.";
         QTest::newRow("Abbruch nach dem Kopieren") << "" << "wird geprüft..." << "Restore abgebrochen.";
         QTest::newRow("Backup-DB beschaedigt") << "kaputt" << "" << "Die Datenbank des Backups ist beschädigt";
@@ -425,6 +538,11 @@ private slots:
         const QString backupDb = quelle + "/kavi_reise.db";
         if (fall == "link")
             QVERIFY(QFile::link(quelle + "/nirgends", quelle + "/PDF/Fotos/verwaist.jpg"));
+        if (fall == "auflisten") {
+            FsUtils::setzeStoerung([quelle](FsUtils::Vorgang vorgang, const QString &pfad) {
+                return vorgang == FsUtils::Vorgang::Auflisten && pfad == quelle + "/PDF/Texte" ? EACCES : 0;
+            });
+        }
         if (fall == "kaputt")
             TestUmgebung::schreibeDatei(backupDb, QByteArray(8192, 'x'));
         if (fall == "halb") {

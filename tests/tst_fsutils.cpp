@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 class TestFsUtils : public QObject
 {
     Q_OBJECT
@@ -31,6 +33,8 @@ private slots:
         m_basis = TestUmgebung::basis() + "/fs" + QString::number(++n);
         QDir().mkpath(m_basis);
     }
+
+    void cleanup() { FsUtils::stoerungAufheben(); }
 
     void formatBytes_data()
     {
@@ -207,6 +211,47 @@ private slots:
             QCOMPARE(TestUmgebung::baumListe(ziel), TestUmgebung::baumListe(b));
         if (fall == "ziel")
             QCOMPARE(TestUmgebung::liesDatei(ziel + "/unter/b.txt"), QByteArray("schon da"));
+    }
+
+    // What stopped a copy and why, also for the failures root never sees on a real disk.
+    void kopieSagtWarum_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<QString>("fehlerPfad");
+        QTest::addColumn<int>("fehlerNummer");
+        QTest::newRow("alles kopiert") << "" << "" << 0;
+        QTest::newRow("Ordner nicht auflistbar") << "auflisten" << "/unter/tief" << int(EACCES);
+        QTest::newRow("kein Platz") << "platz" << "/unter/b.txt" << int(ENOSPC);
+        QTest::newRow("Ziel belegt") << "ziel" << "/unter/b.txt" << int(EEXIST);
+    }
+    void kopieSagtWarum()
+    {
+        QFETCH(QString, fall);
+        QFETCH(QString, fehlerPfad);
+        QFETCH(int, fehlerNummer);
+        const QString b = baum("quelle");
+        const QString ziel = m_basis + "/ziel";
+        if (fall == "ziel")
+            TestUmgebung::schreibeDatei(ziel + "/unter/b.txt", "schon da");
+        FsUtils::setzeStoerung([&](FsUtils::Vorgang vorgang, const QString &pfad) {
+            if (fall == "auflisten" && vorgang == FsUtils::Vorgang::Auflisten && pfad == b + "/unter/tief")
+                return EACCES;
+            if (fall == "platz" && vorgang == FsUtils::Vorgang::Schreiben && pfad == ziel + "/unter/b.txt")
+                return ENOSPC;
+            return 0;
+        });
+        QString pfad = "unberuehrt";
+        int nummer = -1;
+        const bool ok = FsUtils::copyDirChecked(
+            b, ziel, [] { return true; }, [](const QString &, qint64) {}, &pfad, &nummer);
+        QCOMPARE(ok, fall.isEmpty());
+        QCOMPARE(pfad, fehlerPfad.isEmpty() ? QString() : b + fehlerPfad);
+        QCOMPARE(nummer, fehlerNummer);
+        if (fall == "platz")
+            QVERIFY(!FsUtils::isOccupied(ziel + "/unter/b.txt"));
+        // The plain copy stops at the same folder, rather than copying it as empty.
+        FsUtils::removeDirRecursive(ziel);
+        QCOMPARE(FsUtils::copyDirRecursive(b, ziel, FsUtils::FailIfExists), fall != "auflisten" && fall != "platz");
     }
 
     void eintragEntfernenFolgtKeinerVerknuepfung()

@@ -26,6 +26,8 @@
 #include <QTableView>
 #include <QThread>
 
+#include <cerrno>
+
 using Fensterhilfe::meldungstext;
 
 namespace {
@@ -124,6 +126,30 @@ private:
         return antworter.unerwartet().isEmpty();
     }
 
+    // The backup button, or the reset with its word and confirmation; then the further message boxes.
+    static void sichernLassen(MainBackup &f, DialogAntworter &antworter, bool reset,
+                              const QList<QMessageBox::StandardButton> &antworten)
+    {
+        if (reset)
+            antworter.text("LOESCHEN").messageBox(QMessageBox::Yes);
+        for (const QMessageBox::StandardButton knopf : antworten)
+            antworter.messageBox(knopf);
+        kind<QPushButton>(f, reset ? "pushReset" : "pushBackupStarten")->click();
+    }
+
+    // A reset answered through to the program's end, in a window of its own; the dialogs it showed.
+    QStringList resetAusfuehren()
+    {
+        MainBackup f;
+        f.show();
+        DialogAntworter antworter;
+        antworter.text("LOESCHEN").messageBox(QMessageBox::Yes).messageBox(QMessageBox::Ok);
+        kind<QPushButton>(f, "pushReset")->click();
+        if (!abgeschlossen(f, antworter) || !QTest::qWaitFor([this] { return m_beendet == 1; }, 5000))
+            return {"nicht abgeschlossen"};
+        return antworter.protokoll();
+    }
+
     static QStringList backups(const QString &praefix)
     {
         return QDir(Pfade::backups()).entryList({praefix + "*"}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -150,6 +176,7 @@ private slots:
         if (!m_unveraenderlich.isEmpty())
             QProcess::execute("chattr", {"-i", m_unveraenderlich});
         m_unveraenderlich.clear();
+        FsUtils::stoerungAufheben();
         // An archive left read-only would keep the next test's root from going.
         FsUtils::setDirWritableRecursive(wurzel());
     }
@@ -226,6 +253,25 @@ private slots:
         QFETCH(QString, neu);
         QFETCH(QStringList, opfer);
         QCOMPARE(MainBackup::rotationsOpfer(vorhanden, neu, MainBackup::MAX_BACKUPS), opfer);
+    }
+
+    void platzOpfer_data()
+    {
+        QTest::addColumn<QStringList>("gute");
+        QTest::addColumn<QString>("opfer");
+        const QString a = "kavi_backup_2025-01-01_10-00-00";
+        const QString b = "kavi_backup_2025-01-02_10-00-00";
+        const QString c = "kavi_backup_2025-01-03_10-00-00";
+        QTest::newRow("das aelteste von dreien") << QStringList({c, a, b}) << a;
+        QTest::newRow("nie das einzige") << QStringList({a}) << QString();
+        QTest::newRow("nie ein Reset-Backup") << QStringList({"kavi_reset_2024-01-01_10-00-00", a}) << QString();
+        QTest::newRow("keines") << QStringList() << QString();
+    }
+    void platzOpfer()
+    {
+        QFETCH(QStringList, gute);
+        QFETCH(QString, opfer);
+        QCOMPARE(MainBackup::platzOpfer(gute), opfer);
     }
 
     void rotationNurNachErfolg_data()
@@ -404,6 +450,114 @@ private slots:
         QCOMPARE(m_beendet, 0);
         QVERIFY(f.isVisible());
         QCOMPARE(listenTexte(f, 5).value(listenTexte(f, 4).indexOf(neu.first())), QString("Datenbank beschädigt"));
+    }
+
+    // A folder that cannot be listed is no empty folder: neither backup counts, and the reset deletes nothing.
+    void nichtAuflistbarerOrdner_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("Backup") << false;
+        QTest::newRow("Reset") << true;
+    }
+    void nichtAuflistbarerOrdner()
+    {
+        QFETCH(bool, reset);
+        const QString alt = Pfade::pdfFotos() + "alt";
+        TestUmgebung::schreibeDatei(alt + "/urlaub.jpg", "Urlaubsfoto");
+        FsUtils::setzeStoerung([alt](FsUtils::Vorgang vorgang, const QString &pfad) {
+            return vorgang == FsUtils::Vorgang::Auflisten && QDir::cleanPath(pfad) == QDir::cleanPath(alt) ? EACCES : 0;
+        });
+        const QStringList vorher = liveZustand();
+        MainBackup f;
+        f.show();
+        DialogAntworter antworter;
+        sichernLassen(f, antworter, reset, {QMessageBox::Ok});
+        QVERIFY(abgeschlossen(f, antworter));
+        const QString text = antworter.protokoll().last();
+        QVERIFY2(text.startsWith("QMessageBox | Fehler / Abbruch | Fehler beim Kopieren des PDF-Ordners."),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith("Nicht kopierbar:\n" + QDir::cleanPath(alt)), qPrintable(text));
+        QCOMPARE(liveZustand(), vorher);
+        QVERIFY(backups("kavi_").isEmpty());
+        QCOMPARE(m_beendet, 0);
+    }
+
+    // Room for three backups: a fourth that does not fit may make room by the oldest good one, once.
+    void keinPlatzFuerDasBackup_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<int>("gute");
+        QTest::addColumn<bool>("immerVoll");
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("Platz geschaffen") << false << 3 << false << true;
+        QTest::newRow("Platz nicht gewollt") << false << 3 << false << false;
+        QTest::newRow("nur ein gutes Backup") << false << 1 << false << true;
+        QTest::newRow("auch der zweite Versuch passt nicht") << false << 3 << true << true;
+        QTest::newRow("Reset") << true << 3 << false << true;
+    }
+    void keinPlatzFuerDasBackup()
+    {
+        QFETCH(bool, reset);
+        QFETCH(int, gute);
+        QFETCH(bool, immerVoll);
+        QFETCH(bool, ja);
+        QStringList alt = {"kavi_backup_2020-01-01_10-00-00", "kavi_backup_2020-01-02_10-00-00",
+                           "kavi_backup_2020-01-03_10-00-00"};
+        // Only the newest ones were finished.
+        for (int i = 0; i < alt.size(); ++i)
+            backupMitZustand(Pfade::backups() + "/" + alt.at(i), i >= alt.size() - gute ? "gut" : "unvollständig");
+        const QString backupsOrdner = Pfade::backups();
+        FsUtils::setzeStoerung([=](FsUtils::Vorgang vorgang, const QString &pfad) {
+            if (vorgang != FsUtils::Vorgang::Schreiben || !pfad.startsWith(backupsOrdner + "/"))
+                return 0;
+            const int belegt = QDir(backupsOrdner).entryList({"kavi_*"}, QDir::Dirs | QDir::NoDotAndDotDot).size();
+            return immerVoll || belegt > 3 ? ENOSPC : 0;
+        });
+        const QStringList vorher = liveZustand();
+
+        MainBackup f;
+        f.show();
+        DialogAntworter antworter;
+        const bool gefragt = gute > 1;
+        QList<QMessageBox::StandardButton> antworten;
+        if (gefragt)
+            antworten << (ja ? QMessageBox::Yes : QMessageBox::No);
+        sichernLassen(f, antworter, reset, antworten << QMessageBox::Ok);
+        QVERIFY(abgeschlossen(f, antworter));
+
+        const QStringList protokoll = antworter.protokoll().mid(reset ? 2 : 0);
+        const QString platz =
+            "Nicht genug Platz im Backup-Verzeichnis:\n" + backupsOrdner + "\n\nDas Backup wurde verworfen.";
+        QCOMPARE(protokoll.size(), gefragt ? 2 : 1);
+        if (gefragt)
+            QCOMPARE(protokoll.first(), "QMessageBox | Kein Platz für das Backup | " + platz
+                                             + "\n\nDas älteste Backup (2020-01-01 10:00:00) löschen und das Backup "
+                                               "noch einmal versuchen?");
+        const bool geschafft = gefragt && ja && !immerVoll;
+        const QString ende = protokoll.last();
+        if (!geschafft)
+            QCOMPARE(ende, "QMessageBox | Fehler / Abbruch | " + platz);
+        else
+            QVERIFY2(ende.contains(reset ? "| Reset abgeschlossen |" : "| Fertig |"), qPrintable(ende));
+
+        const bool geloescht = gefragt && ja;
+        QCOMPARE(backups("kavi_backup_").mid(0, geloescht ? 2 : 3), alt.mid(geloescht ? 1 : 0));
+        QCOMPARE(backups("kavi_backup_").size(), geschafft && !reset ? 3 : (geloescht ? 2 : 3));
+        QCOMPARE(backups("kavi_reset_").size(), geschafft && reset ? 1 : 0);
+        QCOMPARE(m_beendet, geschafft && reset ? 1 : 0);
+        if (!(geschafft && reset))
+            QCOMPARE(liveZustand(), vorher);
+    }
+
+    // A user's file named like the description file is neither overwritten nor lost by the reset.
+    void resetBehaeltBenutzerdateiNamensBackupInfo()
+    {
+        TestUmgebung::schreibeDatei(wurzel() + "/backup_info.txt", "meine Notizen");
+        QVERIFY(resetAusfuehren().value(2).contains("| Reset abgeschlossen |"));
+        const QString ordner = Pfade::backups() + "/" + backups("kavi_reset_").value(0);
+        QVERIFY(TestUmgebung::liesDatei(ordner + "/backup_info.txt").startsWith("Kavi-Vivar Backup\n"));
+        QCOMPARE(TestUmgebung::liesDatei(ordner + "/backup_info_2.txt"), QByteArray("meine Notizen"));
+        QVERIFY(!FsUtils::isOccupied(wurzel() + "/backup_info.txt"));
     }
 
     void backupImFenster()
@@ -636,25 +790,17 @@ private slots:
         const QStringList vorher = liveZustand();
         const QByteArray liveDb = TestUmgebung::liesDatei(Pfade::db());
 
-        {
-            MainBackup f;
-            f.show();
-            DialogAntworter antworter;
-            antworter.text("LOESCHEN").messageBox(QMessageBox::Yes).messageBox(QMessageBox::Ok);
-            kind<QPushButton>(f, "pushReset")->click();
-            QVERIFY(abgeschlossen(f, antworter));
-            QTRY_COMPARE(m_beendet, 1);
-            const QStringList reset = backups("kavi_reset_");
-            QCOMPARE(reset.size(), 1);
-            const QString ordner = Pfade::backups() + "/" + reset.first();
-            QVERIFY(antworter.protokoll().value(2).contains("| Reset abgeschlossen | Das Datenverzeichnis wurde "
-                                                             "zurückgesetzt.\n\nAuto-Backup gespeichert unter:\n" + ordner));
-            // Only the backups are left, and the automatic backup holds everything that went.
-            QCOMPARE(QDir(wurzel()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                     QStringList("backups"));
-            QCOMPARE(TestUmgebung::baumListe(ordner).filter(QRegularExpression("^(?!backup_info\\.txt)")), vorher);
-            QVERIFY(!QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)));
-        }
+        const QStringList protokoll = resetAusfuehren();
+        const QStringList reset = backups("kavi_reset_");
+        QCOMPARE(reset.size(), 1);
+        const QString ordner = Pfade::backups() + "/" + reset.first();
+        QVERIFY(protokoll.value(2).contains("| Reset abgeschlossen | Das Datenverzeichnis wurde "
+                                            "zurückgesetzt.\n\nAuto-Backup gespeichert unter:\n" + ordner));
+        // Only the backups are left, and the automatic backup holds everything that went.
+        QCOMPARE(QDir(wurzel()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList("backups"));
+        QCOMPARE(TestUmgebung::baumListe(ordner).filter(QRegularExpression("^(?!backup_info\\.txt)")), vorher);
+        QVERIFY(!QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)));
 
         // The next start seeds a fresh root beside the backups; restoring the reset backup brings all back.
         QVERIFY(Pfade::init());

@@ -827,6 +827,18 @@ The reset does not go on: its backup must be a good backup. The data directory s
         <source>Backup mit beschädigter Datenbank</source>
         <translation>Backup with damaged database</translation>
     </message>
+    <message>
+        <source>Kein Platz für das Backup</source>
+        <translation>No room for the backup</translation>
+    </message>
+    <message>
+        <source>%1
+
+Das älteste Backup (%2) löschen und das Backup noch einmal versuchen?</source>
+        <translation>%1
+
+Delete the oldest backup (%2) and try the backup once more?</translation>
+    </message>
 </context>
 <context>
     <name>MainDownload</name>

@@ -573,6 +573,7 @@ const QList<Ausnahme> &absichtlichDeutsch()
         {"Fehler beim Kopieren des PDF-Ordners.\n\nNicht kopierbar:\n%1", "MainBackup", {}},
         {"Fehler beim Kopieren des Datenverzeichnisses.\n\nNicht kopierbar:\n%1", "MainBackup", {}},
         {"backup_info.txt konnte nicht geschrieben werden:\n%1\n\nDas Backup wurde verworfen.", "MainBackup", {}},
+        {"Nicht genug Platz im Backup-Verzeichnis:\n%1\n\nDas Backup wurde verworfen.", "MainBackup", {}},
         {"Backup unvollständig: DB-Datei fehlt:\n%1", "MainBackup", {}},
         {"Arbeitsordner für den Restore konnte nicht angelegt werden:\n%1", "MainBackup", {}},
         {"Backup-DB konnte nicht bereitgelegt werden:\n%1", "MainBackup", {}},
