@@ -1399,7 +1399,7 @@ QString MainTanken::nachtragText(bool aktiv)
                   "Eintrag werden deaktiviert. Bitte trotzdem auf chronologische Reihenfolge der Einträge achten — "
                   "Datum und Km müssen monoton wachsen, sonst wird die Verbrauchsberechnung inkonsistent. "
                   "Korridor-Prüfung (Tacho-Konsistenz) bleibt aktiv. Endet beim Schließen des Moduls.</p>");
-    return tr("<p style=\"font-size:13pt;\">Nachtrag-Modus inaktiv. Aktivieren, um mehrere alte Tankvorgänge ohne "
+    return tr("<p style=\"font-size:13pt;\">Nachtrag-Modus inaktiv. Aktivieren, um mehrere alte Tankungen ohne "
               "wiederholte Datum/Km-Warnungen einzutragen.</p>");
 }
 

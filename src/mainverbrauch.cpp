@@ -327,9 +327,9 @@ QString MainVerbrauch::verweigerungsText(Verweigerung v) const
         return tr("Bitte Datum überprüfen\n Start- und Enddatum sind identisch –\n für eine Verbrauchsberechnung sind\n "
                   "mindestens zwei Volltankungen nötig");
     case Verweigerung::KeineTankung:
-        return tr("Keine Tankvorgänge im gewählten Zeitraum\n für die gewählte Vivar/Kraftstoff-Kombination\n gefunden");
+        return tr("Keine Tankungen im gewählten Zeitraum\n für die gewählte Vivar/Kraftstoff-Kombination\n gefunden");
     case Verweigerung::NurEineTankung:
-        return tr("Nur ein Tankvorgang gefunden –\n für eine Verbrauchsberechnung sind\n mindestens zwei "
+        return tr("Nur eine Tankung gefunden –\n für eine Verbrauchsberechnung sind\n mindestens zwei "
                   "Volltankungen nötig");
     case Verweigerung::KeinBlock:
         return tr("Keine Berechnung möglich –\n nach dem letzten Reihen-Neustart\n folgt keine Volltankung");
@@ -415,7 +415,7 @@ void MainVerbrauch::tab_verbrauch()
     q.setForwardOnly(true);
     if (!DbHelfer::ausfuehren(q, TANKUNGEN_SQL, {a.reiseId, a.reisekostId, a.katId, von, bis},
                               "MainVerbrauch::tab_verbrauch")) {
-        melde(Meldung::Art::Warnung, tr("Datenbank-Fehler beim Laden der Tankvorgänge:\n%1").arg(q.lastError().text()));
+        melde(Meldung::Art::Warnung, tr("Datenbank-Fehler beim Laden der Tankungen:\n%1").arg(q.lastError().text()));
         return;
     }
     QList<Verbrauchsrechnung::Tankung> tankungen;

@@ -146,7 +146,7 @@ private slots:
 
     void aufbau()
     {
-        QCOMPARE(fenster->windowTitle(), QString("MainWindow"));
+        QCOMPARE(fenster->windowTitle(), QString("Datenbank-Abfragen"));
         QVERIFY(!w<QFrame>("frameAbfragen")->isHidden());
         QVERIFY(!w<QFrame>("frameMenus")->isHidden());
         for (const char *f : {"frameKontakte", "frameTrip", "frameReisekosten", "frameTexte"})

@@ -346,7 +346,7 @@ private slots:
     {
         QVERIFY(TestUmgebung::sql("INSERT INTO tblorte (ort_id, ort_bezeichnung) VALUES (2, 'Oslo')"));
         oeffnen();
-        QCOMPARE(m_f->windowTitle(), QString("MainWindow"));
+        QCOMPARE(m_f->windowTitle(), QString("Tanken"));
         QCOMPARE(eintraege(combo("comboTankenReise")),
                  QStringList({"Allgemein - Keine Vivar", "Norwegen", "Sonstige", "Spanien"}));
         QCOMPARE(combo("comboTankenReise")->currentIndex(), 0);

@@ -387,7 +387,7 @@ private slots:
         waehlen(w, "Diesel", "2024-05-01", "2024-05-11");
         QVERIFY(TestUmgebung::sql("DROP TABLE tblkosten"));
         rechnen(w);
-        QVERIFY(meldungEnthaelt("Datenbank-Fehler beim Laden der Tankvorgänge"));
+        QVERIFY(meldungEnthaelt("Datenbank-Fehler beim Laden der Tankungen"));
         QVERIFY(kind<QPushButton>(w, "pushSpeichernVerbrauch")->isHidden());
     }
 
