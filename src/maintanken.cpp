@@ -76,7 +76,7 @@ QList<Tabellenspalte> anfangsSpalten()
 QList<Tabellenspalte> spaltenSprit()
 {
     return anfangsSpalten() << Tabellenspalte::begriff(MainTanken::tr("Voll"))
-                            << Tabellenspalte::zahl(MainTanken::tr("Euro"))
+                            << Tabellenspalte::geld(MainTanken::tr("Euro"))
                             << Tabellenspalte::begriff(MainTanken::tr("Kategorie"))
                             << Tabellenspalte::text(MainTanken::tr("Bemerkungen")) << Tabellenspalte::merkmal()
                             << Tabellenspalte::merkmal();
@@ -86,14 +86,14 @@ QList<Tabellenspalte> spaltenGas()
 {
     return anfangsSpalten() << Tabellenspalte::zahl(MainTanken::tr("Kg"))
                             << Tabellenspalte::begriff(MainTanken::tr("Voll"))
-                            << Tabellenspalte::zahl(MainTanken::tr("Euro"))
+                            << Tabellenspalte::geld(MainTanken::tr("Euro"))
                             << Tabellenspalte::text(MainTanken::tr("Bemerkungen")) << Tabellenspalte::merkmal();
 }
 
 QList<Tabellenspalte> spaltenAdBlue()
 {
     return anfangsSpalten() << Tabellenspalte::begriff(MainTanken::tr("Voll"))
-                            << Tabellenspalte::zahl(MainTanken::tr("Euro"))
+                            << Tabellenspalte::geld(MainTanken::tr("Euro"))
                             << Tabellenspalte::text(MainTanken::tr("Bemerkungen")) << Tabellenspalte::merkmal()
                             << Tabellenspalte::merkmal();
 }

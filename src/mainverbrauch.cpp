@@ -436,7 +436,7 @@ void MainVerbrauch::tab_verbrauch()
             zeile << zelle(q.value(i).toString());
         zeile << zelle(reise) << zelle(t.datum) << zelle(t.km) << zelle(Zahlen::anzeige(q.value(7)));
         const bool ohneBetrag = t.kostenLuecke || t.euro.isNull();
-        QStandardItem *euro = zelle(ohneBetrag ? tr("—") : Zahlen::anzeige(t.euro));
+        QStandardItem *euro = zelle(ohneBetrag ? tr("—") : Zahlen::geld(t.euro));
         if (ohneBetrag)
             euro->setForeground(QColor("#888888"));
         zeile << euro << zelle(art);
@@ -582,7 +582,7 @@ void MainVerbrauch::tab_verbAlt()
         Tabellenspalte::text("verb_id"),       Tabellenspalte::begriff(tr("Spritart")),
         Tabellenspalte::begriff(tr("Vivar")),  Tabellenspalte::text(tr("Von")),
         Tabellenspalte::text(tr("Bis")),       Tabellenspalte::text(tr("Gesamt-Km")),
-        Tabellenspalte::zahl(tr("Gesamt-Liter")), Tabellenspalte::zahl(tr("Gesamt-Euro")),
+        Tabellenspalte::zahl(tr("Gesamt-Liter")), Tabellenspalte::geld(tr("Gesamt-Euro")),
         Tabellenspalte::zahl(tr("l/100km")),   Tabellenspalte::zahl(tr("Euro/l"))};
     const QString reiseId = reise_aktiveId();
     if (!reiseId.isEmpty() && Tabellenlader::laden(modelTabAlt, ERGEBNISSE_SQL, {reiseId}, spalten)) {
