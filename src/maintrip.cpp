@@ -534,7 +534,6 @@ void MainTrip::komponenteEinsetzen(QTabWidget *tab, QWidget *komponente, const Q
         return;
     tab->addTab(komponente, titel);
     tab->adjustSize();
-    Bildschirm::ganzeEintraege(komponente);
 }
 
 void MainTrip::wetterPanel(bool offen)

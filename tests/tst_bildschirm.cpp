@@ -179,10 +179,15 @@ private slots:
     void listeZeigtGanzeEintraege_data()
     {
         fensterDerStartseite();
+        // The queries show their choice lists once a query is opened.
+        QTest::newRow("Abfragen Tagestrips") << "pushAbfragen|pushTagestrip";
+        QTest::newRow("Abfragen Reisekosten") << "pushAbfragen|pushReisekosten";
+        QTest::newRow("Abfragen Texte") << "pushAbfragen|pushTexte";
     }
     void listeZeigtGanzeEintraege()
     {
         QFETCH(QString, knopf);
+        const QStringList knoepfe = knopf.split('|');
         const QString lang = "2019/21 Orientreise durch die Türkei, Georgien und den Iran bis in den Oman";
         QVERIFY(TestUmgebung::sql("INSERT INTO tblreise (reise_bezeichnung) VALUES (?)", {lang}));
         QVERIFY(TestUmgebung::sql("INSERT INTO tblorte (ort_bezeichnung) VALUES (?)", {lang + " (Ort)"}));
@@ -196,9 +201,11 @@ private slots:
         Bildschirm::freieFlaecheVorgeben(QSize(1366, 768));
         auto zurueck = qScopeGuard([] { Bildschirm::freieFlaecheVorgeben(QSize()); });
         MainKaviStart start(nullptr);
-        QWidget *fenster = oeffnen(start, knopf);
+        QWidget *fenster = oeffnen(start, knoepfe.first());
         QVERIFY(fenster);
         QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        for (const QString &abfrage : knoepfe.mid(1))
+            fenster->findChild<QPushButton *>(abfrage)->click();
         int geprueft = 0;
         for (QComboBox *liste : fenster->findChildren<QComboBox *>()) {
             if (!liste->isVisible() || liste->count() == 0)
