@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -170,6 +171,25 @@ private slots:
             const bool ganzeBreite = fenster->width() >= schirm.width() - 20;
             QVERIFY2(form->width() >= form->sizeHint().width() || ganzeBreite,
                      qPrintable(QString("%1 < %2").arg(form->width()).arg(form->sizeHint().width())));
+        }
+        // Each choice field shows its current entry whole ("Kein…" was cut from "Keine Angabe"); the currency
+        // field also its longest currency.
+        if (auto *waehrung = fenster->findChild<QComboBox *>("comboWaehrung")) {
+            waehrung->setCurrentText("GBP (Brit. Pfund)");
+            QCOMPARE(waehrung->currentText(), QString("GBP (Brit. Pfund)"));
+        }
+        for (QComboBox *liste : fenster->findChildren<QComboBox *>()) {
+            if (!liste->isVisible() || liste->currentText().isEmpty())
+                continue;
+            QStyleOptionComboBox option;
+            option.initFrom(liste);
+            option.editable = liste->isEditable();
+            const QSize text(liste->fontMetrics().horizontalAdvance(liste->currentText()), liste->fontMetrics().height());
+            const int noetig = liste->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, liste).width();
+            QVERIFY2(liste->width() >= noetig, qPrintable(QString("%1 (%2): %3 < %4")
+                                                                  .arg(liste->objectName(), liste->currentText())
+                                                                  .arg(liste->width())
+                                                                  .arg(noetig)));
         }
         fenster->close();
     }
