@@ -172,6 +172,14 @@ private slots:
             QVERIFY2(form->width() >= form->sizeHint().width() || ganzeBreite,
                      qPrintable(QString("%1 < %2").arg(form->width()).arg(form->sizeHint().width())));
         }
+        // Each button shows its caption whole ("Zurück zur S…" was cut).
+        for (QPushButton *knopf : fenster->findChildren<QPushButton *>()) {
+            if (!knopf->isVisible())
+                continue;
+            const int noetig = knopf->sizeHint().width();
+            QVERIFY2(knopf->width() >= noetig,
+                     qPrintable(QString("%1: %2 < %3").arg(knopf->objectName()).arg(knopf->width()).arg(noetig)));
+        }
         // Each choice field shows its current entry whole ("Kein…" was cut from "Keine Angabe"); the currency
         // field also its longest currency.
         if (auto *waehrung = fenster->findChild<QComboBox *>("comboWaehrung")) {
