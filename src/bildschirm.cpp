@@ -44,6 +44,7 @@ private:
     QAbstractScrollArea *m_flaeche;
 };
 
+// The free area given by freieFlaecheVorgeben(); invalid: the screen's own.
 QSize g_vorgabe;
 
 // The free area of the window's screen; invalid without a screen.
@@ -57,6 +58,51 @@ QRect freierBereich(const QWidget *fenster)
 QSize frei(const QWidget *fenster)
 {
     return freierBereich(fenster).size();
+}
+
+// Inside another scroll area's form: that outer form's width counts.
+bool innerhalbEinerFlaeche(const QWidget *flaeche, const QWidget *fenster)
+{
+    for (const QWidget *w = flaeche->parentWidget(); w && w != fenster; w = w->parentWidget())
+        if (qobject_cast<const QScrollArea *>(w))
+            return true;
+    return false;
+}
+
+// The width a window needs to show its whole form: its own width widened by what the forms of its scroll
+// areas lack, at least its size hint.
+int formBreite(const QWidget *fenster)
+{
+    int fehlt = 0;
+    for (const QScrollArea *flaeche : fenster->findChildren<QScrollArea *>()) {
+        const QWidget *form = flaeche->widget();
+        if (!form || !flaeche->isVisibleTo(fenster) || innerhalbEinerFlaeche(flaeche, fenster))
+            continue;
+        // Tall forms scroll, so their scroll bar takes its width from the form.
+        const int sichtbar =
+            flaeche->width() - 2 * flaeche->frameWidth() - flaeche->verticalScrollBar()->sizeHint().width();
+        fehlt = qMax(fehlt, form->sizeHint().width() - sichtbar);
+    }
+    return qMax(fenster->width() + fehlt, fenster->sizeHint().width());
+}
+
+// The width the open list of liste needs for its widest entry.
+int listenBreite(const QComboBox *liste)
+{
+    const QAbstractItemView *ansicht = liste->view();
+    const QFontMetrics schrift = ansicht->fontMetrics();
+    int text = 0;
+    for (int i = 0; i < liste->count(); ++i)
+        text = qMax(text, schrift.horizontalAdvance(liste->itemText(i)));
+    // Room for an entry's own margins and the mark of the current one.
+    int breite = text + 2 * schrift.horizontalAdvance(QLatin1Char('M')) + 2 * ansicht->frameWidth();
+    if (liste->count() > liste->maxVisibleItems())
+        breite += ansicht->verticalScrollBar()->sizeHint().width();
+    if (const QWidget *rahmen = ansicht->parentWidget()) {
+        const QMargins raender = rahmen->contentsMargins();
+        breite += raender.left() + raender.right();
+    }
+    return breite;
 }
 
 // At the first show the form's fields are filled and its layout is done, so only then is known how wide
@@ -79,7 +125,7 @@ protected:
         fenster->removeEventFilter(this);
         deleteLater();
         Bildschirm::ganzeEintraege(fenster);
-        const QSize ganz(qMax(m_gewuenscht.width(), Bildschirm::formBreite(fenster)), m_gewuenscht.height());
+        const QSize ganz(qMax(m_gewuenscht.width(), formBreite(fenster)), m_gewuenscht.height());
         fenster->resize(Bildschirm::begrenzt(ganz, frei(fenster)));
         return false;
     }
@@ -105,7 +151,7 @@ protected:
             return false;
         auto *liste = static_cast<QWidget *>(objekt);
         const QRect schirm = freierBereich(m_liste);
-        int breite = Bildschirm::listenBreite(m_liste);
+        int breite = listenBreite(m_liste);
         if (schirm.isValid())
             breite = qMin(breite, schirm.width());
         if (liste->width() >= breite)
@@ -122,14 +168,6 @@ private:
     QComboBox *m_liste;
 };
 
-// Inside another scroll area's form: that outer form's width counts.
-bool innerhalbEinerFlaeche(const QWidget *flaeche, const QWidget *fenster)
-{
-    for (const QWidget *w = flaeche->parentWidget(); w && w != fenster; w = w->parentWidget())
-        if (qobject_cast<const QScrollArea *>(w))
-            return true;
-    return false;
-}
 } // namespace
 
 QSize Bildschirm::begrenzt(const QSize &gewuenscht, const QSize &verfuegbar)
@@ -145,21 +183,6 @@ void Bildschirm::anpassen(QWidget *fenster)
     const QSize gewuenscht = fenster->size();
     anpassen(fenster, gewuenscht);
     fenster->installEventFilter(new ErsteAnzeige(fenster, gewuenscht));
-}
-
-int Bildschirm::formBreite(const QWidget *fenster)
-{
-    int fehlt = 0;
-    for (const QScrollArea *flaeche : fenster->findChildren<QScrollArea *>()) {
-        const QWidget *form = flaeche->widget();
-        if (!form || !flaeche->isVisibleTo(fenster) || innerhalbEinerFlaeche(flaeche, fenster))
-            continue;
-        // Tall forms scroll, so their scroll bar takes its width from the form.
-        const int sichtbar =
-            flaeche->width() - 2 * flaeche->frameWidth() - flaeche->verticalScrollBar()->sizeHint().width();
-        fehlt = qMax(fehlt, form->sizeHint().width() - sichtbar);
-    }
-    return qMax(fenster->width() + fehlt, fenster->sizeHint().width());
 }
 
 void Bildschirm::freieFlaecheVorgeben(const QSize &flaeche)
@@ -179,24 +202,6 @@ void Bildschirm::ganzeEintraege(QWidget *bereich)
         // The view's frame is the open list's window.
         liste->view()->parentWidget()->installEventFilter(new ListenFilter(liste));
     }
-}
-
-int Bildschirm::listenBreite(const QComboBox *liste)
-{
-    const QAbstractItemView *ansicht = liste->view();
-    const QFontMetrics schrift = ansicht->fontMetrics();
-    int text = 0;
-    for (int i = 0; i < liste->count(); ++i)
-        text = qMax(text, schrift.horizontalAdvance(liste->itemText(i)));
-    // Room for an entry's own margins and the mark of the current one.
-    int breite = text + 2 * schrift.horizontalAdvance(QLatin1Char('M')) + 2 * ansicht->frameWidth();
-    if (liste->count() > liste->maxVisibleItems())
-        breite += ansicht->verticalScrollBar()->sizeHint().width();
-    if (const QWidget *rahmen = ansicht->parentWidget()) {
-        const QMargins raender = rahmen->contentsMargins();
-        breite += raender.left() + raender.right();
-    }
-    return breite;
 }
 
 void Bildschirm::anpassen(QWidget *fenster, const QSize &gewuenscht)
