@@ -1,12 +1,15 @@
 #include "bildschirm.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -41,12 +44,130 @@ private:
     QAbstractScrollArea *m_flaeche;
 };
 
+// The free area given by freieFlaecheVorgeben(); invalid: the screen's own.
+QSize g_vorgabe;
+
 // The free area of the window's screen; invalid without a screen.
-QSize frei(const QWidget *fenster)
+QRect freierBereich(const QWidget *fenster)
 {
     QScreen *schirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
-    return schirm ? schirm->availableGeometry().size() : QSize();
+    const QRect bereich = schirm ? schirm->availableGeometry() : QRect();
+    return g_vorgabe.isValid() ? QRect(bereich.topLeft(), g_vorgabe) : bereich;
 }
+
+QSize frei(const QWidget *fenster)
+{
+    return freierBereich(fenster).size();
+}
+
+// Inside another scroll area's form: that outer form's width counts.
+bool innerhalbEinerFlaeche(const QWidget *flaeche, const QWidget *fenster)
+{
+    for (const QWidget *w = flaeche->parentWidget(); w && w != fenster; w = w->parentWidget())
+        if (qobject_cast<const QScrollArea *>(w))
+            return true;
+    return false;
+}
+
+// The width a window needs to show its whole form: its own width widened by what the forms of its scroll
+// areas lack, at least its size hint.
+int formBreite(const QWidget *fenster)
+{
+    int fehlt = 0;
+    for (const QScrollArea *flaeche : fenster->findChildren<QScrollArea *>()) {
+        const QWidget *form = flaeche->widget();
+        if (!form || !flaeche->isVisibleTo(fenster) || innerhalbEinerFlaeche(flaeche, fenster))
+            continue;
+        // Tall forms scroll, so their scroll bar takes its width from the form.
+        const int sichtbar =
+            flaeche->width() - 2 * flaeche->frameWidth() - flaeche->verticalScrollBar()->sizeHint().width();
+        fehlt = qMax(fehlt, form->sizeHint().width() - sichtbar);
+    }
+    return qMax(fenster->width() + fehlt, fenster->sizeHint().width());
+}
+
+// The width the open list of liste needs for its widest entry.
+int listenBreite(const QComboBox *liste)
+{
+    const QAbstractItemView *ansicht = liste->view();
+    const QFontMetrics schrift = ansicht->fontMetrics();
+    int text = 0;
+    for (int i = 0; i < liste->count(); ++i)
+        text = qMax(text, schrift.horizontalAdvance(liste->itemText(i)));
+    // Room for an entry's own margins and the mark of the current one.
+    int breite = text + 2 * schrift.horizontalAdvance(QLatin1Char('M')) + 2 * ansicht->frameWidth();
+    if (liste->count() > liste->maxVisibleItems())
+        breite += ansicht->verticalScrollBar()->sizeHint().width();
+    if (const QWidget *rahmen = ansicht->parentWidget()) {
+        const QMargins raender = rahmen->contentsMargins();
+        breite += raender.left() + raender.right();
+    }
+    return breite;
+}
+
+// At the first show the form's fields are filled and its layout is done, so only then is known how wide
+// the whole form is.
+class ErsteAnzeige : public QObject
+{
+public:
+    ErsteAnzeige(QWidget *fenster, const QSize &gewuenscht)
+        : QObject(fenster)
+        , m_gewuenscht(gewuenscht)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (objekt != parent() || ereignis->type() != QEvent::Show)
+            return false;
+        auto *fenster = static_cast<QWidget *>(objekt);
+        fenster->removeEventFilter(this);
+        deleteLater();
+        Bildschirm::ganzeEintraege(fenster);
+        const QSize ganz(qMax(m_gewuenscht.width(), formBreite(fenster)), m_gewuenscht.height());
+        fenster->resize(Bildschirm::begrenzt(ganz, frei(fenster)));
+        return false;
+    }
+
+private:
+    QSize m_gewuenscht;
+};
+
+// Widens the open list of a choice field when it appears, from the entries it has then.
+class ListenFilter : public QObject
+{
+public:
+    explicit ListenFilter(QComboBox *liste)
+        : QObject(liste)
+        , m_liste(liste)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() != QEvent::Show || !objekt->isWidgetType())
+            return false;
+        auto *liste = static_cast<QWidget *>(objekt);
+        const QRect schirm = freierBereich(m_liste);
+        int breite = listenBreite(m_liste);
+        if (schirm.isValid())
+            breite = qMin(breite, schirm.width());
+        if (liste->width() >= breite)
+            return false;
+        QRect lage = liste->geometry();
+        lage.setWidth(breite);
+        if (schirm.isValid() && lage.right() > schirm.right())
+            lage.moveRight(schirm.right());
+        liste->setGeometry(lage);
+        return false;
+    }
+
+private:
+    QComboBox *m_liste;
+};
+
 } // namespace
 
 QSize Bildschirm::begrenzt(const QSize &gewuenscht, const QSize &verfuegbar)
@@ -59,7 +180,28 @@ QSize Bildschirm::begrenzt(const QSize &gewuenscht, const QSize &verfuegbar)
 
 void Bildschirm::anpassen(QWidget *fenster)
 {
-    anpassen(fenster, fenster->size());
+    const QSize gewuenscht = fenster->size();
+    anpassen(fenster, gewuenscht);
+    fenster->installEventFilter(new ErsteAnzeige(fenster, gewuenscht));
+}
+
+void Bildschirm::freieFlaecheVorgeben(const QSize &flaeche)
+{
+    g_vorgabe = flaeche;
+}
+
+void Bildschirm::ganzeEintraege(QWidget *bereich)
+{
+    QList<QComboBox *> listen = bereich->findChildren<QComboBox *>();
+    if (auto *selbst = qobject_cast<QComboBox *>(bereich))
+        listen << selbst;
+    for (QComboBox *liste : listen) {
+        if (liste->property("kaviGanzeEintraege").toBool())
+            continue;
+        liste->setProperty("kaviGanzeEintraege", true);
+        // The view's frame is the open list's window.
+        liste->view()->parentWidget()->installEventFilter(new ListenFilter(liste));
+    }
 }
 
 void Bildschirm::anpassen(QWidget *fenster, const QSize &gewuenscht)
@@ -78,6 +220,7 @@ void Bildschirm::titelPlatz(QWidget *dialog)
     const int breite = qMax(titel, passend.width());
     anpassen(dialog, QSize(breite, passend.height()));
     dialog->resize(qMax(dialog->width(), passend.width()), passend.height());
+    ganzeEintraege(dialog);
 }
 
 void Bildschirm::textVonVorn(QLineEdit *feld, const QString &text)

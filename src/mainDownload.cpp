@@ -13,15 +13,20 @@
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSet>
+#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
 
 namespace {
+
+// The settings key of the target folder chosen last.
+const QString kZielordnerSchluessel = QStringLiteral("download/zielordner");
 
 QStringList sortiert(const QSet<QString> &menge)
 {
@@ -243,6 +248,13 @@ void MainDownload::updateAuswahlInfo()
     ui->pushDownloadStarten->setEnabled(gesamt > 0);
 }
 
+QString MainDownload::startOrdner(const QString &zuletzt)
+{
+    if (!zuletzt.isEmpty() && QFileInfo(zuletzt).isDir())
+        return zuletzt;
+    return QDir::homePath();
+}
+
 void MainDownload::download_starten()
 {
     if (hintergrund->laeuft())
@@ -256,10 +268,13 @@ void MainDownload::download_starten()
         melde(tr("Keine Dateien zum Download vorhanden."));
         return;
     }
-    const QString basis = QFileDialog::getExistingDirectory(this, "Zielordner für Download wählen", QString(),
+    const QString start = startOrdner(QSettings().value(kZielordnerSchluessel).toString());
+    const QString basis = QFileDialog::getExistingDirectory(this, "Zielordner für Download wählen", start,
                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (basis.isEmpty())
         return;
+    // Only a convenience for the next export: a setting that cannot be kept changes nothing else.
+    QSettings().setValue(kZielordnerSchluessel, basis);
     const QString zielReiseDir = uniqueZielVerzeichnis(basis, sanitizePath(reise));
     const auto antwort = QMessageBox::question(
         this, tr("Download starten"),

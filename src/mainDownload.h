@@ -28,6 +28,9 @@ public:
     static QString sanitizePath(const QString &name);
     // basisOrdner/reisenameSafe, or the first free of _2 … _999, else _neu (taken or not).
     static QString uniqueZielVerzeichnis(const QString &basisOrdner, const QString &reisenameSafe);
+    // Where the target folder dialog opens: the folder chosen last while it still exists, else the home
+    // folder (never the program's working directory).
+    static QString startOrdner(const QString &zuletzt);
     // The names of a stored list column: split at commas, trimmed, empty parts dropped.
     static QStringList listenNamen(const QString &liste);
     // Bytes of the regular files ordner/name; a name that is not a bare file name is not looked at.

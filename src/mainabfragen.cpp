@@ -317,8 +317,8 @@ QList<Tabellenspalte> MainAbfragen::spaltenKosten()
             Tabellenspalte::text(tr("Datum")),
             Tabellenspalte::zahl(tr("Km")),
             Tabellenspalte::text(tr("Kostenstelle")),
-            Tabellenspalte::zahl(tr("Betrag")),
-            Tabellenspalte::zahl(tr("Euro")),
+            Tabellenspalte::geld(tr("Betrag")),
+            Tabellenspalte::geld(tr("Euro")),
             Tabellenspalte::text(tr("Ort")),
             Tabellenspalte::text(tr("Bemerkungen"))};
 }

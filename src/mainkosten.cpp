@@ -21,6 +21,8 @@ const QString kBasisWaehrung = QStringLiteral("Euro");
 // ASCII digits only: another script's digits would pass \d and then read as 0. At most twelve digits
 // before the comma: a longer amount would be stored rounded and come back as another number.
 const QString kBetragMuster = QStringLiteral("[0-9]{0,12},[0-9][0-9]|[0-9]{0,12}");
+// Characters the closed currency field is sized for: the longest seeded currency name ("GBP (Brit. Pfund)").
+constexpr int kWaehrungZeichen = 18;
 
 const QString kLookGesperrt = QStringLiteral(
     "background-color: lightgrey; border-style: outset; border-width: 3px; border-color: black; "
@@ -79,6 +81,11 @@ MainKosten::MainKosten(QWidget *parent)
     // Filled before the connections exist, so filling runs no conversion.
     waehrung_combo();
     zahlungsweise_combo();
+    // One entry ("Andere Währung oder anderer Umrechnungsfaktor") is three times as long as the currencies;
+    // sized by it, the currency field would take the width of the fields beside it on a smaller screen.
+    // Its open list shows every entry whole.
+    ui->comboWaehrung->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui->comboWaehrung->setMinimumContentsLength(kWaehrungZeichen);
 
     connect(ui->pushWaehrungsformular, &QPushButton::clicked, this, &MainKosten::waehrung_zeigen);
     connect(ui->pushWaehrungSchliessen, &QPushButton::clicked, this, &MainKosten::waehrung_schliessen);

@@ -54,8 +54,8 @@ QList<Tabellenspalte> tabellenSpalten()
             Tabellenspalte::text(MainReisekosten::tr("Datum")),
             Tabellenspalte::text(MainReisekosten::tr("Km")),
             Tabellenspalte::begriff(MainReisekosten::tr("Kostenstelle")),
-            Tabellenspalte::zahl(MainReisekosten::tr("Betrag")),
-            Tabellenspalte::zahl(MainReisekosten::tr("Euro")),
+            Tabellenspalte::geld(MainReisekosten::tr("Betrag")),
+            Tabellenspalte::geld(MainReisekosten::tr("Euro")),
             Tabellenspalte::text(MainReisekosten::tr("Ort")),
             Tabellenspalte::text(MainReisekosten::tr("Bemerkungen"))};
 }

@@ -75,7 +75,7 @@ QList<Tabellenspalte> anfangsSpalten()
 QList<Tabellenspalte> spaltenSprit()
 {
     return anfangsSpalten() << Tabellenspalte::begriff(MainTanken::tr("Voll"))
-                            << Tabellenspalte::zahl(MainTanken::tr("Euro"))
+                            << Tabellenspalte::geld(MainTanken::tr("Euro"))
                             << Tabellenspalte::begriff(MainTanken::tr("Kategorie"))
                             << Tabellenspalte::text(MainTanken::tr("Bemerkungen")) << Tabellenspalte::merkmal()
                             << Tabellenspalte::merkmal();
@@ -85,14 +85,14 @@ QList<Tabellenspalte> spaltenGas()
 {
     return anfangsSpalten() << Tabellenspalte::zahl(MainTanken::tr("Kg"))
                             << Tabellenspalte::begriff(MainTanken::tr("Voll"))
-                            << Tabellenspalte::zahl(MainTanken::tr("Euro"))
+                            << Tabellenspalte::geld(MainTanken::tr("Euro"))
                             << Tabellenspalte::text(MainTanken::tr("Bemerkungen")) << Tabellenspalte::merkmal();
 }
 
 QList<Tabellenspalte> spaltenAdBlue()
 {
     return anfangsSpalten() << Tabellenspalte::begriff(MainTanken::tr("Voll"))
-                            << Tabellenspalte::zahl(MainTanken::tr("Euro"))
+                            << Tabellenspalte::geld(MainTanken::tr("Euro"))
                             << Tabellenspalte::text(MainTanken::tr("Bemerkungen")) << Tabellenspalte::merkmal()
                             << Tabellenspalte::merkmal();
 }
@@ -1422,7 +1422,7 @@ QString MainTanken::nachtragText(bool aktiv)
                   "Eintrag werden deaktiviert. Bitte trotzdem auf chronologische Reihenfolge der Einträge achten — "
                   "Datum und Km müssen monoton wachsen, sonst wird die Verbrauchsberechnung inkonsistent. "
                   "Korridor-Prüfung (Tacho-Konsistenz) bleibt aktiv. Endet beim Schließen des Moduls.</p>");
-    return tr("<p style=\"font-size:13pt;\">Nachtrag-Modus inaktiv. Aktivieren, um mehrere alte Tankvorgänge ohne "
+    return tr("<p style=\"font-size:13pt;\">Nachtrag-Modus inaktiv. Aktivieren, um mehrere alte Tankungen ohne "
               "wiederholte Datum/Km-Warnungen einzutragen.</p>");
 }
 

@@ -330,9 +330,9 @@ QString MainVerbrauch::verweigerungsText(Verweigerung v) const
         return tr("Bitte Datum überprüfen\n Start- und Enddatum sind identisch –\n für eine Verbrauchsberechnung sind\n "
                   "mindestens zwei Volltankungen nötig");
     case Verweigerung::KeineTankung:
-        return tr("Keine Tankvorgänge im gewählten Zeitraum\n für die gewählte Vivar/Kraftstoff-Kombination\n gefunden");
+        return tr("Keine Tankungen im gewählten Zeitraum\n für die gewählte Vivar/Kraftstoff-Kombination\n gefunden");
     case Verweigerung::NurEineTankung:
-        return tr("Nur ein Tankvorgang gefunden –\n für eine Verbrauchsberechnung sind\n mindestens zwei "
+        return tr("Nur eine Tankung gefunden –\n für eine Verbrauchsberechnung sind\n mindestens zwei "
                   "Volltankungen nötig");
     case Verweigerung::KeinBlock:
         return tr("Keine Berechnung möglich –\n nach dem letzten Reihen-Neustart\n folgt keine Volltankung");
@@ -418,7 +418,7 @@ void MainVerbrauch::tab_verbrauch()
     q.setForwardOnly(true);
     if (!DbHelfer::ausfuehren(q, TANKUNGEN_SQL, {a.reiseId, a.reisekostId, a.katId, von, bis},
                               "MainVerbrauch::tab_verbrauch")) {
-        melde(Meldung::Art::Warnung, tr("Datenbank-Fehler beim Laden der Tankvorgänge:\n%1").arg(q.lastError().text()));
+        melde(Meldung::Art::Warnung, tr("Datenbank-Fehler beim Laden der Tankungen:\n%1").arg(q.lastError().text()));
         return;
     }
     QList<Verbrauchsrechnung::Tankung> tankungen;
@@ -439,7 +439,7 @@ void MainVerbrauch::tab_verbrauch()
             zeile << zelle(q.value(i).toString());
         zeile << zelle(reise) << zelle(t.datum) << zelle(t.km) << zelle(Zahlen::anzeige(q.value(7)));
         const bool ohneBetrag = t.kostenLuecke || t.euro.isNull();
-        QStandardItem *euro = zelle(ohneBetrag ? tr("—") : Zahlen::anzeige(t.euro));
+        QStandardItem *euro = zelle(ohneBetrag ? tr("—") : Zahlen::geld(t.euro));
         if (ohneBetrag)
             euro->setForeground(QColor("#888888"));
         zeile << euro << zelle(art);
@@ -583,7 +583,7 @@ void MainVerbrauch::tab_verbAlt()
         Tabellenspalte::text("verb_id"),       Tabellenspalte::begriff(tr("Spritart")),
         Tabellenspalte::begriff(tr("Vivar")),  Tabellenspalte::text(tr("Von")),
         Tabellenspalte::text(tr("Bis")),       Tabellenspalte::text(tr("Gesamt-Km")),
-        Tabellenspalte::zahl(tr("Gesamt-Liter")), Tabellenspalte::zahl(tr("Gesamt-Euro")),
+        Tabellenspalte::zahl(tr("Gesamt-Liter")), Tabellenspalte::geld(tr("Gesamt-Euro")),
         Tabellenspalte::zahl(tr("l/100km")),   Tabellenspalte::zahl(tr("Euro/l"))};
     const QString reiseId = reise_aktiveId();
     if (!reiseId.isEmpty() && Tabellenlader::laden(modelTabAlt, ERGEBNISSE_SQL, {reiseId}, spalten)) {

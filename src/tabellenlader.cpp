@@ -46,6 +46,8 @@ QString zellenText(const QVariant &wert, Tabellenspalte::Art art, Uebersetzt &ue
         return einmalUebersetzt(uebersetzt.listen, wert.toString(), Stammdaten::anzeigeListe);
     case Tabellenspalte::Art::Zahl:
         return Zahlen::anzeige(wert);
+    case Tabellenspalte::Art::Geld:
+        return Zahlen::geld(wert);
     case Tabellenspalte::Art::Schluessel:
     case Tabellenspalte::Art::Text:
     case Tabellenspalte::Art::Merkmal:

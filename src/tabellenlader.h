@@ -20,6 +20,7 @@ struct Tabellenspalte
         Begriff,    // a canonical term, shown through Stammdaten::anzeige
         Begriffe,   // a stored list of terms ("sonnig,Regen"), shown through Stammdaten::anzeigeListe
         Zahl,       // a stored number, shown with a decimal comma in its shortest form
+        Geld,       // a stored amount of money, shown through Zahlen::geld (two decimals)
         Merkmal     // read only by the row mark (a flag); no column of the model
     };
     Art art = Art::Text;
@@ -30,6 +31,7 @@ struct Tabellenspalte
     static Tabellenspalte begriff(const QString &titel) { return {Art::Begriff, titel}; }
     static Tabellenspalte begriffe(const QString &titel) { return {Art::Begriffe, titel}; }
     static Tabellenspalte zahl(const QString &titel) { return {Art::Zahl, titel}; }
+    static Tabellenspalte geld(const QString &titel) { return {Art::Geld, titel}; }
     static Tabellenspalte merkmal() { return {Art::Merkmal, {}}; }
 };
 

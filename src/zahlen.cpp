@@ -34,6 +34,16 @@ QString Zahlen::anzeige(const QVariant &gespeichert)
     return text;
 }
 
+QString Zahlen::geld(const QVariant &gespeichert)
+{
+    const QString kurz = anzeige(gespeichert);
+    double betrag = 0.0;
+    if (!lesbar(kurz, &betrag))
+        return kurz;
+    const QString zweiStellen = fest(betrag, 2);
+    return wert(zweiStellen) == betrag ? zweiStellen : kurz;
+}
+
 QString Zahlen::fest(double wert, int stellen)
 {
     QString text = QString::number(wert, 'f', stellen);

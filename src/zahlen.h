@@ -16,6 +16,10 @@ QString zuDb(const QString &getippt);
 // 100000.0 → "100000"), a text with every
 // "." turned into ","; NULL gives an empty text.
 QString anzeige(const QVariant &gespeichert);
+// A stored amount of money as shown: two decimals (89.6 → "89,60", 52 → "52,00") wherever they show the
+// stored value exactly; one with more digits (1.005) keeps them all, as anzeige() shows it, since a shown
+// amount is read back to find its cost row. NULL gives an empty text, an unreadable text stays as anzeige().
+QString geld(const QVariant &gespeichert);
 // A number in fixed notation with a comma: fest(1.1025, 2) → "1,10".
 QString fest(double wert, int stellen);
 // As printf's "%.Nf" writes it, with a comma: a tie of the double's exact value goes to the even digit

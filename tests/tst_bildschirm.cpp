@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -24,6 +25,38 @@
 class TestBildschirm : public QObject
 {
     Q_OBJECT
+
+    // Every window the start page opens, by the button that opens it.
+    static void fensterDerStartseite()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::newRow("Reisekosten") << "pushReisekosten";
+        QTest::newRow("Tanken") << "pushTanken";
+        QTest::newRow("Tagestrip") << "pushReiseTagestrip";
+        QTest::newRow("Kontakte") << "pushKontakte";
+        QTest::newRow("Vivars") << "pushReiseNeu";
+        QTest::newRow("Verbrauch") << "pushVerbrauch";
+        QTest::newRow("Umrechnung") << "pushUmrechnung";
+        QTest::newRow("Auswahlmenues") << "pushAuswahlMenu";
+        QTest::newRow("Abfragen") << "pushAbfragen";
+        QTest::newRow("Fahrzeuge") << "pushFahrzeug";
+        QTest::newRow("Backup") << "pushBackup";
+        QTest::newRow("Download") << "pushDownload";
+    }
+
+    // Opens the window of that start-page button (the vehicles window after its question) and returns it.
+    static QWidget *oeffnen(MainKaviStart &start, const QString &knopf)
+    {
+        start.show();
+        DialogAntworter antworter;
+        antworter.ja();
+        start.findChild<QPushButton *>(knopf)->click();
+        QWidget *fenster = nullptr;
+        for (QWidget *w : start.findChildren<QWidget *>())
+            if (w->isWindow() && w->isVisible())
+                fenster = w;
+        return fenster;
+    }
 
 private slots:
     void initTestCase()
@@ -108,6 +141,117 @@ private slots:
             QVERIFY2(unten.y() <= flaeche->viewport()->height(), qPrintable(k->objectName()));
         }
         delete w;
+    }
+
+    // On a 1366x768 screen every window the start page opens shows its whole form: its fields get the width
+    // they ask for (a narrower choice field cuts its entry), or, where the form is wider than the screen,
+    // the window takes the screen's width and no part of the form lies beyond a scroll bar.
+    void fensterZeigtGanzesFormular_data()
+    {
+        fensterDerStartseite();
+    }
+    void fensterZeigtGanzesFormular()
+    {
+        QFETCH(QString, knopf);
+        const QSize schirm(1366, 768);
+        Bildschirm::freieFlaecheVorgeben(schirm);
+        auto zurueck = qScopeGuard([] { Bildschirm::freieFlaecheVorgeben(QSize()); });
+        MainKaviStart start(nullptr);
+        QWidget *fenster = oeffnen(start, knopf);
+        QVERIFY(fenster);
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        QVERIFY2(fenster->width() <= schirm.width() && fenster->height() <= schirm.height(),
+                 qPrintable(QString("%1x%2").arg(fenster->width()).arg(fenster->height())));
+        for (QScrollArea *flaeche : fenster->findChildren<QScrollArea *>()) {
+            QWidget *form = flaeche->widget();
+            if (!form || !flaeche->isVisible() || flaeche->parentWidget()->inherits("QScrollArea"))
+                continue;
+            QTRY_COMPARE(flaeche->horizontalScrollBar()->maximum(), 0);
+            // A form wider than the screen gets the screen's whole width.
+            const bool ganzeBreite = fenster->width() >= schirm.width() - 20;
+            QVERIFY2(form->width() >= form->sizeHint().width() || ganzeBreite,
+                     qPrintable(QString("%1 < %2").arg(form->width()).arg(form->sizeHint().width())));
+        }
+        // Each button shows its caption whole ("Zurück zur S…" was cut).
+        for (QPushButton *knopf : fenster->findChildren<QPushButton *>()) {
+            if (!knopf->isVisible())
+                continue;
+            const int noetig = knopf->sizeHint().width();
+            QVERIFY2(knopf->width() >= noetig,
+                     qPrintable(QString("%1: %2 < %3").arg(knopf->objectName()).arg(knopf->width()).arg(noetig)));
+        }
+        // Each choice field shows its current entry whole ("Kein…" was cut from "Keine Angabe"); the currency
+        // field also its longest currency.
+        if (auto *waehrung = fenster->findChild<QComboBox *>("comboWaehrung")) {
+            waehrung->setCurrentText("GBP (Brit. Pfund)");
+            QCOMPARE(waehrung->currentText(), QString("GBP (Brit. Pfund)"));
+        }
+        for (QComboBox *liste : fenster->findChildren<QComboBox *>()) {
+            if (!liste->isVisible() || liste->currentText().isEmpty())
+                continue;
+            QStyleOptionComboBox option;
+            option.initFrom(liste);
+            option.editable = liste->isEditable();
+            const QSize text(liste->fontMetrics().horizontalAdvance(liste->currentText()), liste->fontMetrics().height());
+            const int noetig = liste->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, liste).width();
+            QVERIFY2(liste->width() >= noetig, qPrintable(QString("%1 (%2): %3 < %4")
+                                                                  .arg(liste->objectName(), liste->currentText())
+                                                                  .arg(liste->width())
+                                                                  .arg(noetig)));
+        }
+        fenster->close();
+    }
+
+    // The open list of every choice field shows each entry whole, also where the field is narrower: a long
+    // trip, place and category name, and the longest seeded currency and fuel entries.
+    void listeZeigtGanzeEintraege_data()
+    {
+        fensterDerStartseite();
+        // The queries show their choice lists once a query is opened.
+        QTest::newRow("Abfragen Tagestrips") << "pushAbfragen|pushTagestrip";
+        QTest::newRow("Abfragen Reisekosten") << "pushAbfragen|pushReisekosten";
+        QTest::newRow("Abfragen Texte") << "pushAbfragen|pushTexte";
+    }
+    void listeZeigtGanzeEintraege()
+    {
+        QFETCH(QString, knopf);
+        const QStringList knoepfe = knopf.split('|');
+        const QString lang = "2019/21 Orientreise durch die Türkei, Georgien und den Iran bis in den Oman";
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblreise (reise_bezeichnung) VALUES (?)", {lang}));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblorte (ort_bezeichnung) VALUES (?)", {lang + " (Ort)"}));
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblreisekosten (reisekost_bezeichnung) VALUES (?)",
+                                  {lang + " (Kosten)"}));
+        auto aufraeumen = qScopeGuard([&] {
+            TestUmgebung::sql("DELETE FROM tblreise WHERE reise_bezeichnung = ?", {lang});
+            TestUmgebung::sql("DELETE FROM tblorte WHERE ort_bezeichnung = ?", {lang + " (Ort)"});
+            TestUmgebung::sql("DELETE FROM tblreisekosten WHERE reisekost_bezeichnung = ?", {lang + " (Kosten)"});
+        });
+        Bildschirm::freieFlaecheVorgeben(QSize(1366, 768));
+        auto zurueck = qScopeGuard([] { Bildschirm::freieFlaecheVorgeben(QSize()); });
+        MainKaviStart start(nullptr);
+        QWidget *fenster = oeffnen(start, knoepfe.first());
+        QVERIFY(fenster);
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        for (const QString &abfrage : knoepfe.mid(1))
+            fenster->findChild<QPushButton *>(abfrage)->click();
+        int geprueft = 0;
+        for (QComboBox *liste : fenster->findChildren<QComboBox *>()) {
+            if (!liste->isVisible() || liste->count() == 0)
+                continue;
+            int breitester = 0;
+            for (int i = 0; i < liste->count(); ++i)
+                breitester = qMax(breitester, liste->view()->fontMetrics().horizontalAdvance(liste->itemText(i)));
+            liste->showPopup();
+            QTRY_VERIFY(liste->view()->isVisible());
+            const int sichtbar = liste->view()->viewport()->width();
+            liste->hidePopup();
+            QVERIFY2(sichtbar >= breitester,
+                     qPrintable(QString("%1: %2 < %3").arg(liste->objectName()).arg(sichtbar).arg(breitester)));
+            ++geprueft;
+        }
+        fenster->close();
+        if (geprueft == 0)
+            QSKIP("no choice field with entries in this window");
     }
 
     // The safeguard dialog with a very long vehicle name stays as wide as the screen allows.

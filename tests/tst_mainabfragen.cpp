@@ -146,7 +146,7 @@ private slots:
 
     void aufbau()
     {
-        QCOMPARE(fenster->windowTitle(), QString("MainWindow"));
+        QCOMPARE(fenster->windowTitle(), QString("Datenbank-Abfragen"));
         QVERIFY(!w<QFrame>("frameAbfragen")->isHidden());
         QVERIFY(!w<QFrame>("frameMenus")->isHidden());
         for (const char *f : {"frameKontakte", "frameTrip", "frameReisekosten", "frameTexte"})
@@ -401,8 +401,8 @@ private slots:
         QVERIFY(!spalte(m, 8).contains("Tanken"));
         QCOMPARE(spalte(m, 8).value(0), QString("Hotel"));
         QCOMPARE(m->item(0, 7)->text(), QString("1000"));
-        QCOMPARE(m->item(0, 9)->text(), QString("12,5"));
-        QCOMPARE(m->item(0, 10)->text(), QString("12,5"));
+        QCOMPARE(m->item(0, 9)->text(), QString("12,50"));
+        QCOMPARE(m->item(0, 10)->text(), QString("12,50"));
         QCOMPARE(m->item(0, 11)->text(), QString("Tromsø"));
         QCOMPARE(m->item(0, 12)->text(), QString("Hotel am Hafen"));
         QCOMPARE(m->item(1, 10)->text(), QString("12,50"));

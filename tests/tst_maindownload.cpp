@@ -15,6 +15,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSemaphore>
+#include <QSettings>
 #include <QThread>
 
 using Fensterhilfe::kind;
@@ -212,6 +213,46 @@ private slots:
         reiseWaehlen(f, "");
         QCOMPARE(summe(f), QString("Auswahl gesamt: – (zuerst Vivar auswählen)"));
         QVERIFY(!startbar(f));
+    }
+
+    // The target folder dialog opens in the folder chosen last while that is still a folder, else in the
+    // home folder; never in the program's working directory.
+    void zielordnerDialogOeffnetDaheimOderImLetzten_data()
+    {
+        QTest::addColumn<QString>("zuletzt"); // "" none, "ordner", "weg" (removed), "datei" (a file now)
+        QTest::addColumn<bool>("dortAuf");
+        QTest::newRow("noch keiner gewählt") << "" << false;
+        QTest::newRow("der zuletzt gewählte") << "ordner" << true;
+        QTest::newRow("der zuletzt gewählte ist weg") << "weg" << false;
+        QTest::newRow("an seiner Stelle eine Datei") << "datei" << false;
+    }
+    void zielordnerDialogOeffnetDaheimOderImLetzten()
+    {
+        QFETCH(QString, zuletzt);
+        QFETCH(bool, dortAuf);
+        QVERIFY(QDir::currentPath() != QDir::homePath());
+        const QString ordner = neuesZiel();
+        MainDownload f;
+        f.show();
+        reiseWaehlen(f, kReise);
+        DialogAntworter antworter;
+        QSettings().remove("download/zielordner");
+        if (!zuletzt.isEmpty()) {
+            // Chosen once by the user, in an export cancelled at its question.
+            antworter.ordner(ordner).messageBox(QMessageBox::No);
+            kind<QPushButton>(f, "pushDownloadStarten")->click();
+            QVERIFY(abgeschlossen(f, antworter));
+        }
+        if (zuletzt == "weg" || zuletzt == "datei")
+            QVERIFY(QDir(ordner).removeRecursively());
+        if (zuletzt == "datei")
+            TestUmgebung::schreibeDatei(ordner, "kein Ordner");
+        antworter.abbrechen();
+        kind<QPushButton>(f, "pushDownloadStarten")->click();
+        QVERIFY(abgeschlossen(f, antworter));
+        const QString erwartet = dortAuf ? ordner : QDir::homePath();
+        QVERIFY2(antworter.protokoll().constLast().endsWith("| " + erwartet), qPrintable(antworter.protokoll().join('\n')));
+        QVERIFY(antworter.protokoll().constLast().startsWith("QFileDialog"));
     }
 
     void exportImFenster()

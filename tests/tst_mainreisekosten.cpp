@@ -254,8 +254,8 @@ private slots:
         QStringList erste;
         for (int i = 0; i < 13; ++i)
             erste << modell()->index(0, i).data().toString();
-        QCOMPARE(erste, QStringList({"1", "4", "2", "1", "4", "Norwegen", "2024-06-01", "100", "Camping", "12,5",
-                                     "13,5", "Oslo", "eins"}));
+        QCOMPARE(erste, QStringList({"1", "4", "2", "1", "4", "Norwegen", "2024-06-01", "100", "Camping", "12,50",
+                                     "13,50", "Oslo", "eins"}));
         QVERIFY(!(modell()->item(0, 9)->flags() & Qt::ItemIsEditable));
 
         waehle(combo("comboReiseAuswahl"), "Spanien");
@@ -492,7 +492,7 @@ private slots:
         QCOMPARE(w<QLineEdit>("lineBetrag")->text(), QString("12,5"));
         QCOMPARE(combo("comboWaehrung")->currentText(), QString("USD"));
         QCOMPARE(w<QLineEdit>("lineFaktor")->text(), QString("1,08"));
-        QCOMPARE(w<QLineEdit>("lineEuro")->text(), QString("13,5"));
+        QCOMPARE(w<QLineEdit>("lineEuro")->text(), QString("13,50"));
         QCOMPARE(combo("comboZahlungsweise")->currentText(), QString("bar"));
         QVERIFY(!DialogAntworter::sichtbareMeldung());
 
@@ -533,8 +533,8 @@ private slots:
         QCOMPARE(TestUmgebung::text("SELECT ort_id_f FROM tblereignis WHERE erg_id = 2"), QString("2"));
         QCOMPARE(TestUmgebung::anzahl("tblkosten"), 2);
         QVERIFY(neuModus());
-        QCOMPARE(modell()->index(zeileVon("1"), 9).data().toString(), QString("20"));
-        QCOMPARE(modell()->index(zeileVon("2"), 9).data().toString(), QString("12,5"));
+        QCOMPARE(modell()->index(zeileVon("1"), 9).data().toString(), QString("20,00"));
+        QCOMPARE(modell()->index(zeileVon("2"), 9).data().toString(), QString("12,50"));
     }
 
     // A cost row of its own: the change leaves no row behind that nobody names.
@@ -785,15 +785,15 @@ private slots:
                      "JOIN tblkostenwaehrung w ON w.kostWae_id = k.kostWae_id_f"),
                  QString("IDR (Rupiah)"));
         QCOMPARE(modell()->rowCount(), 1);
-        QCOMPARE(modell()->index(0, 9).data().toString(), QString("1000"));
-        QCOMPARE(modell()->index(0, 10).data().toString(), QString("6,3"));
+        QCOMPARE(modell()->index(0, 9).data().toString(), QString("1000,00"));
+        QCOMPARE(modell()->index(0, 10).data().toString(), QString("6,30"));
 
         oeffnen();
         waehle(combo("comboReiseAuswahl"), "Norwegen");
         doppelklick(TestUmgebung::text("SELECT erg_id FROM tblereignis"));
         QCOMPARE(combo("comboWaehrung")->currentText(), QString("IDR (Rupiah)"));
         QCOMPARE(w<QLineEdit>("lineFaktor")->text(), QString("0,0063"));
-        QCOMPARE(w<QLineEdit>("lineEuro")->text(), QString("6,3"));
+        QCOMPARE(w<QLineEdit>("lineEuro")->text(), QString("6,30"));
         QCOMPARE(w<QLineEdit>("lineBetrag")->text(), QString("1000"));
     }
 
@@ -806,14 +806,14 @@ private slots:
         e.waehrung = "IQD (Irak. Dinar)";
         speichern(e);
         QVERIFY(sichtbarerText().contains("Der Datensatz wurde gespeichert"));
-        QCOMPARE(modell()->index(0, 9).data().toString(), QString("100000"));
-        QCOMPARE(modell()->index(0, 10).data().toString(), QString("67"));
+        QCOMPARE(modell()->index(0, 9).data().toString(), QString("100000,00"));
+        QCOMPARE(modell()->index(0, 10).data().toString(), QString("67,00"));
 
         const QString id = TestUmgebung::text("SELECT erg_id FROM tblereignis");
         const QString kostId = TestUmgebung::text("SELECT kost_id_f FROM tblereignis");
         doppelklick(id);
         QCOMPARE(w<QLineEdit>("lineBetrag")->text(), QString("100000"));
-        QCOMPARE(w<QLineEdit>("lineEuro")->text(), QString("67"));
+        QCOMPARE(w<QLineEdit>("lineEuro")->text(), QString("67,00"));
         QVERIFY(w<QLineEdit>("lineBetrag")->hasAcceptableInput());
         w<QTextEdit>("textReisekosten")->setPlainText("nur die Bemerkung");
         DialogAntworter antworter;

@@ -348,7 +348,7 @@ private slots:
     {
         QVERIFY(TestUmgebung::sql("INSERT INTO tblorte (ort_id, ort_bezeichnung) VALUES (2, 'Oslo')"));
         oeffnen();
-        QCOMPARE(m_f->windowTitle(), QString("MainWindow"));
+        QCOMPARE(m_f->windowTitle(), QString("Tanken"));
         QCOMPARE(eintraege(combo("comboTankenReise")),
                  QStringList({"Allgemein - Keine Vivar", "Norwegen", "Sonstige", "Spanien"}));
         QCOMPARE(combo("comboTankenReise")->currentIndex(), 0);
@@ -758,7 +758,7 @@ private slots:
         for (int i = 5; i < 13; ++i)
             zellen << modell("tableTanken")->index(0, i).data().toString();
         QCOMPARE(zellen,
-                 QStringList({"Norwegen", "2024-06-10", "12345", "50", "Ja", "80,5", "Diesel", "voll bis oben"}));
+                 QStringList({"Norwegen", "2024-06-10", "12345", "50", "Ja", "80,50", "Diesel", "voll bis oben"}));
     }
 
     // Gas stores no reading, even with digits left from an earlier kind; kilograms and litres follow the unit.
@@ -999,7 +999,7 @@ private slots:
         QStringList erste;
         for (int i = 0; i < 13; ++i)
             erste << zelle("tableTanken", "1", i);
-        QCOMPARE(erste, QStringList({"1", "4", "1", "1", "1", "Norwegen", "2024-05-01", "1000", "45", "Ja", "80,5",
+        QCOMPARE(erste, QStringList({"1", "4", "1", "1", "1", "Norwegen", "2024-05-01", "1000", "45", "Ja", "80,50",
                                      "Diesel", "eins"}));
         QCOMPARE(zelle("tableTanken", "2", 11), QString("Benzin"));
         QCOMPARE(w<QTableView>("tableTanken")->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -1023,7 +1023,7 @@ private slots:
         }
         QCOMPARE(item("tableTanken", "2", 10)->toolTip(), lueckeTipp);
         QCOMPARE(item("tableTanken", "5", 10)->toolTip(), lueckeTipp);
-        QCOMPARE(item("tableTanken", "3", 10)->text(), QString("80,5"));
+        QCOMPARE(item("tableTanken", "3", 10)->text(), QString("80,50"));
         for (int i = 0; i < 13; ++i) {
             QCOMPARE(item("tableTanken", "3", i)->background().color(), QColor("#cfe2f3"));
             QCOMPARE(item("tableTanken", "4", i)->toolTip(), neustartTipp);
@@ -1038,7 +1038,7 @@ private slots:
         QStringList gasZeile;
         for (int i = 5; i < 13; ++i)
             gasZeile << zelle("tableGas", "6", i);
-        QCOMPARE(gasZeile, QStringList({"Norwegen", "2024-05-06", "", "20", "10,8", "Ja", "80,5", ""}));
+        QCOMPARE(gasZeile, QStringList({"Norwegen", "2024-05-06", "", "20", "10,8", "Ja", "80,50", ""}));
         for (int i = 0; i < 13; ++i)
             QCOMPARE(w<QTableView>("tableGas")->isColumnHidden(i), i <= 5 || i == 7);
         QCOMPARE(item("tableGas", "6", 6)->background().style(), Qt::NoBrush);

@@ -254,7 +254,7 @@ private slots:
                               "pushGalerieShow", "pushTextGalerieShow", "frame_id", "tabWetterShow", "tabNavShow"})
             QVERIFY2(kind<QWidget>(n)->isHidden(), n);
         QVERIFY(kind<QPushButton>("pushSpeichern")->isEnabled());
-        QCOMPARE(fenster->windowTitle(), QString("MainWindow"));
+        QCOMPARE(fenster->windowTitle(), QString("Vivar - Tagestrip"));
         QCOMPARE(kind<QPushButton>("pushKmTag")->cursor().shape(), Qt::ClosedHandCursor);
 
         // Opened, each tab widget holds its component as its only tab; closed and opened again, still.

@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(spalte(w, 6), QStringList({"2024-05-01", "2024-05-11"}));
         QCOMPARE(spalte(w, 7), QStringList({"500", "900"}));
         QCOMPARE(spalte(w, 8), QStringList({"50", "40"}));
-        QCOMPARE(spalte(w, 9), QStringList({"80", "64"}));
+        QCOMPARE(spalte(w, 9), QStringList({"80,00", "64,00"}));
         QCOMPARE(spalte(w, 10), QStringList({"Diesel", "Diesel"}));
         QTableView *v = kind<QTableView>(w, "tableVerbrauch");
         for (int i = 0; i < 5; ++i)
@@ -332,7 +332,7 @@ private slots:
         MainVerbrauch w;
         dieselRechnen(w);
         QCOMPARE(felder(w), QStringList({"400", "50,00", "45,00", "12,50", "1,500"}));
-        QCOMPARE(spalte(w, 9), QStringList({"80", "—", "45"}));
+        QCOMPARE(spalte(w, 9), QStringList({"80,00", "—", "45,00"}));
         QCOMPARE(tabelle(w)->item(1, 9)->foreground().color(), QColor("#888888"));
         const QStringList texte = meldungen();
         QCOMPARE(texte.size(), 1);
@@ -413,7 +413,7 @@ private slots:
         waehlen(w, "Diesel", "2024-05-01", "2024-05-11");
         QVERIFY(TestUmgebung::sql("DROP TABLE tblkosten"));
         rechnen(w);
-        QVERIFY(meldungEnthaelt("Datenbank-Fehler beim Laden der Tankvorgänge"));
+        QVERIFY(meldungEnthaelt("Datenbank-Fehler beim Laden der Tankungen"));
         QVERIFY(kind<QPushButton>(w, "pushSpeichernVerbrauch")->isHidden());
     }
 
@@ -449,7 +449,7 @@ private slots:
         for (int i = 1; i < 10; ++i)
             zeile << tabelle(w, "tableVerbAlt")->item(0, i)->text();
         QCOMPARE(zeile, QStringList({"Diesel", "Allgemein - Keine Vivar", "2024-05-01", "2024-05-11", "400", "12,5",
-                                     "64", "10", "1,6"}));
+                                     "64,00", "10", "1,6"}));
         kind<QPushButton>(w, "pushVerbAltShow")->click();
         QVERIFY(kind<QFrame>(w, "frameVerbAlt")->isHidden());
         QCOMPARE(kind<QPushButton>(w, "pushVerbAltShow")->text(), QString("Frühere Verbrauchsberechnungen anzeigen"));

@@ -36,7 +36,7 @@ private slots:
         Meldung m(nullptr);
         QVERIFY(!m.goBack);
         QVERIFY(m.isWindow());
-        QCOMPARE(m.windowTitle(), QString("Dialog"));
+        QCOMPARE(m.windowTitle(), QString("Hinweis"));
         QVERIFY(frame(m, "frameWarnung")->isHidden());
         QVERIFY(!frame(m, "frameMeldung")->isHidden());
         QCOMPARE(m.size(), QSize(671, 686));

@@ -35,7 +35,7 @@ const QList<QPair<QString, QString>> &begriffe()
         {"Hotel", "Hotel"},
         {"Camping", "Camping"},
         {"Gebühren", "Fees"},
-        {"Tanken", "Fuel"},
+        {"Tanken", "Refuelling"},
         {"Mautgebühren", "Tolls"},
         {"Transport", "Transport"},
         {"Alkohol", "Alcohol-"},

@@ -1,7 +1,28 @@
 #include "dialogantworter.h"
+#include "fahrzeug.h"
 #include "fensterhilfe.h"
+#include "framereise.h"
+#include "loeschsicherung.h"
+#include "mainBackup.h"
+#include "mainDownload.h"
 #include "mainKaviStart.h"
+#include "mainabfragen.h"
+#include "mainauswahl.h"
+#include "mainfahrzeug.h"
+#include "mainfoto.h"
+#include "mainkontakte.h"
+#include "mainkosten.h"
+#include "mainnav.h"
+#include "mainreisekosten.h"
+#include "maintanken.h"
+#include "maintrip.h"
+#include "mainumrechnung.h"
+#include "mainverbrauch.h"
+#include "mainwetter.h"
+#include "meldung.h"
 #include "pfade.h"
+#include "reiseneu.h"
+#include "sprachpruefung.h"
 #include "testumgebung.h"
 
 #include <QAction>
@@ -15,6 +36,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QThread>
+#include <QTranslator>
 
 namespace {
 // Number of threads of this process, as the kernel counts them.
@@ -31,6 +53,52 @@ QList<QWidget *> kinderDerKlasse(QWidget *eltern, const QString &klasse)
             gefunden << w;
     }
     return gefunden;
+}
+
+// A new window of that class, as the program makes it; the components and the message dialog have no parent.
+QWidget *fensterDerKlasse(const QString &klasse, QWidget *start)
+{
+    if (klasse == "MainKaviStart")
+        return new MainKaviStart(nullptr);
+    if (klasse == "ReiseNeu")
+        return new ReiseNeu(start);
+    if (klasse == "MainKontakte")
+        return new MainKontakte(start);
+    if (klasse == "MainReisekosten")
+        return new MainReisekosten(start);
+    if (klasse == "MainTanken")
+        return new MainTanken(start);
+    if (klasse == "MainVerbrauch")
+        return new MainVerbrauch(start);
+    if (klasse == "MainTrip")
+        return new MainTrip(start);
+    if (klasse == "MainUmrechnung")
+        return new MainUmrechnung(start);
+    if (klasse == "MainAuswahl")
+        return new MainAuswahl(start);
+    if (klasse == "MainAbfragen")
+        return new MainAbfragen(start);
+    if (klasse == "MainFahrzeug")
+        return new MainFahrzeug(start);
+    if (klasse == "MainBackup")
+        return new MainBackup(start);
+    if (klasse == "MainDownload")
+        return new MainDownload(start);
+    if (klasse == "LoeschSicherung")
+        return new LoeschSicherung(QString(), QString(), "Hymer", nullptr);
+    if (klasse == "Meldung")
+        return new Meldung(nullptr);
+    if (klasse == "MainKosten")
+        return new MainKosten(nullptr);
+    if (klasse == "MainNav")
+        return new MainNav(nullptr);
+    if (klasse == "MainFoto")
+        return new MainFoto(nullptr);
+    if (klasse == "MainWetter")
+        return new MainWetter(nullptr);
+    if (klasse == "FrameReise")
+        return new FrameReise(nullptr);
+    return nullptr;
 }
 
 // Answers the language dialog: notes the offered items and the preselection, then picks wahl
@@ -116,9 +184,47 @@ private slots:
         spracheSetzen(QVariant());
     }
 
+    // Every window and dialog is titled with its name in both languages, not with its form's default.
+    void fensterTitelNenntDasFenster_data()
+    {
+        QTest::addColumn<QString>("klasse");
+        QTest::addColumn<bool>("englisch");
+        for (const char *klasse :
+             {"MainKaviStart", "ReiseNeu", "MainKontakte", "MainReisekosten", "MainTanken", "MainVerbrauch",
+              "MainTrip", "MainUmrechnung", "MainAuswahl", "MainAbfragen", "MainFahrzeug", "MainBackup",
+              "MainDownload", "LoeschSicherung", "Meldung", "MainKosten", "MainNav", "MainFoto", "MainWetter",
+              "FrameReise"}) {
+            QTest::addRow("%s deutsch", klasse) << QString(klasse) << false;
+            QTest::addRow("%s englisch", klasse) << QString(klasse) << true;
+        }
+    }
+    void fensterTitelNenntDasFenster()
+    {
+        QFETCH(QString, klasse);
+        QFETCH(bool, englisch);
+        QTranslator uebersetzer;
+        if (englisch) {
+            QVERIFY(uebersetzer.load(":/i18n/kavi_en_US.qm"));
+            QCoreApplication::installTranslator(&uebersetzer);
+        }
+        auto entfernen = qScopeGuard([&] { QCoreApplication::removeTranslator(&uebersetzer); });
+        if (!Fahrzeug::istGeladen()) {
+            QVERIFY(TestUmgebung::fahrzeugAnlegen("Hymer B 544"));
+            QVERIFY(Fahrzeug::laden());
+        }
+        std::unique_ptr<QWidget> fenster(fensterDerKlasse(klasse, start));
+        QVERIFY(fenster);
+        const QString titel = fenster->windowTitle();
+        const QStringList vorgaben = {"MainWindow", "Dialog", "Form", "Frame", "Widget", klasse};
+        QVERIFY2(!titel.trimmed().isEmpty(), qPrintable(klasse));
+        QVERIFY2(!vorgaben.contains(titel), qPrintable(titel));
+        if (englisch)
+            QVERIFY2(Sprachpruefung::deutscheTexte(titel).isEmpty(), qPrintable(titel));
+    }
+
     void ausgangszustand()
     {
-        QCOMPARE(start->windowTitle(), QString("MainKaviStart"));
+        QCOMPARE(start->windowTitle(), QString("Kavi-Vivar — Startseite"));
         QVERIFY(kind<QFrame>("frameHilfe")->isHidden());
         QVERIFY(kind<QFrame>("frameLizenz")->isHidden());
         for (const char *n : {"frameReise", "frameTanken", "frameKontakte", "frameSonstiges"})

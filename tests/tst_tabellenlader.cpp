@@ -1,6 +1,7 @@
 // Record tables: read-only, keys first and hidden, terms in the interface language, one query.
 #include "tabellenlader.h"
 #include "testumgebung.h"
+#include "zahlen.h"
 
 #include <QHeaderView>
 #include <QSqlQuery>
@@ -152,6 +153,40 @@ private slots:
         for (int r = 0; r < modell.rowCount(); ++r)
             for (int c = 0; c < modell.columnCount(); ++c)
                 QVERIFY(!(modell.flags(modell.index(r, c)) & Qt::ItemIsEditable));
+    }
+
+    // A money column shows the stored amounts with two decimals; the stored values stay as they are, and
+    // an amount with more digits keeps them, so the shown text still finds its cost row.
+    void geldSpalteZeigtZweiStellen_data()
+    {
+        QTest::addColumn<QString>("gespeichert"); // an SQL literal for tblkosten.kost_betragEuro
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("eine Stelle") << "89.6" << "89,60";
+        QTest::newRow("ganz") << "52" << "52,00";
+        QTest::newRow("zwei Stellen") << "28.5" << "28,50";
+        QTest::newRow("null") << "0" << "0,00";
+        QTest::newRow("groß") << "100000" << "100000,00";
+        QTest::newRow("drei Stellen") << "1.005" << "1,005";
+        QTest::newRow("als Text gespeichert") << "'12.5'" << "12,50";
+        QTest::newRow("NULL") << "NULL" << "";
+    }
+    void geldSpalteZeigtZweiStellen()
+    {
+        QFETCH(QString, gespeichert);
+        QFETCH(QString, gezeigt);
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblkosten (kost_id, kost_betragEuro) VALUES (9, " + gespeichert + ")"));
+        const QString vorher = TestUmgebung::stand({"tblkosten"});
+        QStandardItemModel modell;
+        QVERIFY(Tabellenlader::laden(&modell, "SELECT kost_id, kost_betragEuro FROM tblkosten WHERE kost_id = 9", {},
+                                     {Tabellenspalte::schluessel(), Tabellenspalte::geld("Euro")}));
+        QCOMPARE(modell.item(0, 1)->text(), gezeigt);
+        QCOMPARE(TestUmgebung::stand({"tblkosten"}), vorher);
+        // As the cost panel looks a listed cost up: by the shown amount, bound as text.
+        if (!gezeigt.isEmpty())
+            QCOMPARE(TestUmgebung::wert("SELECT COUNT(*) FROM tblkosten WHERE kost_id = 9 AND kost_betragEuro = ?",
+                                        {Zahlen::zuDb(gezeigt)})
+                         .toInt(),
+                     1);
     }
 
     // Each different text is measured once while fitting; the sizes are the ones of measuring every cell.

@@ -2,6 +2,7 @@
 #include "testumgebung.h"
 #include "tskatalog.h"
 
+#include <QRegularExpression>
 #include <QTranslator>
 
 namespace {
@@ -30,6 +31,28 @@ private slots:
                 offen << QString("%1: \"%2\" (%3)").arg(e.kontext, e.quelle, e.typ.isEmpty() ? "leer" : e.typ);
         }
         QVERIFY2(offen.isEmpty(), qPrintable("Nicht uebersetzt:\n" + offen.join('\n')));
+    }
+
+    // One thing, one term: the catalogue never uses the other word where both languages have chosen one.
+    void einBegriffFuerEineSache_data()
+    {
+        QTest::addColumn<QString>("seite"); // "quelle" or "uebersetzung"
+        QTest::addColumn<QString>("muster");
+        QTest::newRow("englisch refuelling") << "uebersetzung" << "\\b[Ff]uelings?\\b|\\b[Rr]efueling";
+        QTest::newRow("deutsch Tankung") << "quelle" << "Tankvorg(ang|änge)";
+    }
+    void einBegriffFuerEineSache()
+    {
+        QFETCH(QString, seite);
+        QFETCH(QString, muster);
+        const QRegularExpression ausdruck(muster);
+        QStringList funde;
+        for (const Eintrag &e : lies(ENGLISCH).eintraege) {
+            const QString &text = seite == "quelle" ? e.quelle : e.uebersetzung;
+            if (ausdruck.match(text).hasMatch())
+                funde << e.kontext + ": " + text;
+        }
+        QVERIFY2(funde.isEmpty(), qPrintable(funde.join('\n')));
     }
 
     void deutschOhneMeldungen()

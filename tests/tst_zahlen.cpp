@@ -51,6 +51,27 @@ private slots:
         QCOMPARE(Zahlen::anzeige(gespeichert), gezeigt);
     }
 
+    void geld_data()
+    {
+        QTest::addColumn<QVariant>("gespeichert");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("eine Stelle") << QVariant(89.6) << "89,60";
+        QTest::newRow("ganz") << QVariant(52.0) << "52,00";
+        QTest::newRow("INTEGER") << QVariant(qlonglong(52)) << "52,00";
+        QTest::newRow("negativ") << QVariant(-3.1) << "-3,10";
+        QTest::newRow("groß ohne Exponent") << QVariant(2000000.0) << "2000000,00";
+        QTest::newRow("mehr Stellen bleiben") << QVariant(1.005) << "1,005";
+        QTest::newRow("Text mit Punkt") << QVariant("12.5") << "12,50";
+        QTest::newRow("kein Betrag") << QVariant("—") << "—";
+        QTest::newRow("NULL") << QVariant() << "";
+    }
+    void geld()
+    {
+        QFETCH(QVariant, gespeichert);
+        QFETCH(QString, gezeigt);
+        QCOMPARE(Zahlen::geld(gespeichert), gezeigt);
+    }
+
     void fest_data()
     {
         QTest::addColumn<double>("wert");

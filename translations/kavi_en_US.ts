@@ -4,12 +4,12 @@
 <context>
     <name>FrameReise</name>
     <message>
-        <source>Frame</source>
-        <translation>Frame</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Auswahl einer Vivar &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;(*Erforderlich)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Select a trip &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;(*Required)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Vivar-Auswahl</source>
+        <translation>Trip choice</translation>
     </message>
 </context>
 <context>
@@ -60,10 +60,6 @@
 <context>
     <name>MainAbfragen</name>
     <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Datenbank - Abfragen&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Hier können keine Werte verändert werden,&lt;br/&gt;dies ist nur in den entsprechenden Menüs möglich&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Database — queries&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;No values can be changed here,&lt;br/&gt;this is only possible in the corresponding menus&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -77,7 +73,7 @@
     </message>
     <message>
         <source>Reisekosten (außer Tanken)</source>
-        <translation>Travel expenses (except fueling)</translation>
+        <translation>Travel expenses (except refuelling)</translation>
     </message>
     <message>
         <source>gespeicherte Texte</source>
@@ -355,13 +351,13 @@ The end date lies BEFORE the start date.</translation>
         <translation>The PDF file could not be opened:
 %1</translation>
     </message>
+    <message>
+        <source>Datenbank-Abfragen</source>
+        <translation>Database queries</translation>
+    </message>
 </context>
 <context>
     <name>MainAuswahl</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Änderungsmöglichkeit der Auswahlmenüs (Hinzufügen neuer Termini)&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Einmal Klicken: zusätzlichen Ausdruck eingeben, zweimal Klicken: Auswahl öffnen&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700; color:#a40000;&quot;&gt;Es können nur Einträge hinzugefügt, NICHT gelöscht werden!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700; color:#a40000;&quot;&gt;Nur mit Bedacht anwenden!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Edit selection menus (add new terms)&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Single click: enter additional term; double click: open selection&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700; color:#a40000;&quot;&gt;Entries can only be added, NOT deleted!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700; color:#a40000;&quot;&gt;Use with care!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
@@ -401,6 +397,10 @@ The end date lies BEFORE the start date.</translation>
     <message>
         <source>Der Datensatz wurde gespeichert</source>
         <translation>Record saved</translation>
+    </message>
+    <message>
+        <source>Auswahlmenüs ändern</source>
+        <translation>Edit dropdowns</translation>
     </message>
 </context>
 <context>
@@ -961,6 +961,10 @@ Continue?</translation>
         <translation>Skipped files:
 
 %1</translation>
+    </message>
+    <message>
+        <source>Vivar-Download</source>
+        <translation>Trip download</translation>
     </message>
 </context>
 <context>
@@ -1674,10 +1678,6 @@ with its files in the archive folder
 <context>
     <name>MainFoto</name>
     <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Foto und Text Modul&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Photo and note module&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -1849,13 +1849,13 @@ Overwrite?</translation>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#a40000;&quot;&gt;TEXT / PDF aus dem Datensatz entfernen?&lt;br/&gt;Die Änderung wird erst mit „Daten absenden“ oder „Update - Daten ändern“ wirksam.&lt;br/&gt;„Abbrechen“ setzt zurück.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:16pt; color:#a40000;&quot;&gt;Remove the TEXT / PDF from the record?&lt;br/&gt;The change takes effect only with &amp;quot;Submit data&amp;quot; or &amp;quot;Update - change data&amp;quot;.&lt;br/&gt;&amp;quot;Cancel&amp;quot; resets it.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>Foto-Text-Modul</source>
+        <translation>Photo / text module</translation>
+    </message>
 </context>
 <context>
     <name>MainKaviStart</name>
-    <message>
-        <source>MainKaviStart</source>
-        <translation>MainKaviStart</translation>
-    </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:24pt; font-weight:700;&quot;&gt;Startseite&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:24pt; font-weight:700;&quot;&gt;Start page&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
@@ -1894,12 +1894,12 @@ conversion</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Tankbuch&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Fueling log&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Refuelling log&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Tanken 
 </source>
-        <translation>Fueling 
+        <translation>Refuelling 
 </translation>
     </message>
     <message>
@@ -2044,16 +2044,16 @@ Really continue?</translation>
 Bitte die App neu starten, damit die Änderung wirksam wird.</source>
         <translation>Language saved. Please restart the App</translation>
     </message>
+    <message>
+        <source>Kavi-Vivar — Startseite</source>
+        <translation>Kavi-Vivar — start page</translation>
+    </message>
 </context>
 <context>
     <name>MainKontakte</name>
     <message>
         <source>Zurück zur Startseite</source>
         <translation>Back to start page</translation>
-    </message>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Bitte Kontaktdaten eingeben&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -2273,13 +2273,13 @@ seine Fotos und Texte konnten aber NICHT entfernt werden</source>
         <translation>The record was deleted,
 but its photos and notes could NOT be removed</translation>
     </message>
+    <message>
+        <source>Kontakte</source>
+        <translation>Contacts</translation>
+    </message>
 </context>
 <context>
     <name>MainKosten</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
     <message>
         <source>Kosteneingabe</source>
         <translation>Cost entry</translation>
@@ -2398,13 +2398,13 @@ to Euro</translation>
         <translation>The conversion factor must be a positive number,
  for example 0,235</translation>
     </message>
+    <message>
+        <source>Kosten</source>
+        <translation>Costs</translation>
+    </message>
 </context>
 <context>
     <name>MainNav</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Navigationsdaten&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Navigation data&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
@@ -2685,16 +2685,16 @@ Enter decimal values with a comma (e.g. 34,198).</translation>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Nach der Umrechnung und dem Klicken auf &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; font-style:italic; color:#a40000;&quot;&gt;&amp;quot;Berechnung und Datenübernahme&amp;quot;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;werden Breite und Länge in den passenden obigen Feldern eingefügt&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Die Höhe muss extra eingegeben werden&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;After conversion and clicking on &lt;/span&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; font-style:italic; color:#a40000;&quot;&gt;&amp;quot;Calculation and data transfer&amp;quot;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;latitude and longitude are inserted into the corresponding fields above&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;Altitude must be entered separately&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>Ort und Navigation</source>
+        <translation>Place and navigation</translation>
+    </message>
 </context>
 <context>
     <name>MainReisekosten</name>
     <message>
         <source>Zurück zur Startseite</source>
         <translation>Back to start page</translation>
-    </message>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Reisekosten - außer Tanken</source>
@@ -2848,16 +2848,16 @@ Either fill them in or select from the drop-down list</translation>
         <source>Der Datensatz wurde gelöscht</source>
         <translation>Record deleted</translation>
     </message>
+    <message>
+        <source>Reisekosten</source>
+        <translation>Trip costs</translation>
+    </message>
 </context>
 <context>
     <name>MainTanken</name>
     <message>
         <source>Zurück zur Startseite</source>
         <translation>Back to start page</translation>
-    </message>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Tanken</source>
@@ -2880,10 +2880,6 @@ but the record can still be saved</translation>
     <message>
         <source>Tabellen und neue Einträge beziehen sich auf diese Vivar. Für reisefreie Phasen: &quot;Allgemein - Keine Vivar&quot;.</source>
         <translation>Tables and new entries refer to this trip. For times without a trip: &quot;General - no trip&quot;.</translation>
-    </message>
-    <message>
-        <source>Nachtrag-Modus inaktiv. Aktivieren, um mehrere alte Tankvorgänge ohne wiederholte Datum/Km-Warnungen einzutragen.</source>
-        <translation>Backfill mode inactive. Switch it on to enter several old refuellings without repeated date/km warnings.</translation>
     </message>
     <message>
         <source>Nachtrag-Modus
@@ -3278,10 +3274,6 @@ The record was NOT saved.</translation>
         <translation>&lt;p style=&quot;font-size:14pt; font-weight:700; color:#a40000;&quot;&gt;⚠ Backfill mode active&lt;/p&gt;&lt;p style=&quot;font-size:12pt; color:#a40000;&quot;&gt;Plausibility warnings for a date/km before the last entry are switched off. Please still keep the entries in chronological order — date and km must keep growing, otherwise the consumption calculation becomes inconsistent. The corridor check (odometer consistency) stays active. Ends when the module is closed.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p style=&quot;font-size:13pt;&quot;&gt;Nachtrag-Modus inaktiv. Aktivieren, um mehrere alte Tankvorgänge ohne wiederholte Datum/Km-Warnungen einzutragen.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;font-size:13pt;&quot;&gt;Backfill mode inactive. Switch it on to enter several old refuellings without repeated date/km warnings.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Nachtrag-Modus
 deaktivieren</source>
         <translation>Switch off
@@ -3498,6 +3490,14 @@ Deleted:
 
 Backup saved at:
 %4</translation>
+    </message>
+    <message>
+        <source>Nachtrag-Modus inaktiv. Aktivieren, um mehrere alte Tankungen ohne wiederholte Datum/Km-Warnungen einzutragen.</source>
+        <translation>Backfill mode inactive. Switch it on to enter several old refuellings without repeated date/km warnings.</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;font-size:13pt;&quot;&gt;Nachtrag-Modus inaktiv. Aktivieren, um mehrere alte Tankungen ohne wiederholte Datum/Km-Warnungen einzutragen.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;font-size:13pt;&quot;&gt;Backfill mode inactive. Switch it on to enter several old refuellings without repeated date/km warnings.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -3894,16 +3894,16 @@ unless other records refer to them.</translation>
         <source>Der Datensatz konnte NICHT gelöscht werden</source>
         <translation>The record could NOT be deleted</translation>
     </message>
+    <message>
+        <source>Vivar - Tagestrip</source>
+        <translation>Trip — daily leg</translation>
+    </message>
 </context>
 <context>
     <name>MainUmrechnung</name>
     <message>
         <source>Zurück zur Startseite</source>
         <translation>Back to start page</translation>
-    </message>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Umrechnung US zu Metrisch&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -4157,6 +4157,10 @@ unless other records refer to them.</translation>
         <source>°F</source>
         <translation>°F</translation>
     </message>
+    <message>
+        <source>Maße - Umrechnung</source>
+        <translation>Measurements conversion</translation>
+    </message>
 </context>
 <context>
     <name>MainVerbrauch</name>
@@ -4165,12 +4169,8 @@ unless other records refer to them.</translation>
         <translation>Back to start page</translation>
     </message>
     <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Tanken - Verbrauchsberechnung&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Fueling — consumption calculation&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Refuelling — consumption calculation&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Vivar auswählen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -4198,7 +4198,7 @@ unless other records refer to them.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#a40000;&quot;&gt;Es werden nur Daten angezeigt, an denen voll getankt wurde&lt;br/&gt;und der Kilometerstand eingetragen wurde&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#a40000;&quot;&gt;Only data with full fuelings is displayed&lt;br/&gt;and the odometer reading was entered&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#a40000;&quot;&gt;Only data with full refuellings is displayed&lt;br/&gt;and the odometer reading was entered&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:18pt; font-weight:700;&quot;&gt;Verbrauchsberechnung&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -4298,29 +4298,14 @@ unless other records refer to them.</translation>
         <translation>Please check date
  Start and end date are identical –
  a consumption calculation requires
- at least two full fuelings</translation>
-    </message>
-    <message>
-        <source>Keine Tankvorgänge im gewählten Zeitraum
- für die gewählte Vivar/Kraftstoff-Kombination
- gefunden</source>
-        <translation>No fuelings found in the selected period
- for the chosen trip/fuel combination</translation>
-    </message>
-    <message>
-        <source>Nur ein Tankvorgang gefunden –
- für eine Verbrauchsberechnung sind
- mindestens zwei Volltankungen nötig</source>
-        <translation>Only one fueling found –
- a consumption calculation requires
- at least two full fuelings</translation>
+ at least two full refuellings</translation>
     </message>
     <message>
         <source>Keine Berechnung möglich –
  nach dem letzten Reihen-Neustart
  folgt keine Volltankung</source>
         <translation>Calculation not possible –
- no full fueling follows
+ no full refuelling follows
  the last series restart</translation>
     </message>
     <message>
@@ -4347,21 +4332,15 @@ unless other records refer to them.</translation>
     </message>
     <message>
         <source>Tankreihe-Neustart — alle vorherigen Tankungen werden ab hier nicht mehr in die Berechnung einbezogen.</source>
-        <translation>Fueling series restart — from here on, all earlier fuelings are no longer included in the calculation.</translation>
+        <translation>Refuelling series restart — from here on, all earlier refuellings are no longer included in the calculation.</translation>
     </message>
     <message>
         <source>Teilbetankung — ihre Liter und Kosten zählen bis zur nächsten Volltankung mit.</source>
-        <translation>Partial fueling — its litres and cost count towards the next full fueling.</translation>
+        <translation>Partial refuelling — its litres and cost count towards the next full refuelling.</translation>
     </message>
     <message>
         <source>Teilbetankung ohne folgende Volltankung im berechneten Abschnitt — ihr Kraftstoff ist noch nicht verbraucht und fließt nicht in die Berechnung ein.</source>
-        <translation>Partial fueling without a following full fueling in the calculated section — its fuel is not used yet and is not included in the calculation.</translation>
-    </message>
-    <message>
-        <source>Datenbank-Fehler beim Laden der Tankvorgänge:
-%1</source>
-        <translation>Database error while loading the fuelings:
-%1</translation>
+        <translation>Partial refuelling without a following full refuelling in the calculated section — its fuel is not used yet and is not included in the calculation.</translation>
     </message>
     <message>
         <source>—</source>
@@ -4454,20 +4433,41 @@ unless other records refer to them.</translation>
     <message>
         <source>Keine Volltankung für diese Vivar und Spritart –
  es gibt kein Start- und Enddatum zur Auswahl</source>
-        <translation>No full fueling for this trip and fuel type –
+        <translation>No full refuelling for this trip and fuel type –
  there is no start and end date to choose</translation>
     </message>
     <message>
         <source>Bitte zuerst auf &apos;Berechnung starten&apos; klicken</source>
         <translation>Please click &apos;Start calculation&apos; first</translation>
     </message>
+    <message>
+        <source>Verbrauchsberechnung</source>
+        <translation>Consumption calculation</translation>
+    </message>
+    <message>
+        <source>Keine Tankungen im gewählten Zeitraum
+ für die gewählte Vivar/Kraftstoff-Kombination
+ gefunden</source>
+        <translation>No refuellings found in the selected period
+ for the chosen trip/fuel combination</translation>
+    </message>
+    <message>
+        <source>Nur eine Tankung gefunden –
+ für eine Verbrauchsberechnung sind
+ mindestens zwei Volltankungen nötig</source>
+        <translation>Only one refuelling found –
+ a consumption calculation requires
+ at least two full refuellings</translation>
+    </message>
+    <message>
+        <source>Datenbank-Fehler beim Laden der Tankungen:
+%1</source>
+        <translation>Database error while loading the refuellings:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWetter</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Wetter&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:20pt; font-weight:700;&quot;&gt;Weather&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
@@ -4496,13 +4496,13 @@ unless other records refer to them.</translation>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Max:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Max:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>Wetter</source>
+        <translation>Weather</translation>
+    </message>
 </context>
 <context>
     <name>Meldung</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt;&quot;&gt;TextLabel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:20pt;&quot;&gt;TextLabel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
@@ -4593,6 +4593,10 @@ Das eingegebene Datum liegt in der Zukunft!</source>
         <translation>Check the date
 The date entered lies in the future!</translation>
     </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Notice</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -4634,10 +4638,6 @@ the app.</translation>
 <context>
     <name>ReiseNeu</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Vivar neu anlegen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt; font-weight:700;&quot;&gt;Create new trip&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -4673,7 +4673,7 @@ the app.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3&gt;Es wird nicht nur die Vivar gelöscht, &lt;br/&gt;sondern auch die damit verknüpften Datensätze&lt;br/&gt;(Datum-Ereignisse, Kosten, Orte; Tanken bleibt)&lt;br/&gt;Im Zweifelsfall lieber belassen&lt;/h3&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3&gt;Not only the trip is deleted, &lt;br/&gt;but also its linked records&lt;br/&gt;(dated events, costs, places; fueling stays)&lt;br/&gt;If in doubt, better leave it&lt;/h3&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3&gt;Not only the trip is deleted, &lt;br/&gt;but also its linked records&lt;br/&gt;(dated events, costs, places; refuelling stays)&lt;br/&gt;If in doubt, better leave it&lt;/h3&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Vivar</source>
@@ -4722,6 +4722,10 @@ The trip and its records remain unchanged.</translation>
 (Ereignisse: %2, Kontakte: %3) wirklich gelöscht werden?</source>
         <translation>Really delete the trip &apos;%1&apos; with all its records
 (events: %2, contacts: %3)?</translation>
+    </message>
+    <message>
+        <source>Vivars anlegen und löschen</source>
+        <translation>Create and delete trips</translation>
     </message>
 </context>
 <context>
@@ -4828,7 +4832,7 @@ The trip and its records remain unchanged.</translation>
     </message>
     <message>
         <source>Tanken</source>
-        <translation>Fuel</translation>
+        <translation>Refuelling</translation>
     </message>
     <message>
         <source>Mautgebühren</source>

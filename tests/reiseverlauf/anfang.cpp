@@ -525,7 +525,7 @@ void reisekosten()
     QCOMPARE(tabelle->model()->rowCount(), 3);
     QCOMPARE(sortiert(spalte(tabelle, 11)), QStringList({"", AVIGNON, LYON}));
     QCOMPARE(sortiert(spalte(tabelle, 10)),
-             QStringList({"12,5", QString::number(30.0 * chf).replace('.', ','), "45"}));
+             QStringList({"12,50", QString::asprintf("%.2f", 30.0 * chf).replace('.', ','), "45,00"}));
     QCOMPARE(dateienDerWurzel(), dateienErwartet({}));
     schrittAbschluss(f, antworter);
 }

@@ -353,7 +353,7 @@ void aendernNachSicherung()
         auto *f = mitReiseOeffnen<MainReisekosten>("pushReisekosten", "comboReiseAuswahl");
         QVERIFY(f);
         auto *tabelle = kind<QTableView>(*f, "tableReisekosten");
-        QCOMPARE(betragInTabelle(tabelle, lyon), QString("45"));
+        QCOMPARE(betragInTabelle(tabelle, lyon), QString("45,00"));
         doppelklick(tabelle, lyon);
         QCOMPARE(kind<QLineEdit>(*f, "lineBetrag")->text(), QString("45"));
         betragTippen(*f, "50");
@@ -364,7 +364,7 @@ void aendernNachSicherung()
         QCOMPARE(antworter.protokoll().size(), 1);
         pruefeSprache(f);
         pruefeMeldungen(antworter);
-        QCOMPARE(betragInTabelle(tabelle, lyon), QString("50"));
+        QCOMPARE(betragInTabelle(tabelle, lyon), QString("50,00"));
         verlassen(f, antworter);
     }
 
@@ -496,7 +496,7 @@ void wiederherstellen()
         auto *f = mitReiseOeffnen<MainReisekosten>("pushReisekosten", "comboReiseAuswahl");
         QVERIFY(f);
         auto *tabelle = kind<QTableView>(*f, "tableReisekosten");
-        QCOMPARE(betragInTabelle(tabelle, lyon45), QString("45"));
+        QCOMPARE(betragInTabelle(tabelle, lyon45), QString("45,00"));
         verlassen(f, antworter);
     }
     {

@@ -143,6 +143,8 @@ QString DialogAntworter::beschreibe(QWidget *dialog)
         text = mb->detailedText().isEmpty() ? mb->text() : mb->text() + " | Details: " + mb->detailedText();
     else if (auto *id = qobject_cast<QInputDialog *>(dialog))
         text = id->labelText();
+    else if (auto *fd = qobject_cast<QFileDialog *>(dialog))
+        text = fd->directory().absolutePath();
     return QString("%1 | %2 | %3").arg(dialog->metaObject()->className(), dialog->windowTitle(), text);
 }
 

@@ -44,7 +44,8 @@ public:
     DialogAntworter &messageBox(QMessageBox::StandardButton knopf);
 
     int offen() const { return m_skript.size(); }
-    // One line per answered dialog: class, window title and main text (and a message box's details).
+    // One line per answered dialog: class, window title and main text (a message box's details too, a file
+    // dialog's folder it opened in).
     QStringList protokoll() const { return m_protokoll; }
     QStringList unerwartet() const { return m_unerwartet; }
 
