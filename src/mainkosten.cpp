@@ -371,6 +371,11 @@ void MainKosten::setzeLook(QComboBox *feld, Look look)
 
 void MainKosten::kosten_editReadOnly(bool readonly)
 {
+    // The currency form empties the currency and frees the amount when it closes: a locked cost has none.
+    if (readonly && !ui->frameWaehrung->isHidden())
+        waehrung_schliessen();
+    gesperrt = readonly;
+    ui->pushWaehrungsformular->setEnabled(!readonly);
     const Look look = readonly ? Look::Gesperrt : Look::Frei;
     ui->lineBetrag->setReadOnly(readonly);
     ui->comboWaehrung->setEnabled(!readonly);
@@ -415,6 +420,8 @@ void MainKosten::setKostenLuecke(bool aktiv)
 
 void MainKosten::waehrung_zeigen()
 {
+    if (gesperrt)
+        return;
     if (ui->lineBetrag->text().isEmpty()) {
         warnen(tr("Bitte zuerst einen Betrag eingeben"));
         return;

@@ -67,7 +67,8 @@ public:
     void kosten_edit();
     // Deletes the cost row; the host has made sure no record names it any more.
     bool kosten_del(const QString &id);
-    // Locks amount and currency of a record whose cost must not change; false frees them.
+    // Locks amount and currency of a record whose cost must not change, and with them the currency form,
+    // which would empty the currency and free the amount; false frees them.
     void kosten_editReadOnly(bool readonly);
     // A refuelling without cost data: all fields empty and locked in grey. False frees amount, currency
     // and payment method again; factor and Euro stay derived.
@@ -107,4 +108,6 @@ private:
     QString message;
     // The amount the Euro field was last computed or loaded for.
     QString euroZuBetrag;
+    // Amount and currency are locked by the host (kosten_editReadOnly).
+    bool gesperrt = false;
 };

@@ -479,6 +479,25 @@ private slots:
         QVERIFY(waehrung()->styleSheet().contains("color: black;"));
     }
 
+    // A locked cost keeps the currency form shut: opening it empties the currency, closing it frees the amount.
+    void gesperrtOhneWaehrungsformular()
+    {
+        erfasse("10", "USD");
+        formularOeffnen();
+        m_k->kosten_editReadOnly(true);
+        QVERIFY(w<QFrame>("frameWaehrung")->isHidden());
+        QVERIFY(!w<QPushButton>("pushWaehrungsformular")->isEnabled());
+        m_k->waehrung_zeigen();
+        QVERIFY(w<QFrame>("frameWaehrung")->isHidden());
+        QVERIFY(betrag()->isReadOnly() && !waehrung()->isEnabled());
+        QVERIFY(betrag()->styleSheet().startsWith("QLineEdit {background-color: lightgrey;"));
+        QCOMPARE(betrag()->text(), QString("10"));
+
+        m_k->kosten_editReadOnly(false);
+        QVERIFY(w<QPushButton>("pushWaehrungsformular")->isEnabled());
+        formularOeffnen();
+    }
+
     void kostenLuecke()
     {
         erfasse("10", "USD", "EC-Karte");

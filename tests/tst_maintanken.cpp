@@ -334,6 +334,20 @@ private:
                && combo("comboTankenWas")->isEnabled() && !zeile("lineBetrag")->isReadOnly();
     }
 
+    // Diesel records 1 (older, 80,50 Euro) and 2 (youngest, 60 Euro), each with its own cost row; erg loaded.
+    void dieselMitKostenLaden(const QString &erg)
+    {
+        QVERIFY(TestUmgebung::sql("INSERT INTO tblkosten (kost_id, kostWae_id_f, bezArt_id_f, kost_betrag, "
+                                  "kost_betragEuro) VALUES (1, 1, 7, 80.5, 80.5), (2, 1, 7, 60, 60)"));
+        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(1000).mitKost(1)));
+        QVERIFY(ablegen(Satz(2, "2024-05-10").mitKm(1400).mitKost(2)));
+        // The family's last record is Benzin: the youngest Diesel stays free.
+        QVERIFY(ablegen(Satz(3, "2024-06-01").mitKat(2).mitKm(1900).mitKost(2)));
+        oeffnen();
+        waehle(combo("comboTankenReise"), "Norwegen");
+        doppelklick("tableTanken", erg);
+    }
+
 private slots:
     void init()
     {
@@ -1850,15 +1864,7 @@ private slots:
     {
         QFETCH(QString, erg);
         QFETCH(QString, schalter);
-        QVERIFY(TestUmgebung::sql("INSERT INTO tblkosten (kost_id, kostWae_id_f, bezArt_id_f, kost_betrag, "
-                                  "kost_betragEuro) VALUES (1, 1, 7, 80.5, 80.5), (2, 1, 7, 60, 60)"));
-        QVERIFY(ablegen(Satz(1, "2024-05-01").mitKm(1000).mitKost(1)));
-        QVERIFY(ablegen(Satz(2, "2024-05-10").mitKm(1400).mitKost(2)));
-        // The family's last record is Benzin: the youngest Diesel stays free.
-        QVERIFY(ablegen(Satz(3, "2024-06-01").mitKat(2).mitKm(1900).mitKost(2)));
-        oeffnen();
-        waehle(combo("comboTankenReise"), "Norwegen");
-        doppelklick("tableTanken", erg);
+        dieselMitKostenLaden(erg);
         const QDate datum = w<QDateEdit>("dateTanken")->date();
         const QString km = zeile("lineKm")->text();
         const bool warGesperrt = gesperrt();
@@ -1889,6 +1895,72 @@ private slots:
         klick("pushUpdate");
         QVERIFY2(sichtbarerText().contains("Das Update war erfolgreich"), qPrintable(sichtbarerText()));
         QCOMPARE(TestUmgebung::text(kern, {erg}), bild);
+    }
+
+    // The currency form would empty the currency and free the amount: a locked record does not open it,
+    // the youngest still takes a new currency or factor over into its cost.
+    void waehrungsformularAmGeladenenSatz_data()
+    {
+        QTest::addColumn<QString>("erg");
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<QString>("kostenNachher");
+        QTest::newRow("älterer, auf und zu") << "1" << "schliessen" << QString();
+        QTest::newRow("älterer, neue Währung") << "1" << "waehrung" << QString();
+        QTest::newRow("älterer, neuer Faktor") << "1" << "faktor" << QString();
+        QTest::newRow("jüngster, neue Währung") << "2" << "waehrung" << "Rupie|999.0|499.5|bar";
+        QTest::newRow("jüngster, neuer Faktor") << "2" << "faktor" << "USD|999.0|1998.0|bar";
+    }
+    void waehrungsformularAmGeladenenSatz()
+    {
+        QFETCH(QString, erg);
+        QFETCH(QString, weg);
+        QFETCH(QString, kostenNachher);
+        dieselMitKostenLaden(erg);
+        const QString kosten = "SELECT w.kostWae_bezeichnung || '|' || k.kost_betrag || '|' || k.kost_betragEuro || "
+                               "'|' || b.bezArt_bezeichnung FROM tblereignis e JOIN tblkosten k ON k.kost_id = "
+                               "e.kost_id_f JOIN tblkostenwaehrung w ON w.kostWae_id = k.kostWae_id_f JOIN "
+                               "tblbezahlart b ON b.bezArt_id = k.bezArt_id_f WHERE e.erg_id = ?";
+        const QString vorher = TestUmgebung::text(kosten, {erg});
+        QVERIFY(!vorher.isEmpty());
+        const QString betrag = zeile("lineBetrag")->text();
+        const QString waehrung = combo("comboWaehrung")->currentText();
+
+        // Only what the user can reach: a shown, enabled button.
+        const auto knopf = [this](const QString &name) {
+            QPushButton *b = w<QPushButton>(name);
+            if (b->isVisible() && b->isEnabled())
+                b->click();
+        };
+        knopf("pushWaehrungsformular");
+        if (weg == "waehrung") {
+            knopf("pushWaehrungNeu");
+            zeile("lineDeviseNeu")->setText("Rupie");
+            zeile("lineFaktorZuEuro")->setText("0,5");
+            knopf("pushUebernahmeWae");
+        } else if (weg == "faktor") {
+            knopf("pushFaktorNeu");
+            if (combo("comboDeviseWaehlen")->isVisible())
+                waehle(combo("comboDeviseWaehlen"), "USD");
+            zeile("lineFaktorNeu")->setText("2");
+            knopf("pushUebernahmeFak");
+        } else {
+            knopf("pushWaehrungSchliessen");
+        }
+        QVERIFY(w<QWidget>("frameWaehrung")->isHidden());
+        const bool nochGesperrt = zeile("lineBetrag")->isReadOnly() && !combo("comboWaehrung")->isEnabled();
+        const QString gezeigt = zeile("lineBetrag")->text() + "|" + combo("comboWaehrung")->currentText();
+        betragTippen("999");
+
+        DialogAntworter antworter;
+        antworter.ja();
+        klick("pushUpdate");
+        QVERIFY(antworter.unerwartet().isEmpty());
+        QCOMPARE(TestUmgebung::text(kosten, {erg}), kostenNachher.isEmpty() ? vorher : kostenNachher);
+        QVERIFY2(sichtbarerText().contains("Das Update war erfolgreich"), qPrintable(sichtbarerText()));
+        if (kostenNachher.isEmpty()) {
+            QVERIFY(nochGesperrt);
+            QCOMPARE(gezeigt, betrag + "|" + waehrung);
+        }
     }
 
     // Whatever puts the trip list on its first entry, the tables show that trip, not the one shown before.
