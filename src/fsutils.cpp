@@ -403,6 +403,14 @@ bool FsUtils::removeEntry(const QString &path)
     return removeDirRecursive(path);
 }
 
+bool FsUtils::removeEntryWritable(const QString &path)
+{
+    const QFileInfo fi(path);
+    if (fi.isDir() && !fi.isSymLink())
+        setDirWritableRecursive(path);
+    return removeEntry(path);
+}
+
 bool FsUtils::setFileReadonly(const QString &path)
 {
     if (!QFileInfo::exists(path))

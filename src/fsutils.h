@@ -29,6 +29,8 @@ public:
     // Removes a file, a link (never what it points to) or a folder with everything in it; true when
     // nothing is left at the path.
     static bool removeEntry(const QString &path);
+    // As removeEntry, also for a folder tree made read-only (an archive): it is made writable first.
+    static bool removeEntryWritable(const QString &path);
     static bool setFileReadonly(const QString &path);
     static bool setDirReadonlyRecursive(const QString &path);
     // Gives write access back to a tree made read-only; links are neither followed nor changed.

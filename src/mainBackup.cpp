@@ -236,11 +236,8 @@ MainBackup::Loeschergebnis MainBackup::datenverzeichnisLoeschen(const QString &d
         reihenfolge << kDb;
     for (const QString &name : reihenfolge) {
         const QString pfad = datenWurzel + "/" + name;
-        const QFileInfo fi(pfad);
         // The archive of an earlier vehicle is read-only.
-        if (fi.isDir() && !fi.isSymLink())
-            FsUtils::setDirWritableRecursive(pfad);
-        if (!FsUtils::removeEntry(pfad)) {
+        if (!FsUtils::removeEntryWritable(pfad)) {
             qWarning() << "MainBackup::datenverzeichnisLoeschen: Fehler beim Loeschen:" << pfad;
             ergebnis.fehler = pfad;
             return ergebnis;
@@ -518,7 +515,8 @@ void MainBackup::backup_loeschen()
                                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (antwort != QMessageBox::Yes)
         return;
-    if (!backupEntfernen(pfad)) {
+    // A listed link to a folder goes as a link; what it points to stays.
+    if (!FsUtils::removeEntryWritable(pfad)) {
         melde(tr("Backup konnte nicht gelöscht werden:\n%1").arg(pfad));
         refreshUi();
         return;
@@ -593,14 +591,6 @@ QStringList MainBackup::guteBackups() const
     return guteBackups(backupPfad, backupOrdner(backupPfad));
 }
 
-bool MainBackup::backupEntfernen(const QString &pfad)
-{
-    // A listed link to a folder goes as a link; what it points to stays.
-    if (QFileInfo(pfad).isDir() && !QFileInfo(pfad).isSymLink())
-        FsUtils::setDirWritableRecursive(pfad);
-    return FsUtils::removeEntry(pfad);
-}
-
 bool MainBackup::platzSchaffenUndWiederholen(const QString &message, bool warReset)
 {
     const QString opfer = platzOpfer(guteBackups());
@@ -614,7 +604,7 @@ bool MainBackup::platzSchaffenUndWiederholen(const QString &message, bool warRes
     if (antwort != QMessageBox::Yes)
         return false;
     const QString pfad = backupPfad + "/" + opfer;
-    if (!backupEntfernen(pfad)) {
+    if (!FsUtils::removeEntryWritable(pfad)) {
         melde(tr("Backup konnte nicht gelöscht werden:\n%1").arg(pfad));
         return false;
     }

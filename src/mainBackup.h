@@ -104,8 +104,6 @@ private:
     void resetVerweigern(const QString &message);
     // The listed backups whose description file, written last, says they were finished.
     QStringList guteBackups() const;
-    // A listed backup as a whole, read-only trees included; a link goes as a link.
-    static bool backupEntfernen(const QString &pfad);
     // After a backup that did not fit: offers once to delete the oldest good backup and starts the same
     // backup again. False when it does not.
     bool platzSchaffenUndWiederholen(const QString &message, bool warReset);

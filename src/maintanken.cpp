@@ -40,8 +40,6 @@ const QString kEinheitGalloneUs = QStringLiteral("2");
 const QString kEinheitKilogramm = QStringLiteral("3");
 const QString kEinheitGalloneImp = QStringLiteral("4");
 
-// A typed quantity: digits with at most one decimal comma (a point is read the same).
-
 // The joins every refuelling query of a family uses.
 const QString kEreignisMitTanken
     = QStringLiteral("FROM tblereignis INNER JOIN tbltanken ON tbltanken.tank_id = tblereignis.tank_id_f ");

@@ -78,9 +78,7 @@ void ungebrauchtenStagingOrdnerEntfernen()
     if (!FsUtils::isOccupied(staging) || restoreTauschOffen(staging))
         return;
     qDebug() << "Pfade::init: Arbeitsordner eines abgebrochenen Restores wird entfernt:" << staging;
-    if (QFileInfo(staging).isDir() && !QFileInfo(staging).isSymLink())
-        FsUtils::setDirWritableRecursive(staging);
-    if (!FsUtils::removeEntry(staging))
+    if (!FsUtils::removeEntryWritable(staging))
         qDebug() << "Pfade::init: Arbeitsordner konnte nicht entfernt werden:" << staging;
 }
 

@@ -388,9 +388,7 @@ private slots:
         QFETCH(QString, text);
         TestUmgebung::schreibeDatei(m_wurzel + "/archive/alt_2024/PDF/Fotos/x.jpg", "Archivfoto");
         const QString gesperrt = m_wurzel + ordner;
-        FsUtils::setzeStoerung([gesperrt](FsUtils::Vorgang vorgang, const QString &pfad) {
-            return vorgang == FsUtils::Vorgang::Auflisten && pfad == gesperrt ? EACCES : 0;
-        });
+        TestUmgebung::stoerungAn(FsUtils::Vorgang::Auflisten, gesperrt, EACCES);
         const QString ziel = neuesZiel();
         const Lauf l = sichern(ziel, {}, {m_wurzel + "/archive"});
         QVERIFY(!l.erfolg);
@@ -416,9 +414,7 @@ private slots:
         QFETCH(int, fehler);
         TestUmgebung::schreibeDatei(m_wurzel + "/archive/alt/x.jpg", "Archivfoto");
         const QString ordner = neuesZiel();
-        FsUtils::setzeStoerung([=](FsUtils::Vorgang vorgang, const QString &pfad) {
-            return vorgang == FsUtils::Vorgang::Schreiben && pfad == ordner + ziel ? fehler : 0;
-        });
+        TestUmgebung::stoerungAn(FsUtils::Vorgang::Schreiben, ordner + ziel, fehler);
         const Lauf l = sichern(ordner, {}, {m_wurzel + "/archive"});
         QVERIFY(!l.erfolg);
         QVERIFY(!FsUtils::isOccupied(ordner));
@@ -538,11 +534,8 @@ private slots:
         const QString backupDb = quelle + "/kavi_reise.db";
         if (fall == "link")
             QVERIFY(QFile::link(quelle + "/nirgends", quelle + "/PDF/Fotos/verwaist.jpg"));
-        if (fall == "auflisten") {
-            FsUtils::setzeStoerung([quelle](FsUtils::Vorgang vorgang, const QString &pfad) {
-                return vorgang == FsUtils::Vorgang::Auflisten && pfad == quelle + "/PDF/Texte" ? EACCES : 0;
-            });
-        }
+        if (fall == "auflisten")
+            TestUmgebung::stoerungAn(FsUtils::Vorgang::Auflisten, quelle + "/PDF/Texte", EACCES);
         if (fall == "kaputt")
             TestUmgebung::schreibeDatei(backupDb, QByteArray(8192, 'x'));
         if (fall == "halb") {

@@ -233,13 +233,10 @@ private slots:
         const QString ziel = m_basis + "/ziel";
         if (fall == "ziel")
             TestUmgebung::schreibeDatei(ziel + "/unter/b.txt", "schon da");
-        FsUtils::setzeStoerung([&](FsUtils::Vorgang vorgang, const QString &pfad) {
-            if (fall == "auflisten" && vorgang == FsUtils::Vorgang::Auflisten && pfad == b + "/unter/tief")
-                return EACCES;
-            if (fall == "platz" && vorgang == FsUtils::Vorgang::Schreiben && pfad == ziel + "/unter/b.txt")
-                return ENOSPC;
-            return 0;
-        });
+        if (fall == "auflisten")
+            TestUmgebung::stoerungAn(FsUtils::Vorgang::Auflisten, b + "/unter/tief", EACCES);
+        if (fall == "platz")
+            TestUmgebung::stoerungAn(FsUtils::Vorgang::Schreiben, ziel + "/unter/b.txt", ENOSPC);
         QString pfad = "unberuehrt";
         int nummer = -1;
         const bool ok = FsUtils::copyDirChecked(

@@ -464,9 +464,7 @@ private slots:
         QFETCH(bool, reset);
         const QString alt = Pfade::pdfFotos() + "alt";
         TestUmgebung::schreibeDatei(alt + "/urlaub.jpg", "Urlaubsfoto");
-        FsUtils::setzeStoerung([alt](FsUtils::Vorgang vorgang, const QString &pfad) {
-            return vorgang == FsUtils::Vorgang::Auflisten && QDir::cleanPath(pfad) == QDir::cleanPath(alt) ? EACCES : 0;
-        });
+        TestUmgebung::stoerungAn(FsUtils::Vorgang::Auflisten, alt, EACCES);
         const QStringList vorher = liveZustand();
         MainBackup f;
         f.show();

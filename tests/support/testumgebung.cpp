@@ -287,3 +287,11 @@ QString TestUmgebung::stand(const QStringList &tabellen)
     }
     return zeilen.join('\n');
 }
+
+void TestUmgebung::stoerungAn(FsUtils::Vorgang vorgang, const QString &pfad, int fehler)
+{
+    const QString gestoert = QDir::cleanPath(pfad);
+    FsUtils::setzeStoerung([=](FsUtils::Vorgang v, const QString &p) {
+        return v == vorgang && QDir::cleanPath(p) == gestoert ? fehler : 0;
+    });
+}

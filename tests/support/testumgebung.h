@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fsutils.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QSize>
@@ -68,6 +70,9 @@ public:
     // Writes garbage over the root page of one table's b-tree in a database file: the vehicle and the other
     // tables still read as before, while PRAGMA integrity_check fails. True when done.
     static bool seiteBeschaedigen(const QString &datei, const QString &tabelle);
+    // Makes the file-tree calls of one kind on one path fail with fehler (an errno), as a file system root
+    // never meets would; FsUtils::stoerungAufheben() gives the real calls back.
+    static void stoerungAn(FsUtils::Vorgang vorgang, const QString &pfad, int fehler);
     // A small PNG of one colour, making missing folders; a failed save fails the test.
     static void bildSchreiben(const QString &pfad, QRgb farbe, const QSize &groesse = QSize(8, 6));
     // Every row of the tables with the stored type of each value, one line a row: compared before and
